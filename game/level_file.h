@@ -1,0 +1,62 @@
+// Level lines: the scrambled 100-character board text of the level set, the
+// editor's base board and the player's saved maps. Reader and the one writing rule.
+#pragma once
+
+#include <string>
+
+#include "game/cell_codes.h"
+
+namespace qs {
+
+// Each cell code c at position k (1..100) is stored as the byte c + ScrambleBase + k.
+// Bytes a writer can produce run from ScrambleBase + 1 to ScrambleBase + 106, none of
+// which may be 13 (line end) or 26 (end-of-file mark) or leave 0..255.
+constexpr int ScrambleBase = 40;
+static_assert(ScrambleBase + 1 > 26 && ScrambleBase + 106 <= 255,
+              "scrambled bytes must avoid 13 and 26 and fit in a byte");
+
+constexpr int kLevelLineBuffer = 120;  // characters kept of a line; the rest is skipped
+
+// Outcome of a file operation: empty message means success.
+struct FileResult {
+  std::string message;  // the reason, e.g. "File not found"; empty on success
+  std::string path;     // the file it concerns, when there is one
+  bool ok() const { return message.empty(); }
+  explicit operator bool() const { return ok(); }
+  // "reason" or "reason: path", for an error box.
+  std::string Describe() const { return path.empty() ? message : message + "\n" + path; }
+  static FileResult Error(std::string text, std::string file = {}) {
+    return FileResult{std::move(text), std::move(file)};
+  }
+};
+
+// The system's text for an errno value, with "File not found" for a missing file.
+std::string SystemErrorText(int error_number);
+
+// Reads line `line_number` (counting from 1) of the level file at `path` into `matrix`.
+// On any failure `matrix` is left exactly as it was and the result names the reason:
+// a missing or unreadable file, a line number below 1, or a line shorter than 100
+// characters. A number past the last line yields the last non-empty line.
+FileResult LoadMatrix(const std::string& path, int line_number, BoardMatrix& matrix);
+
+// Same rules on text already in memory (the file's bytes).
+FileResult DecodeLevelText(const std::string& bytes, int line_number, BoardMatrix& matrix);
+
+enum class LineEnd { CrLf, None };
+
+// The writing rule: the 100 cells in reading order, each as code + ScrambleBase + k,
+// then the line end the file needs (CR LF for level-set files, nothing for a user map).
+std::string EncodeLevelLine(const BoardMatrix& codes, LineEnd end);
+
+// The codes a writer starting from a built board puts down: the worker's cell is
+// marked 6 when it holds a place, 2 otherwise.
+BoardMatrix WithWorkerMarked(const BoardMatrix& board, int worker_row, int worker_col);
+
+// Writes `bytes` to `path` through a temporary file in the same folder, so a failed
+// write never leaves a half-written file behind.
+FileResult WriteFileAtomically(const std::string& path, const std::string& bytes);
+
+// Appends `bytes` to the end of an existing file.
+FileResult AppendToExistingFile(const std::string& path, const std::string& bytes);
+
+}  // namespace qs
