@@ -1,0 +1,62 @@
+// Rectangular Hungarian method: places are rows, boxes columns (boxes >= places).
+#include "solver/matching_bound.h"
+
+#include <array>
+#include <limits>
+
+namespace qs::solver {
+namespace {
+constexpr int kMaxBoxes = 64;
+constexpr int kMissing = 10000;  // cost of a pairing that cannot happen
+}  // namespace
+
+int MatchingLowerBound(const PushDistances& distances, const CellSet& boxes) {
+  const int rows = distances.PlaceCount();
+  std::array<int, kMaxBoxes> box_cells{};
+  int cols = 0;
+  boxes.ForEach([&](int cell) { if (cols < kMaxBoxes) box_cells[cols++] = cell; });
+  if (rows == 0) return 0;
+  if (cols < rows) return kNoMatching;
+
+  auto cost = [&](int r, int c) {  // 1-based
+    const uint8_t d = distances.Distance(r - 1, box_cells[c - 1]);
+    return d == kUnreachable ? kMissing : static_cast<int>(d);
+  };
+  constexpr int kInf = std::numeric_limits<int>::max() / 4;
+  std::array<int, kMaxBoxes + 1> u{}, v{}, match{}, way{}, minv{};
+  std::array<bool, kMaxBoxes + 1> used{};
+  for (int r = 1; r <= rows; ++r) {
+    match[0] = r;
+    int c0 = 0;
+    minv.fill(kInf);
+    used.fill(false);
+    do {
+      used[c0] = true;
+      const int r0 = match[c0];
+      int delta = kInf, c1 = 0;
+      for (int c = 1; c <= cols; ++c) {
+        if (used[c]) continue;
+        const int cur = cost(r0, c) - u[r0] - v[c];
+        if (cur < minv[c]) { minv[c] = cur; way[c] = c0; }
+        if (minv[c] < delta) { delta = minv[c]; c1 = c; }
+      }
+      for (int c = 0; c <= cols; ++c) {
+        if (used[c]) { u[match[c]] += delta; v[c] -= delta; }
+        else minv[c] -= delta;
+      }
+      c0 = c1;
+    } while (match[c0] != 0);
+    do {
+      const int c1 = way[c0];
+      match[c0] = match[c1];
+      c0 = c1;
+    } while (c0);
+  }
+  int total = 0;
+  for (int c = 1; c <= cols; ++c) {
+    if (match[c] != 0) total += cost(match[c], c);
+  }
+  return total >= kMissing ? kNoMatching : total;
+}
+
+}  // namespace qs::solver

@@ -1,0 +1,14 @@
+// Lower bound on the pushes still needed: the cheapest assignment of distinct boxes
+// to places under lone-box push distances (Hungarian method).
+#pragma once
+
+#include "solver/push_distances.h"
+
+namespace qs::solver {
+
+constexpr int kNoMatching = 1 << 20;
+
+// The bound for a box set, or kNoMatching when some place can get no box.
+int MatchingLowerBound(const PushDistances& distances, const CellSet& boxes);
+
+}  // namespace qs::solver
