@@ -1,0 +1,19 @@
+// Small operations on the board's object lists and counters.
+#pragma once
+
+#include "game/game_state.h"
+
+namespace qs {
+
+// Frees the board's walls, then boxes, then floor tiles, and sets their counts to 0.
+// Matrix, the worker, the flags and the counters stay as they are.
+void FreeMap(GameState& state);
+
+// Looks through all ten box slots for the box at (row, col); the first match becomes
+// PushedBox. Without a match the caption reads "Not Found!", PushedBox is kept and
+// the result is false.
+bool FindCube(GameState& state, int row, int col);
+
+void ProgressMoves(GameState& state);
+
+}  // namespace qs

@@ -1,0 +1,101 @@
+// The state of the game that the main window owns: the board in hand and its 3D
+// objects, the worker and motion flags, the modes and counters, the undo stack and
+// the few values that the scene's handlers share.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "game/cell_codes.h"
+#include "game/one_based_array.h"
+
+namespace qs {
+
+namespace scene {
+class TCube;
+class TPlane;
+}  // namespace scene
+
+constexpr int kMaxBoxes = 10;
+constexpr int kMaxWalls = 100;
+constexpr int kMaxTiles = 100;
+constexpr int kUndoCapacity = 1000;
+constexpr int kLevelCount = 100;
+
+enum GameModeValue : int32_t { gmPlay = 1, gmEditor = 2 };
+enum PlaySourceValue : int32_t { psEditor = 1, psLevelSet = 2 };
+
+struct BoxRec {
+  int32_t Row = 0;
+  int32_t Col = 0;
+  scene::TCube* Cube = nullptr;
+};
+
+struct WallRec {
+  int32_t Col = 0;  // column first, unlike BoxRec
+  int32_t Row = 0;
+  scene::TCube* Cube = nullptr;
+};
+
+// Pair 0: the worker's cell as (column, row); pairs 1..10: Boxes[i] as (row, column).
+struct UndoSnapshot {
+  std::array<std::pair<int32_t, int32_t>, kMaxBoxes + 1> Pairs{};
+};
+
+struct GameState {
+  // The board.
+  BoardMatrix Matrix;
+
+  // The worker and the step in progress.
+  int32_t WorkerRow = 0;
+  int32_t WorkerCol = 0;
+  double WorkerTargetX = 0.0;
+  double WorkerTargetZ = 0.0;
+  double BoxTargetX = 0.0;
+  double BoxTargetZ = 0.0;
+  bool Walking = false;
+  bool BoxMoving = false;
+  int32_t MoveDirection = 0;
+  int32_t PushedBox = 0;
+
+  // Per-board objects.
+  OneBasedArray<BoxRec, kMaxBoxes> Boxes;
+  int32_t BoxCount = 0;
+  OneBasedArray<WallRec, kMaxWalls> Walls;
+  int32_t WallCount = 0;
+  OneBasedArray<scene::TPlane*, kMaxTiles> FloorTiles;
+  int32_t TileCount = 0;
+  // True while the objects above describe the board in Matrix. A failed level load
+  // frees the old objects and leaves this false, so no move acts on freed objects.
+  bool BoardBuilt = false;
+
+  // Modes and counters.
+  int32_t GameMode = 0;
+  int32_t PlaySource = 0;
+  int32_t CurrentLevel = 0;
+  int32_t MoveCount = 0;
+  bool VictoryPending = false;
+  uint32_t VictoryTime = 0;
+  bool IntroShown = false;
+
+  // Undo.
+  OneBasedArray<UndoSnapshot, kUndoCapacity> UndoStack;
+  int32_t UndoTop = 0;
+
+  // Shared with the scene's handlers.
+  float WalkStep = 0.1f;
+  int32_t SkinIndex = 0;
+  scene::TPlane* HoveredPlane = nullptr;
+  int32_t LastMouseX = 0;
+  int32_t LastMouseY = 0;
+  int32_t SpriteMouseX = 0;
+  int32_t LogoFade = 0;
+
+  // The main window's caption ("Not Found!" when a lookup fails).
+  std::string Caption = "Quarrystep";
+  // The data folder every path starts from.
+  std::string AppDir;
+};
+
+}  // namespace qs
