@@ -1,0 +1,95 @@
+// Walking and pushing.
+#include "game/moves.h"
+
+#include "game/board_objects.h"
+#include "game/undo.h"
+
+namespace qs {
+
+namespace {
+
+constexpr StepDirection kDirections[] = {
+    {vkRight, 90.0f, -1, 0, MoveAxis::Z, -1, 1},
+    {vkLeft, 270.0f, +1, 0, MoveAxis::Z, +1, 2},
+    {vkDown, 0.0f, 0, +1, MoveAxis::X, +1, 3},
+    {vkUp, 180.0f, 0, -1, MoveAxis::X, -1, 4},
+};
+
+float& AxisOf(glm::vec3& position, MoveAxis axis) { return axis == MoveAxis::X ? position.x : position.z; }
+
+}  // namespace
+
+const StepDirection* DirectionForKey(int key) {
+  for (const StepDirection& d : kDirections) if (d.key == key) return &d;
+  return nullptr;
+}
+
+const StepDirection* DirectionForMove(int move_direction) {
+  for (const StepDirection& d : kDirections) if (d.move_direction == move_direction) return &d;
+  return nullptr;
+}
+
+void StepWorker(GameState& state, scene::GameScene& scene, audio::EffectPlayer& effects, int key) {
+  const StepDirection* dir = DirectionForKey(key);
+  if (dir == nullptr) return;
+  scene::TActor& worker = *scene.Actor2;
+  worker.Position.x = static_cast<float>(state.WorkerTargetX);
+  worker.Position.z = static_cast<float>(state.WorkerTargetZ);
+  worker.RollAngle = dir->roll_angle;
+
+  const int next_row = state.WorkerRow + dir->row_delta;
+  const int next_col = state.WorkerCol + dir->col_delta;
+  const int beyond_row = next_row + dir->row_delta;
+  const int beyond_col = next_col + dir->col_delta;
+  const int32_t next = state.Matrix.CellOrWall(next_row, next_col);
+  double& worker_target = dir->axis == MoveAxis::X ? state.WorkerTargetX : state.WorkerTargetZ;
+
+  if (IsFreeCell(next)) {
+    ProgressMoves(state);
+    worker.SwitchToAnimation("run", true);
+    worker_target = AxisOf(worker.Position, dir->axis) + dir->sign;
+    state.MoveDirection = dir->move_direction;
+    state.WorkerRow = next_row;
+    state.WorkerCol = next_col;
+    state.Walking = true;
+    return;
+  }
+
+  if (!IsBoxCell(next) || !IsFreeCell(state.Matrix.CellOrWall(beyond_row, beyond_col))) return;
+  // Find the box before anything changes: without it the push does not happen.
+  const int32_t previous_pushed = state.PushedBox;
+  if (!FindCube(state, next_row, next_col) || state.PushedBox > state.BoxCount ||
+      state.Boxes[state.PushedBox].Cube == nullptr) {
+    state.PushedBox = previous_pushed;
+    return;
+  }
+  BoxRec& box = state.Boxes[state.PushedBox];
+
+  ProgressMoves(state);
+  worker.SwitchToAnimation("run", true);
+  SaveUndo(state, state.WorkerCol, state.WorkerRow);
+  worker_target = AxisOf(worker.Position, dir->axis) + dir->sign;
+  state.MoveDirection = dir->move_direction;
+  double& box_target = dir->axis == MoveAxis::X ? state.BoxTargetX : state.BoxTargetZ;
+  box_target = AxisOf(box.Cube->Position, dir->axis) + dir->sign;
+  state.WorkerRow = next_row;
+  state.WorkerCol = next_col;
+  state.Walking = true;
+  state.BoxMoving = true;
+
+  int32_t& left_cell = state.Matrix(next_row, next_col);
+  left_cell = left_cell == ccBox ? ccFloor : ccPlace;
+  int32_t& arrival = state.Matrix(beyond_row, beyond_col);
+  if (arrival == ccPlace) {
+    arrival = ccBoxOnPlace;
+    box.Cube->Material.LibMaterialName = "LibMaterial2";
+    effects.PlayEffect(audio::SoundEffect::PlaceSound);
+  } else {
+    arrival = ccBox;
+    box.Cube->Material.LibMaterialName = "LibMaterial1";
+    effects.PlayEffect(audio::SoundEffect::PushSound);
+  }
+  if (dir->axis == MoveAxis::Z) box.Row = beyond_row; else box.Col = beyond_col;
+}
+
+}  // namespace qs

@@ -1,0 +1,37 @@
+// Hover highlight and camera orbit.
+#include "scene/viewer_input.h"
+
+namespace qs::scene {
+
+float SceneScaleForWidth(int viewer_width) { return static_cast<float>(viewer_width) / 380.0f; }
+
+namespace {
+
+void RestoreEmission(TPlane& plane) {
+  plane.Material.FrontProperties.Emission = plane.Tag == 3 ? kPlaceEmission : kPlainEmission;
+}
+
+}  // namespace
+
+void HoverHighlight(GameState& state, TGLBaseSceneObject* picked) {
+  if (picked != nullptr && picked->Kind() == ObjectKind::Plane) {
+    auto* plane = static_cast<TPlane*>(picked);
+    if (plane == state.HoveredPlane) return;
+    if (state.HoveredPlane) RestoreEmission(*state.HoveredPlane);
+    plane->Material.FrontProperties.Emission = kHoverEmission;
+    state.HoveredPlane = plane;
+    return;
+  }
+  if (state.HoveredPlane) RestoreEmission(*state.HoveredPlane);
+}
+
+void OrbitStep(GameState& state, TGLCamera& camera, ShiftState shift, int x, int y) {
+  if (shift != ssRight) return;
+  if (camera.Position.y >= 5.0f || state.LastMouseY < y) {
+    camera.MoveAroundTarget(state.LastMouseY - y, state.LastMouseX - x);
+  }
+  state.LastMouseX = x;
+  state.LastMouseY = y;
+}
+
+}  // namespace qs::scene

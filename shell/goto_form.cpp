@@ -1,0 +1,81 @@
+// The go-to dialog: its digit filter, Load and Cancel.
+#include "shell/goto_form.h"
+
+#include <string_view>
+
+#include "shell/main_form.h"
+
+namespace qs::shell {
+
+namespace {
+
+void DialogButton(controls::TWispButton& b, const char* name, int left, const char* text, const char* role) {
+  b.Name = name;
+  b.Left = left;
+  b.Top = 132;
+  b.Width = 71;
+  b.Height = 24;
+  b.Text = text;
+  b.XOffset = 20;
+  b.YOffset = 7;
+  const std::string base = std::string("\\MDL\\ui\\") + role;
+  b.MainPict = base + "_main.bmp";
+  b.MOverPict = base + "_over.bmp";
+  b.PressPict = base + "_press.bmp";
+}
+
+}  // namespace
+
+TFormGoto::TFormGoto(TForm1& main) : main_(main) {
+  Caption = "Go to";
+  ClientWidth = 306;
+  ClientHeight = 184;
+  Label1.Name = "Label1";
+  Label1.Caption = "Choose the Map Number:";
+  Label1.Left = 40;
+  Label1.Top = 64;
+  Label1.Width = 150;
+  Label1.Height = 16;
+  Label1.Transparent = true;
+  Label1.Font.Color = controls::clWhite;
+  Label1.ShowHint = false;
+  feMapNo.Name = "feMapNo";
+  feMapNo.Left = 200;
+  feMapNo.Top = 61;
+  feMapNo.Width = 60;
+  feMapNo.Height = 21;
+  feMapNo.MaxLength = 3;
+  feMapNo.Text = "1";
+  DialogButton(fbLoadMap, "fbLoadMap", 64, "Load", "load");
+  DialogButton(fbCancel, "fbCancel", 170, "Cancel", "cancel");
+  fbCancel.XOffset = 16;
+  fbLoadMap.OnClick = [this] { fbLoadMapClick(); };
+  fbCancel.OnClick = [this] { fbCancelClick(); };
+}
+
+void TFormGoto::FormCreate() {
+  CentreOver(main_.Left, main_.Top, TForm1::kClientWidth, TForm1::kClientHeight);
+  LastValidMapNo = feMapNo.Text;
+}
+
+void TFormGoto::SetFieldText(const std::string& text) {
+  feMapNo.Text = text.substr(0, static_cast<size_t>(feMapNo.MaxLength));
+  feMapNoChange();
+}
+
+void TFormGoto::feMapNoChange() {
+  if (feMapNo.Text.empty()) feMapNo.Text = LastValidMapNo;
+  if (feMapNo.Text.find_first_not_of("1234567890") != std::string::npos) {
+    feMapNo.Text = LastValidMapNo;  // putting it back raises the change once more
+    feMapNoChange();
+    return;
+  }
+  LastValidMapNo = feMapNo.Text;
+}
+
+void TFormGoto::fbLoadMapClick() {
+  main_.LoadLevelFromGoto(std::stoi(feMapNo.Text));
+  Close();
+}
+
+}  // namespace qs::shell

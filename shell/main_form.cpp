@@ -1,0 +1,319 @@
+// The main window's start-up, activation, shutdown and handlers.
+#include "shell/main_form.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "game/app_paths.h"
+#include "game/board_objects.h"
+#include "game/moves.h"
+#include "game/undo.h"
+#include "scene/frame_loop.h"
+#include "scene/picking.h"
+#include "scene/room.h"
+
+namespace qs::shell {
+
+namespace {
+
+// A start-up step could not load its file; the rest of start-up is skipped.
+struct StartupError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+void SetPictures(controls::TWispButton& b, const std::string& role) {
+  const std::string base = "\\MDL\\ui\\" + role;
+  b.MainPict = base + "_main.bmp";
+  b.MOverPict = base + "_over.bmp";
+  b.PressPict = base + "_press.bmp";
+}
+
+void Place(controls::TControl& c, const char* name, int left, int top, int width, int height, const char* hint) {
+  c.Name = name;
+  c.Left = left;
+  c.Top = top;
+  c.Width = width;
+  c.Height = height;
+  c.Hint = hint;
+}
+
+void ColumnButton(controls::TWispButton& b, const char* name, int top, const char* text, int x_offset,
+                  const char* hint) {
+  Place(b, name, 467, top, 71, 25, hint);
+  b.Text = text;
+  b.XOffset = x_offset;
+  b.YOffset = 7;
+  SetPictures(b, "column");
+}
+
+void ToolButton(controls::TWispButton& b, const char* name, int top, const char* role, const char* hint) {
+  Place(b, name, 468, top, 20, 20, hint);
+  b.XOffset = 20;
+  b.YOffset = 8;
+  SetPictures(b, role);
+}
+
+void ToolLabel(controls::TLabel& l, const char* name, int top, int width, const char* caption) {
+  Place(l, name, 496, top, width, 13, "");
+  l.ShowHint = false;
+  l.Caption = caption;
+  l.Transparent = true;
+  l.Font.Color = controls::clWhite;
+  l.Font.Height = -11;
+}
+
+}  // namespace
+
+TForm1::TForm1(WindowServices& services, std::string app_dir) : services_(services) {
+  state_.AppDir = std::move(app_dir);
+  scene_ = std::make_unique<scene::GameScene>(state_.AppDir);
+  scene_->GLCadencer1.OnProgress = [this](double dt, double t) { GLCadencer1Progress(dt, t); };
+  LayOutControls();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::LayOutControls() {
+  ColumnButton(fbEditMap, "fbEditMap", 136, "Editor", 20, "Load base map for editing");
+  ColumnButton(fbSaveMap, "fbSaveMap", 164, "Save", 20, "Save Your map to folder");
+  ColumnButton(fbPlayEdit, "fbPlayEdit", 192, " Play", 20, "Play your sample");
+  ColumnButton(fbContinue, "fbContinue", 220, "Continue", 14, "Continue editing Your sample");
+  ColumnButton(fbLoad, "fbLoad", 248, "  Load", 14, "Load previously saved map");
+  ColumnButton(fbOptions, "fbOptions", 276, "Options", 16, "Customize settings");
+
+  Place(fbPrevLevel, "fbPrevLevel", 466, 306, 25, 25, "Return to previous gave level");
+  fbPrevLevel.XOffset = 20;
+  fbPrevLevel.YOffset = 8;
+  fbPrevLevel.Stretch = true;
+  SetPictures(fbPrevLevel, "prev");
+  Place(labLevel, "labLevel", 490, 311, 25, 16, "Restart current level or right click for level dialog");
+  labLevel.Caption = "1";
+  labLevel.Alignment = controls::TLabelAlignment::taCenter;
+  labLevel.Font.Name = "Arial";
+  labLevel.Font.Height = -13;
+  labLevel.Font.Color = controls::clWhite;
+  labLevel.BackColor = controls::clGray;
+  Place(fbNextLevel, "fbNextLevel", 514, 306, 25, 25, "Go to next game level");
+  fbNextLevel.XOffset = 20;
+  fbNextLevel.YOffset = 8;
+  SetPictures(fbNextLevel, "next");
+
+  ToolButton(sbWall, "sbWall", 336, "wall", "Choose wall primitive");
+  sbWall.SetDown(true);
+  ToolButton(sbBox, "sbBox", 360, "box", "Choose Box primitive");
+  ToolButton(sbWorker, "sbWorker", 384, "worker", "Place worker to desired position");
+  ToolButton(sbPlace, "sbPlace", 408, "place", "Choose destination planes for boxes");
+  ToolLabel(labWall, "labWall", 340, 33, "Wall    ");
+  ToolLabel(labBox, "labBox", 364, 30, "Box    ");
+  ToolLabel(labWorker, "labWorker", 388, 41, "Worker  ");
+  ToolLabel(labPlace, "labPlace", 412, 33, "Place  ");
+
+  ColumnButton(fbExit, "fbExit", 432, "    Exit", 15, "Exit game");
+  ColumnButton(WispButton1, "WispButton1", 458, "   Append", 15, "Exit game");
+  WispButton1.YOffset = 8;
+  WispButton1.Visible = false;
+  ColumnButton(WispButton2, "WispButton2", 463, " Rotate", 15, "Exit game");
+  WispButton2.YOffset = 8;
+  WispButton2.Visible = false;
+
+  fbPrevLevel.OnClick = [this] { fbPrevLevelClick(); };
+  fbNextLevel.OnClick = [this] { fbNextLevelClick(); };
+  fbOptions.OnClick = [this] { fbOptionsClick(); };
+  fbExit.OnClick = [this] { fbExitClick(); };
+  fbContinue.OnClick = [this] { fbContinueClick(); };
+}
+
+std::vector<controls::TWispButton*> TForm1::Buttons() {
+  return {&fbEditMap, &fbSaveMap, &fbPlayEdit, &fbContinue, &fbLoad, &fbOptions, &fbPrevLevel, &fbNextLevel,
+          &sbWall, &sbBox, &sbWorker, &sbPlace, &fbExit, &WispButton1, &WispButton2};
+}
+
+std::vector<controls::TLabel*> TForm1::Labels() { return {&labLevel, &labWall, &labBox, &labWorker, &labPlace}; }
+
+void TForm1::CreateDialogs() {
+  FormMess = std::make_unique<TFormMess>(*this);
+  FormGoto = std::make_unique<TFormGoto>(*this);
+  FormGoto->FormCreate();
+}
+
+void TForm1::RequireFile(const char* relative) {
+  const std::string path = DataPath(state_.AppDir, relative);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) throw StartupError("File not found\n" + path);
+}
+
+void TForm1::FormCreate() {
+  try {
+    state_.IntroShown = true;
+    SavedHighlightColor = HighlightColor;
+    HighlightColor = kToolkitHighlight;
+    state_.MoveCount = 0;
+    state_.VictoryPending = false;
+    RequireFile("\\mdl\\panel1.jpg");  // the window paints and shapes itself from it
+    state_.PlaySource = psLevelSet;
+    DisabledButtonFont = controls::TFont{};
+    DisabledButtonFont.Color = controls::clGray;
+    EnabledButtonFont = controls::TFont{};
+    EnabledButtonFont.Color = controls::clWhite;
+    for (controls::TWispButton* b : Buttons()) b->SetFont(&EnabledButtonFont);
+    state_.CurrentLevel = 1;
+    state_.WallCount = 0;
+    state_.TileCount = 0;
+    state_.WalkStep = 0.1f;
+    Top = services_.ScreenHeight() / 2 - kClientHeight / 2;
+    Left = services_.ScreenWidth() / 2 - kClientWidth / 2;
+    DisableButton(fbPlayEdit);
+    DisableButton(fbContinue);
+    DisableButton(fbSaveMap);
+    Triggers(false);
+    for (const char* file : {"\\MDL\\bench.md2", "\\MDL\\wood.jpg", "\\MDL\\lantern.md2", "\\MDL\\lampglow.jpg"}) {
+      RequireFile(file);
+    }
+    scene::LoadStartupScenery(state_, *scene_);
+    // Sound set-up comes with the audio.
+    RequireFile("\\MDL\\font.bmp");
+    RequireFile("\\mdl\\logo.jpg");
+    FreeMap(state_);
+    state_.GameMode = gmPlay;
+    state_.UndoTop = 0;
+    state_.BoxCount = 0;
+    LoadCurrentLevel(state_, *scene_, *this);
+  } catch (const StartupError& error) {
+    services_.ShowErrorBox(error.what());
+  }
+}
+
+void TForm1::FormActivate() {
+  scene::SceneOptions options;
+  options.speed_index = Settings.Speed;
+  options.performance_index = Settings.Performance;
+  options.show_move_counter = Settings.CalcMoves;
+  options.skin_index = (Settings.Skin >= 0 && Settings.Skin <= 3) ? Settings.Skin : -1;
+  scene::ApplySceneOptions(state_, *scene_, options);
+}
+
+void TForm1::FormClose() { HighlightColor = SavedHighlightColor; }
+
+void TForm1::FormKeyDown(int virtual_key) {
+  if (state_.IntroShown) scene::DismissLogo(state_, *scene_);
+  if (state_.GameMode != gmPlay) return;
+  if (virtual_key == vkReturn) {
+    scene::FinishStepNow(state_, *scene_);
+    RestoreUndo(state_, *scene_);
+    return;
+  }
+  if (state_.Walking || state_.BoxMoving) return;
+  if (!state_.BoardBuilt) return;
+  StepWorker(state_, *scene_, *this, virtual_key);
+}
+
+void TForm1::FormResize(int viewer_width) { scene_->GLCamera1->SceneScale = scene::SceneScaleForWidth(viewer_width); }
+
+SurfacePressAction TForm1::FormMouseDown(MouseButton button, int x, int y) {
+  if (!(x > 10 && x < 285 && y > 10 && y < 30)) return SurfacePressAction::None;
+  if (button == MouseButton::Right) {
+    services_.MinimizeApplication();
+    return SurfacePressAction::Minimize;
+  }
+  return SurfacePressAction::StartDrag;
+}
+
+void TForm1::Tick() {
+  ++frames_;
+  scene_->Progress(static_cast<double>(frames_) / scene::kTicksPerSecond);
+}
+
+void TForm1::GLCadencer1Progress(double, double) {
+  scene_->HUDText->Text = scene::MovesText(state_.MoveCount);
+  if (scene::VictoryDue(state_, services_.TickCount())) {
+    state_.VictoryPending = false;
+    ShowPMessage("Victory! Moves: " + std::to_string(state_.MoveCount));
+    if (state_.PlaySource == psLevelSet) fbNextLevelClick(); else fbContinueClick();
+  }
+  if (scene::AdvanceMotion(state_, *scene_)) CheckForWin();
+  services_.Invalidate();
+}
+
+void TForm1::CheckForWin() { qs::CheckForWin(state_, *scene_, *this); }
+
+void TForm1::fbPrevLevelClick() { PreviousLevel(state_, *scene_, *this); }
+void TForm1::fbNextLevelClick() { NextLevel(state_, *scene_, *this); }
+void TForm1::labLevelClick() { RestartLevel(state_, *scene_, *this); }
+void TForm1::LoadLevelFromGoto(int n) { GoToLevel(state_, *scene_, *this, n); }
+
+void TForm1::labLevelMouseDown(MouseButton button) {
+  scene::MuteLogo(*scene_);
+  if (button == MouseButton::Right && FormGoto) ShowModalDialog(*FormGoto);
+}
+
+void TForm1::Triggers(bool show) {
+  for (controls::TControl* c : std::initializer_list<controls::TControl*>{
+           &sbWall, &sbBox, &sbWorker, &sbPlace, &labWall, &labBox, &labWorker, &labPlace}) {
+    c->Visible = show;
+  }
+}
+
+void TForm1::fbContinueClick() { ++continue_requests_; }
+
+void TForm1::fbOptionsClick() {
+  scene_->GLTimeEventsMGR1.Enabled = false;
+  scene_->HUDText1->ModulateColor = scene::Color(1, 1, 1, 0);
+}
+
+void TForm1::fbExitClick() {
+  if (StoreSong) StoreSong(Settings.Song + 1);
+  services_.CloseMainWindow();
+}
+
+void TForm1::GLSceneViewer1MouseDown(MouseButton, scene::ShiftState, int x, int y) {
+  state_.LastMouseX = x;
+  state_.LastMouseY = y;
+}
+
+void TForm1::GLSceneViewer1MouseMove(scene::ShiftState shift, int x, int y) {
+  if (state_.GameMode == gmEditor) {
+    scene::TGLBaseSceneObject* picked =
+        scene::GetPickedObject(scene_->Root(), *scene_->GLCamera1, kViewerWidth, kViewerHeight, x, y);
+    scene::HoverHighlight(state_, picked);
+  }
+  scene::OrbitStep(state_, *scene_->GLCamera1, shift, x, y);
+}
+
+void TForm1::ShowPMessage(const std::string& text) {
+  if (!FormMess) return;
+  FormMess->labMessF.Caption = text;
+  FormMess->labMessF2.Caption = text;
+  if (!FormMess->Visible) ShowModalDialog(*FormMess);
+}
+
+void TForm1::ShowModalDialog(TDialog& dialog) {
+  dialog.Visible = true;
+  dialog.FormActivate();
+  services_.ShowModal(dialog);
+  dialog.Visible = false;
+  FormActivate();  // the main window is active again
+}
+
+void TForm1::DisableButton(controls::TWispButton& button) {
+  button.Enabled = false;
+  button.SetFont(&DisabledButtonFont);
+}
+
+void TForm1::EnableButton(controls::TWispButton& button) {
+  button.Enabled = true;
+  button.SetFont(&EnabledButtonFont);
+}
+
+void TForm1::DisableEditorButtons() {
+  DisableButton(fbPlayEdit);
+  DisableButton(fbContinue);
+  DisableButton(fbSaveMap);
+}
+
+int TForm1::DrawVictorySound() { return std::uniform_int_distribution<int>(1, 3)(random_); }
+
+void TForm1::PlayEffect(audio::SoundEffect effect) {
+  if (Settings.EnableSound) services_.PlayEffect(effect);
+}
+
+}  // namespace qs::shell

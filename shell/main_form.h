@@ -1,0 +1,139 @@
+// The main window's logic: its controls as state, start-up, activation, shutdown and
+// the event handlers. Each handler hands its work to the part of the game that owns
+// it (moves, undo, navigation, frame loop, camera input). Nothing here needs a
+// display: the real window (shell/app) and the tests call these handlers alike.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "controls/control.h"
+#include "controls/wisp_button.h"
+#include "game/game_state.h"
+#include "game/navigation.h"
+#include "scene/game_scene.h"
+#include "scene/viewer_input.h"
+#include "shell/game_settings.h"
+#include "shell/goto_form.h"
+#include "shell/message_form.h"
+#include "shell/window_services.h"
+
+namespace qs::shell {
+
+enum class MouseButton { Left, Right, Middle };
+
+// What a press on the main window's own surface asks of the window manager.
+enum class SurfacePressAction { None, Minimize, StartDrag };
+
+class TForm1 : private NavigationHost, private audio::EffectPlayer {
+ public:
+  static constexpr int kClientWidth = 559;
+  static constexpr int kClientHeight = 499;
+  static constexpr int kViewerLeft = 13, kViewerTop = 43, kViewerWidth = 433, kViewerHeight = 442;
+  static constexpr controls::TColor kToolkitHighlight{153, 151, 153};
+
+  // `app_dir` is the working directory at start-up.
+  TForm1(WindowServices& services, std::string app_dir);
+  ~TForm1() override;
+
+  GameState& State() { return state_; }
+  scene::GameScene& Scene() { return *scene_; }
+  GameSettings Settings;  // the options' in-memory home until the options dialog exists
+
+  // Window placement.
+  int Left = 0, Top = 0;
+  std::string Caption = "Quarrystep";
+
+  // Controls outside the 3D view.
+  controls::TWispButton fbEditMap, fbSaveMap, fbPlayEdit, fbContinue, fbLoad, fbOptions;
+  controls::TWispButton fbPrevLevel, fbNextLevel;
+  controls::TLabel labLevel;
+  controls::TWispButton sbWall, sbBox, sbWorker, sbPlace;
+  controls::TLabel labWall, labBox, labWorker, labPlace;
+  controls::TWispButton fbExit, WispButton1, WispButton2;
+  controls::TFont DisabledButtonFont;
+  controls::TFont EnabledButtonFont;
+  // Our toolkit's highlight colour while the game runs, and the one it had before.
+  controls::TColor HighlightColor{51, 153, 255};
+  controls::TColor SavedHighlightColor{51, 153, 255};
+
+  // Every picture button and label, in the window's control order.
+  std::vector<controls::TWispButton*> Buttons();
+  std::vector<controls::TLabel*> Labels();
+
+  // The dialogs, created after the main window.
+  std::unique_ptr<TFormMess> FormMess;
+  std::unique_ptr<TFormGoto> FormGoto;
+  void CreateDialogs();
+
+  // Window events.
+  void FormCreate();
+  void FormActivate();
+  void FormClose();
+  void FormKeyDown(int virtual_key);
+  void FormResize(int viewer_width = kViewerWidth);
+  SurfacePressAction FormMouseDown(MouseButton button, int x, int y);
+
+  // One frame of the fixed 60 Hz loop: advances the cadencer by 1/60 s.
+  void Tick();
+  void GLCadencer1Progress(double delta_time, double new_time);
+  void CheckForWin();
+
+  // Level navigation.
+  void fbPrevLevelClick();
+  void fbNextLevelClick();
+  void labLevelClick();
+  void labLevelMouseDown(MouseButton button);
+  void Triggers(bool show) override;
+  void LoadLevelFromGoto(int n);
+
+  // The editor's continue path; until the editor exists it only counts its calls.
+  void fbContinueClick();
+  int ContinueRequests() const { return continue_requests_; }
+
+  void fbOptionsClick();
+  void fbExitClick();
+  // Writes "Song" to the settings file; replaced by the real settings store.
+  std::function<void(int song)> StoreSong;
+
+  // The 3D view's mouse.
+  void GLSceneViewer1MouseDown(MouseButton button, scene::ShiftState shift, int x, int y);
+  void GLSceneViewer1MouseMove(scene::ShiftState shift, int x, int y);
+
+  // Puts a text into the message dialog and shows it modally, unless it is already
+  // shown, in which case only the text changes.
+  void ShowPMessage(const std::string& text);
+
+  // Test hook: the victory sound draw.
+  void SeedRandom(uint32_t seed) { random_.seed(seed); }
+  uint64_t Frames() const { return frames_; }
+
+ private:
+  void DisableButton(controls::TWispButton& button);
+  void EnableButton(controls::TWispButton& button);
+  void LayOutControls();
+  void ShowModalDialog(TDialog& dialog);
+  void RequireFile(const char* relative);
+
+  // NavigationHost
+  void DisableEditorButtons() override;
+  void SetLevelCaption(const std::string& caption) override { labLevel.Caption = caption; }
+  void ReportError(const std::string& text) override { services_.ShowErrorBox(text); }
+  audio::EffectPlayer& Effects() override { return *this; }
+  uint32_t TickCount() override { return services_.TickCount(); }
+  int DrawVictorySound() override;
+  // EffectPlayer: plays only while the sound switch is on.
+  void PlayEffect(audio::SoundEffect effect) override;
+
+  WindowServices& services_;
+  GameState state_;
+  std::unique_ptr<scene::GameScene> scene_;
+  std::mt19937 random_{std::random_device{}()};
+  uint64_t frames_ = 0;
+  int continue_requests_ = 0;
+};
+
+}  // namespace qs::shell

@@ -1,0 +1,33 @@
+// What the game's windows need from the desktop: modal dialogs, the error box, the
+// clock, redraws, minimising and closing. The real program implements it over SDL;
+// tests implement it in memory and answer the dialogs themselves.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "audio/sound_effects.h"
+
+namespace qs::shell {
+
+class TDialog;
+
+class WindowServices {
+ public:
+  virtual ~WindowServices() = default;
+  // Milliseconds since some fixed start; wraps at 2^32.
+  virtual uint32_t TickCount() = 0;
+  // Shows the dialog modally and returns when it has closed. While it is shown the
+  // main window takes no input and its frame loop stands still.
+  virtual void ShowModal(TDialog& dialog) = 0;
+  virtual void ShowErrorBox(const std::string& text) = 0;
+  virtual void PlayEffect(audio::SoundEffect effect) = 0;
+  virtual void Invalidate() {}
+  virtual void MinimizeApplication() {}
+  virtual void CloseMainWindow() {}
+  // The screen size, for centring the main window.
+  virtual int ScreenWidth() { return 1024; }
+  virtual int ScreenHeight() { return 768; }
+};
+
+}  // namespace qs::shell
