@@ -31,16 +31,16 @@ void TWispButton::SetMainPict(const std::string& picture) {
   Show(ShownPicture::Main);  // shown at once, even while held down
 }
 
-void TWispButton::MouseDown() {
+void TWispButton::MouseDown(bool left_button) {
   if (!Enabled) return;  // a disabled button receives no presses
-  pressed_ = true;
+  left_pressed_ = left_button;
   Show(ShownPicture::Press);
 }
 
 void TWispButton::MouseUp(bool pointer_over, bool left_button) {
   if (!Enabled) return;
-  const bool was_pressed = pressed_;
-  pressed_ = false;
+  const bool was_pressed = left_pressed_;
+  left_pressed_ = false;
   if (down_) {
     Show(ShownPicture::Press);
   } else {

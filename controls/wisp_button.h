@@ -42,8 +42,9 @@ class TWispButton : public TControl {
   void ClearRepaintRequest() { repaint_requested_ = false; }
   bool PictureRefreshPending() const { return picture_refresh_; }
 
-  // Events of the table of pictures.
-  void MouseDown();
+  // Events of the table of pictures. Any button shows the pressed picture; only a
+  // left press can end in a click.
+  void MouseDown(bool left_button = true);
   // `pointer_over` is whether the button is the control under the pointer now.
   // A left release over the button it was pressed on raises OnClick.
   void MouseUp(bool pointer_over, bool left_button);
@@ -59,7 +60,7 @@ class TWispButton : public TControl {
  private:
   void Show(ShownPicture picture);
   bool down_ = false;
-  bool pressed_ = false;
+  bool left_pressed_ = false;
   bool picture_refresh_ = true;
   bool repaint_requested_ = true;
   ShownPicture shown_ = ShownPicture::Main;

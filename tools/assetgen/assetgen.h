@@ -1,0 +1,24 @@
+// The generators of assetgen, one per group of files, and where they write.
+#pragma once
+
+#include <string>
+
+namespace assetgen {
+
+// The game's data folder; every generator writes below it (MDL/, MDL/ui/).
+struct Output {
+  std::string data_dir;
+  std::string Path(const std::string& relative) const { return data_dir + "/" + relative; }
+};
+
+void GenerateCrateTextures(const Output& out);   // box.jpg, boxplace.jpg, wood.jpg
+void GenerateWallTextures(const Output& out);    // wall1..4.jpg
+void GenerateFloorTextures(const Output& out);   // tile1..4.jpg, ground.jpg
+void GenerateLightTextures(const Output& out);   // glow.jpg, lampglow.jpg
+void GenerateWorkerModels(const Output& out);    // soldier.md2, skin.jpg, waste.md2, waste.jpg
+void GeneratePropModels(const Output& out);      // bench.md2, lantern.md2
+void GenerateFonts(const Output& out);           // font.bmp, logo.jpg
+void GeneratePanels(const Output& out);          // panel1/2/4.jpg
+void GenerateControls(const Output& out);        // ui/*.bmp
+
+}  // namespace assetgen
