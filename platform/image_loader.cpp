@@ -1,0 +1,48 @@
+// Picture decoding through SDL2_image.
+#include "platform/image_loader.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <memory>
+
+namespace qs::platform {
+
+namespace {
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+}  // namespace
+
+ImageLoadResult LoadImageFile(const std::string& path) {
+  ImageLoadResult result;
+  SurfacePtr loaded(IMG_Load(path.c_str()));
+  if (!loaded) {
+    result.error = "Cannot read the picture " + path + ": " + IMG_GetError();
+    return result;
+  }
+  SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  if (!rgba) {
+    result.error = "Cannot convert the picture " + path + ": " + SDL_GetError();
+    return result;
+  }
+  RgbaImage image;
+  image.width = rgba->w;
+  image.height = rgba->h;
+  image.pixels.resize(static_cast<size_t>(image.width) * image.height * 4);
+  const size_t row_bytes = static_cast<size_t>(image.width) * 4;
+  if (SDL_MUSTLOCK(rgba.get())) SDL_LockSurface(rgba.get());
+  for (int y = 0; y < image.height; ++y) {
+    std::memcpy(image.pixels.data() + y * row_bytes, static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                row_bytes);
+  }
+  if (SDL_MUSTLOCK(rgba.get())) SDL_UnlockSurface(rgba.get());
+  result.image = std::move(image);
+  return result;
+}
+
+}  // namespace qs::platform

@@ -1,0 +1,42 @@
+// Vertex upload and drawing.
+#include "scene/gl/mesh.h"
+
+#include <cstddef>
+
+namespace qs::scene::gl {
+
+Mesh::Mesh(bool dynamic) : vao_(GlVertexArray::Create()), vbo_(GlBuffer::Create()), dynamic_(dynamic) {
+  glBindVertexArray(vao_.Id());
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_.Id());
+  const GLsizei stride = sizeof(Vertex);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, normal)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
+  glBindVertexArray(0);
+}
+
+void Mesh::Upload(const std::vector<Vertex>& vertices, GLenum primitive) {
+  primitive_ = primitive;
+  count_ = static_cast<GLsizei>(vertices.size());
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_.Id());
+  const GLsizeiptr bytes = static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex));
+  if (dynamic_ && count_ <= capacity_) {
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices.data());
+  } else {
+    glBufferData(GL_ARRAY_BUFFER, bytes, vertices.data(), dynamic_ ? GL_STREAM_DRAW : GL_STATIC_DRAW);
+    capacity_ = count_;
+  }
+}
+
+void Mesh::Draw() const {
+  if (count_ == 0) return;
+  glBindVertexArray(vao_.Id());
+  glDrawArrays(primitive_, 0, count_);
+}
+
+}  // namespace qs::scene::gl

@@ -1,0 +1,363 @@
+// Traversal of the scene tree and the drawing of each kind of object.
+#include "scene/gl/scene_renderer.h"
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+
+#include "scene/actor.h"
+#include "scene/gl/hud_text_layout.h"
+#include "scene/gl/md2_pose.h"
+#include "scene/gl/primitive_shapes.h"
+
+namespace qs::scene::gl {
+
+// What one pass over the tree draws with: the camera's matrices and, inside a mirror,
+// the reflection that is put in front of every object's own matrix.
+struct SceneRenderer::Pass {
+  glm::mat4 view{1.0f};
+  glm::mat4 projection{1.0f};
+  glm::mat4 reflection{1.0f};
+  bool reflected = false;
+  int width = 0;
+  int height = 0;
+  LightValues light;
+};
+
+namespace {
+
+bool SameBands(const std::vector<TSkyDomeBand>& a, const std::vector<TSkyDomeBand>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const TSkyDomeBand& x = a[i];
+    const TSkyDomeBand& y = b[i];
+    if (x.StartAngle != y.StartAngle || x.StopAngle != y.StopAngle || x.StartColor != y.StartColor ||
+        x.StopColor != y.StopColor || x.Slices != y.Slices || x.Stacks != y.Stacks) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Reflection through the plane with unit normal `n` through `point`.
+glm::mat4 ReflectionMatrix(glm::vec3 n, glm::vec3 point) {
+  glm::mat4 r(1.0f);
+  for (int col = 0; col < 3; ++col) {
+    for (int row = 0; row < 3; ++row) r[col][row] -= 2.0f * n[row] * n[col];
+  }
+  const float d = glm::dot(n, point);
+  r[3] = glm::vec4(2.0f * d * n, 1.0f);
+  return r;
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(ErrorHandler on_error)
+    : on_error_(std::move(on_error)),
+      textures_(on_error_),
+      models_(on_error_),
+      shader_(std::make_unique<SceneShader>()) {
+  plane_mesh_.Upload(UnitPlaneVertices());
+  cube_mesh_.Upload(UnitCubeVertices());
+}
+
+SceneRenderer::~SceneRenderer() = default;
+
+void SceneRenderer::Render(const TGLBaseSceneObject& root, const TGLCamera& camera, int width, int height) {
+  glViewport(0, 0, width, height);
+  glDisable(GL_SCISSOR_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDepthMask(GL_TRUE);
+  glStencilMask(0xFF);
+  glClearColor(kBackgroundGrey, kBackgroundGrey, kBackgroundGrey, 1.0f);
+  glClearStencil(0);
+  glClearDepth(1.0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_STENCIL_TEST);
+  glEnable(GL_CLIP_DISTANCE0);
+  glFrontFace(GL_CCW);
+  glCullFace(GL_BACK);
+  glActiveTexture(GL_TEXTURE0);
+  blend_state_ = cull_state_ = -1;
+  bound_texture_ = 0;
+  glBindTexture(GL_TEXTURE_2D, 0);
+
+  shader_->Use();
+  Pass pass;
+  pass.view = camera.ViewMatrix();
+  pass.projection = camera.ProjectionMatrix(width, height);
+  pass.width = width;
+  pass.height = height;
+  // Until the tree's light is reached, objects get no light at all.
+  pass.light.ambient = pass.light.diffuse = glm::vec3(0.0f);
+  shader_->SetLight(pass.light);
+  shader_->SetViewProjection(pass.projection * pass.view);
+  shader_->SetClipPlane(glm::vec4(0, 0, 0, 1));
+
+  DrawTree(root, pass);
+
+  glDisable(GL_CLIP_DISTANCE0);
+  glBindVertexArray(0);
+}
+
+void SceneRenderer::DrawTree(const TGLBaseSceneObject& object, Pass& pass) {
+  if (!object.Visible) return;
+  DrawObject(object, pass);
+  for (const auto& child : object.Children()) DrawTree(*child, pass);
+}
+
+void SceneRenderer::DrawObject(const TGLBaseSceneObject& object, Pass& pass) {
+  switch (object.Kind()) {
+    case ObjectKind::SkyDome:
+      if (!pass.reflected) DrawSkyDome(static_cast<const TSkyDome&>(object), pass);
+      break;
+    case ObjectKind::LightSource: {
+      const auto& light = static_cast<const TGLLightSource&>(object);
+      pass.light.position = glm::vec3(pass.reflection * glm::vec4(light.AbsolutePosition(), 1.0f));
+      pass.light.ambient = glm::vec3(light.Ambient);
+      pass.light.diffuse = glm::vec3(light.Diffuse);
+      shader_->SetLight(pass.light);
+      break;
+    }
+    case ObjectKind::Plane: DrawPlane(static_cast<const TPlane&>(object), pass); break;
+    case ObjectKind::Cube: DrawCube(static_cast<const TCube&>(object), pass); break;
+    case ObjectKind::Actor: DrawActor(static_cast<const TActor&>(object), pass); break;
+    case ObjectKind::Sprite: DrawSprite(static_cast<const TSprite&>(object), pass); break;
+    case ObjectKind::Mirror:
+      if (!pass.reflected) DrawMirror(static_cast<const TGLMirror&>(object), pass);
+      break;
+    case ObjectKind::HUDText:
+      if (!pass.reflected) DrawHudText(static_cast<const THUDText&>(object), pass);
+      break;
+    case ObjectKind::DummyCube:
+    case ObjectKind::Particles:  // the template sprite is not in the tree; copies are children
+    case ObjectKind::Camera:
+      break;
+  }
+}
+
+void SceneRenderer::SetModel(const glm::mat4& model, const Pass& pass) { shader_->SetModel(pass.reflection * model); }
+
+void SceneRenderer::SetCulling(bool cull) {
+  if (cull_state_ == static_cast<int>(cull)) return;
+  cull_state_ = cull ? 1 : 0;
+  if (cull) {
+    glEnable(GL_CULL_FACE);
+  } else {
+    glDisable(GL_CULL_FACE);
+  }
+}
+
+void SceneRenderer::SetBlending(TBlendingMode mode) {
+  if (blend_state_ == static_cast<int>(mode)) return;
+  blend_state_ = static_cast<int>(mode);
+  switch (mode) {
+    case TBlendingMode::bmOpaque: glDisable(GL_BLEND); break;
+    case TBlendingMode::bmTransparency:
+      glEnable(GL_BLEND);
+      glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+      break;
+    case TBlendingMode::bmAdditive:
+      glEnable(GL_BLEND);
+      glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+      break;
+  }
+}
+
+void SceneRenderer::BindTexture(GLuint texture) {
+  if (bound_texture_ == texture) return;
+  bound_texture_ = texture;
+  glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+void SceneRenderer::ApplyMaterial(const TMaterialLook& look, glm::vec2 uv_scale, float alpha_factor) {
+  SetBlending(look.BlendingMode);
+  const CachedTexture* texture = nullptr;
+  if (!look.Texture.Disabled) texture = textures_.Get(look.Texture.ImagePath);
+  glm::vec4 diffuse = look.FrontProperties.Diffuse;
+  diffuse.a *= alpha_factor;
+  if (texture != nullptr) {
+    BindTexture(texture->texture.Id());
+    shader_->SetTextured(true, uv_scale);
+  } else {
+    shader_->SetTextured(false);
+  }
+  if (texture != nullptr && look.Texture.TextureMode != TTextureMode::tmModulate) {
+    // Replace and decal show the picture itself.
+    shader_->SetMode(ShadeMode::FlatColor);
+    shader_->SetMaterial(glm::vec4(0), glm::vec4(1, 1, 1, diffuse.a), glm::vec4(0));
+  } else {
+    shader_->SetMode(ShadeMode::Lit);
+    shader_->SetMaterial(look.FrontProperties.Ambient, diffuse, look.FrontProperties.Emission);
+  }
+}
+
+void SceneRenderer::DrawSkyDome(const TSkyDome& dome, const Pass& pass) {
+  if (sky_mesh_.Empty() || !SameBands(sky_bands_, dome.Bands)) {
+    sky_bands_ = dome.Bands;
+    sky_mesh_.Upload(SkyDomeVertices(dome.Bands));
+  }
+  // Around the viewer at any distance: only the view's turn, no depth.
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  SetBlending(TBlendingMode::bmOpaque);
+  SetCulling(false);
+  shader_->SetMode(ShadeMode::VertexColor);
+  shader_->SetTextured(false);
+  shader_->SetViewProjection(pass.projection * glm::mat4(glm::mat3(pass.view)));
+  shader_->SetModel(glm::mat4(1.0f));
+  sky_mesh_.Draw();
+  shader_->SetViewProjection(pass.projection * pass.view);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_DEPTH_TEST);
+}
+
+void SceneRenderer::DrawPlane(const TPlane& plane, const Pass& pass) {
+  const TMaterialLook& look = plane.Material.Resolved();
+  ApplyMaterial(look, glm::vec2(plane.XTiles, plane.YTiles));
+  SetCulling(true);
+  SetModel(plane.AbsoluteMatrix() * glm::scale(glm::mat4(1.0f), glm::vec3(plane.Width, plane.Height, 1.0f)), pass);
+  plane_mesh_.Draw();
+}
+
+void SceneRenderer::DrawCube(const TCube& cube, const Pass& pass) {
+  ApplyMaterial(cube.Material.Resolved(), glm::vec2(1.0f));
+  SetCulling(true);
+  SetModel(cube.AbsoluteMatrix() *
+               glm::scale(glm::mat4(1.0f), glm::vec3(cube.CubeWidth, cube.CubeHeight, cube.CubeDepth)),
+           pass);
+  cube_mesh_.Draw();
+}
+
+void SceneRenderer::DrawActor(const TActor& actor, const Pass& pass) {
+  const CachedModel* cached = models_.Get(actor.ModelPath);
+  if (cached == nullptr) return;
+  const ActorPose pose = PoseOf(cached->model, actor);
+  const bool still = pose.current.from == 0 && pose.current.to == 0 && pose.previous_weight == 0.0f;
+  const Mesh* mesh = nullptr;
+  if (still) {
+    auto it = still_poses_.find(cached);
+    if (it == still_poses_.end()) {
+      BuildPoseVertices(cached->model, pose, scratch_);
+      it = still_poses_.emplace(cached, Mesh(false)).first;
+      it->second.Upload(scratch_);
+    }
+    mesh = &it->second;
+  } else {
+    BuildPoseVertices(cached->model, pose, scratch_);
+    dynamic_mesh_.Upload(scratch_);
+    mesh = &dynamic_mesh_;
+  }
+  ApplyMaterial(actor.Material.Resolved(), glm::vec2(1.0f));
+  SetCulling(actor.FaceCulling != TFaceCulling::fcNoCull);
+  SetModel(actor.AbsoluteMatrix(), pass);
+  mesh->Draw();
+}
+
+void SceneRenderer::DrawSprite(const TSprite& sprite, const Pass& pass) {
+  const TMaterialLook& look = sprite.Material.Resolved();
+  SetBlending(look.BlendingMode);
+  const CachedTexture* texture = look.Texture.Disabled ? nullptr : textures_.Get(look.Texture.ImagePath);
+  if (texture != nullptr) BindTexture(texture->texture.Id());
+  shader_->SetTextured(texture != nullptr);
+  shader_->SetMode(ShadeMode::FlatColor);
+  glm::vec4 color = look.FrontProperties.Diffuse;
+  color.a = std::clamp(color.a, 0.0f, 1.0f);
+  shader_->SetMaterial(glm::vec4(0), color, glm::vec4(0));
+  SetCulling(false);
+  if (!sprite.DepthWrite) glDepthMask(GL_FALSE);
+
+  // Facing the camera: the view's right and up axes, turned by Rotation on screen.
+  const glm::vec3 right(pass.view[0][0], pass.view[1][0], pass.view[2][0]);
+  const glm::vec3 up(pass.view[0][1], pass.view[1][1], pass.view[2][1]);
+  const glm::vec3 toward_viewer(pass.view[0][2], pass.view[1][2], pass.view[2][2]);
+  glm::mat4 facing(1.0f);
+  facing[0] = glm::vec4(right, 0.0f);
+  facing[1] = glm::vec4(up, 0.0f);
+  facing[2] = glm::vec4(toward_viewer, 0.0f);
+  facing[3] = glm::vec4(sprite.AbsolutePosition(), 1.0f);
+  const glm::mat4 model = facing * glm::rotate(glm::mat4(1.0f), glm::radians(sprite.Rotation), glm::vec3(0, 0, 1)) *
+                          glm::scale(glm::mat4(1.0f), glm::vec3(sprite.Width * sprite.Scale.x,
+                                                                sprite.Height * sprite.Scale.y, 1.0f));
+  SetModel(model, pass);
+  plane_mesh_.Draw();
+  if (!sprite.DepthWrite) glDepthMask(GL_TRUE);
+}
+
+void SceneRenderer::DrawMirror(const TGLMirror& mirror, Pass& pass) {
+  const glm::mat4 surface = mirror.AbsoluteMatrix() *
+                            glm::scale(glm::mat4(1.0f), glm::vec3(mirror.Width, mirror.Height, 1.0f));
+  const glm::vec3 point = mirror.AbsolutePosition();
+  const glm::vec3 normal = glm::normalize(glm::vec3(mirror.AbsoluteMatrix() * glm::vec4(0, 0, 1, 0)));
+  const glm::vec3 eye = glm::vec3(glm::inverse(pass.view)[3]);
+  const bool seen_from_front = glm::dot(eye - point, normal) > 0.0f;
+
+  if (seen_from_front && mirror.MirrorObject != nullptr && mirror.MirrorObject->EffectivelyVisible()) {
+    // 1. Mark the visible part of the mirror in the stencil buffer.
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthMask(GL_FALSE);
+    SetBlending(TBlendingMode::bmOpaque);
+    SetCulling(true);
+    shader_->SetTextured(false);
+    shader_->SetModel(surface);
+    plane_mesh_.Draw();
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+
+    // 2. Draw the mirrored objects inside the mark, cut off at the mirror's plane.
+    glStencilFunc(GL_EQUAL, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    Pass mirrored = pass;
+    mirrored.reflected = true;
+    mirrored.reflection = ReflectionMatrix(normal, point) * pass.reflection;
+    mirrored.light.position = glm::vec3(ReflectionMatrix(normal, point) * glm::vec4(pass.light.position, 1.0f));
+    shader_->SetLight(mirrored.light);
+    if (mirror.MirrorPlaneClip) shader_->SetClipPlane(glm::vec4(-normal, glm::dot(normal, point)));
+    glFrontFace(GL_CW);
+    DrawTree(*mirror.MirrorObject, mirrored);
+    glFrontFace(GL_CCW);
+    shader_->SetClipPlane(glm::vec4(0, 0, 0, 1));
+    shader_->SetLight(pass.light);
+    glDisable(GL_STENCIL_TEST);
+  }
+
+  // 3. The mirror's own translucent surface over the reflection.
+  ApplyMaterial(mirror.Material.Resolved(), glm::vec2(1.0f), kMirrorSurfaceOpacity);
+  SetCulling(true);
+  SetModel(surface, pass);
+  plane_mesh_.Draw();
+}
+
+void SceneRenderer::DrawHudText(const THUDText& text, const Pass& pass) {
+  if (text.BitmapFont == nullptr || text.Text.empty() || text.ModulateColor.a <= 0.0f) return;
+  const CachedTexture* font = textures_.Get(text.BitmapFont->GlyphsPath, TextureUse::BitmapFont);
+  if (font == nullptr) return;
+  LayOutHudText(text, *text.BitmapFont, font->width, font->height).swap(scratch_);
+  if (scratch_.empty()) return;
+  dynamic_mesh_.Upload(scratch_);
+
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  SetBlending(TBlendingMode::bmTransparency);
+  SetCulling(false);
+  BindTexture(font->texture.Id());
+  shader_->SetTextured(true);
+  shader_->SetMode(ShadeMode::FlatColor);
+  shader_->SetMaterial(glm::vec4(0), text.ModulateColor, glm::vec4(0));
+  shader_->SetViewProjection(glm::ortho(0.0f, static_cast<float>(pass.width), static_cast<float>(pass.height), 0.0f,
+                                        -1.0f, 1.0f));
+  shader_->SetModel(glm::mat4(1.0f));
+  dynamic_mesh_.Draw();
+  shader_->SetViewProjection(pass.projection * pass.view);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_DEPTH_TEST);
+}
+
+}  // namespace qs::scene::gl

@@ -1,0 +1,93 @@
+// Draws the scene graph with OpenGL 3.3: the tree in its designed order without
+// sorting (sky dome, light, planes, cubes, MD2 actors, glow sprites, the mirror with
+// its stencil-masked reflection, on-screen texts), through the camera's own view and
+// projection. It only reads the scene; models and textures are cached by file path,
+// and a file that cannot be read is reported once while drawing goes on without it.
+#pragma once
+
+#include <glm/mat4x4.hpp>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "scene/camera.h"
+#include "scene/gl/mesh.h"
+#include "scene/gl/model_cache.h"
+#include "scene/gl/scene_shader.h"
+#include "scene/gl/texture_cache.h"
+#include "scene/hud_text.h"
+#include "scene/scene_object.h"
+#include "scene/scenery.h"
+#include "scene/sprite.h"
+
+namespace qs::scene {
+class TActor;
+}
+
+namespace qs::scene::gl {
+
+class SceneRenderer {
+ public:
+  using ErrorHandler = std::function<void(const std::string& message)>;
+
+  // The viewer's background: grey, 128 in each colour.
+  static constexpr float kBackgroundGrey = 128.0f / 255.0f;
+  // A mirror's surface is glass over its reflection: drawn in its material's colour
+  // at this share of the material's alpha, so the reflection shows through it.
+  static constexpr float kMirrorSurfaceOpacity = 0.3f;
+
+  // Needs the window's OpenGL 3.3 context current; throws std::runtime_error when the
+  // shaders cannot be built. `on_error` hears of every unreadable file once.
+  explicit SceneRenderer(ErrorHandler on_error);
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  // Draws the whole tree under `root` into the bound framebuffer's (0,0,width,height).
+  void Render(const TGLBaseSceneObject& root, const TGLCamera& camera, int width, int height);
+
+  TextureCache& Textures() { return textures_; }
+  ModelCache& Models() { return models_; }
+
+ private:
+  struct Pass;
+
+  void DrawTree(const TGLBaseSceneObject& object, Pass& pass);
+  void DrawObject(const TGLBaseSceneObject& object, Pass& pass);
+  void DrawSkyDome(const TSkyDome& dome, const Pass& pass);
+  void DrawPlane(const TPlane& plane, const Pass& pass);
+  void DrawCube(const TCube& cube, const Pass& pass);
+  void DrawActor(const TActor& actor, const Pass& pass);
+  void DrawSprite(const TSprite& sprite, const Pass& pass);
+  void DrawMirror(const TGLMirror& mirror, Pass& pass);
+  void DrawHudText(const THUDText& text, const Pass& pass);
+
+  // Blending, depth writes, colours and texture of a material; false: nothing to draw.
+  void ApplyMaterial(const TMaterialLook& look, glm::vec2 uv_scale, float alpha_factor = 1.0f);
+  void SetModel(const glm::mat4& model, const Pass& pass);
+  void SetCulling(bool cull);
+  void SetBlending(TBlendingMode mode);
+  void BindTexture(GLuint texture);
+
+  ErrorHandler on_error_;
+  TextureCache textures_;
+  ModelCache models_;
+  std::unique_ptr<SceneShader> shader_;
+  Mesh plane_mesh_;
+  Mesh cube_mesh_;
+  Mesh sky_mesh_;
+  std::vector<TSkyDomeBand> sky_bands_;  // what sky_mesh_ was built from
+  Mesh dynamic_mesh_{true};
+  std::map<const CachedModel*, Mesh> still_poses_;  // frame 0 of models that do not animate
+  std::vector<Vertex> scratch_;
+
+  // GL state as last set, to skip repeated calls.
+  int blend_state_ = -1;
+  int cull_state_ = -1;
+  GLuint bound_texture_ = 0;
+};
+
+}  // namespace qs::scene::gl

@@ -1,0 +1,62 @@
+// Reading, converting and uploading textures once per file.
+#include "scene/gl/texture_cache.h"
+
+#include <algorithm>
+
+#include "platform/image_loader.h"
+
+namespace qs::scene::gl {
+
+namespace {
+
+void MakeFontAlpha(platform::RgbaImage& image) {
+  for (size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
+    image.pixels[i + 3] = std::max({image.pixels[i], image.pixels[i + 1], image.pixels[i + 2]});
+  }
+}
+
+GlTexture Upload(const platform::RgbaImage& image, TextureUse use) {
+  GlTexture texture = GlTexture::Create();
+  glBindTexture(GL_TEXTURE_2D, texture.Id());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               image.pixels.data());
+  if (use == TextureUse::Surface) {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  } else {
+    // Cells sit side by side: no mipmaps and no wrapping, so neighbours never bleed in.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
+  return texture;
+}
+
+}  // namespace
+
+const CachedTexture* TextureCache::Get(const std::string& path, TextureUse use) {
+  if (path.empty()) return nullptr;
+  auto key = std::make_pair(path, use);
+  auto it = textures_.find(key);
+  if (it == textures_.end()) {
+    CachedTexture entry;
+    platform::ImageLoadResult loaded = platform::LoadImageFile(path);
+    if (loaded.image) {
+      if (use == TextureUse::BitmapFont) MakeFontAlpha(*loaded.image);
+      entry.texture = Upload(*loaded.image, use);
+      entry.width = loaded.image->width;
+      entry.height = loaded.image->height;
+    } else if (on_error_) {
+      on_error_(loaded.error);
+    }
+    it = textures_.emplace(std::move(key), std::move(entry)).first;
+  }
+  return it->second.texture ? &it->second : nullptr;
+}
+
+}  // namespace qs::scene::gl
