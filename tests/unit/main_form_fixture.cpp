@@ -1,0 +1,74 @@
+// The display-free main window used by the play tests.
+#include "tests/unit/main_form_fixture.h"
+
+#include <atomic>
+#include <unistd.h>
+
+#include "game/level_file.h"
+
+namespace qs::testing {
+
+void FakeServices::ShowModal(shell::TDialog& dialog) {
+  modal_captions.push_back(dialog.Caption);
+  if (auto* mess = dynamic_cast<shell::TFormMess*>(&dialog)) messages.push_back(mess->labMessF.Caption);
+  if (answer) answer(dialog);
+  dialog.Close();
+}
+
+namespace {
+
+std::filesystem::path FreshDataDir() {
+  static std::atomic<int> counter{0};
+  auto dir = std::filesystem::temp_directory_path() /
+             ("qs_form_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "MDL");
+  // Start-up checks that its pictures and models are there; their contents are the renderer's.
+  for (const char* name : {"panel1.jpg", "bench.md2", "wood.jpg", "lantern.md2", "lampglow.jpg", "font.bmp", "logo.jpg"}) {
+    std::ofstream(dir / "MDL" / name) << "x";
+  }
+  return dir;
+}
+
+}  // namespace
+
+void MainFormTest::StartWith(const std::vector<std::vector<std::string>>& levels) {
+  data_dir = FreshDataDir();
+  std::ofstream(data_dir / "origin.dat", std::ios::binary) << LevelTextFromRows(levels);
+  StartInFolder(data_dir.string());
+}
+
+void MainFormTest::StartWithLevelFile(const std::filesystem::path& level_file) {
+  data_dir = FreshDataDir();
+  std::filesystem::copy_file(level_file, data_dir / "origin.dat");
+  StartInFolder(data_dir.string());
+}
+
+void MainFormTest::StartInFolder(const std::string& dir) {
+  form = std::make_unique<shell::TForm1>(services, dir);
+  form->Settings.CalcMoves = true;
+  form->Settings.EnableSound = true;
+  form->Settings.Speed = 1;  // Normal: WalkStep 0.1
+  form->SeedRandom(7);
+  form->FormCreate();
+  form->CreateDialogs();
+  form->FormResize();
+  form->FormActivate();
+}
+
+MainFormTest::~MainFormTest() {
+  form.reset();
+  if (!data_dir.empty()) std::filesystem::remove_all(data_dir);
+}
+
+int MainFormTest::PressAndSettle(int key, int limit) {
+  form->FormKeyDown(key);
+  int frames = 0;
+  while ((state().Walking || state().BoxMoving) && frames < limit) {
+    form->Tick();
+    ++frames;
+  }
+  return frames;
+}
+
+}  // namespace qs::testing

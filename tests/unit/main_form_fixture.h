@@ -1,0 +1,56 @@
+// A main window without a display: a temporary data folder holding a level set made
+// from the given boards, fake desktop services that answer dialogs in memory, and
+// helpers that press keys and run frames as a player's machine would.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/moves.h"
+#include "shell/main_form.h"
+#include "tests/unit/board_fixtures.h"
+
+namespace qs::testing {
+
+class FakeServices : public shell::WindowServices {
+ public:
+  uint32_t now_ms = 5000;
+  std::vector<std::string> errors;
+  std::vector<std::string> modal_captions;  // caption of every dialog shown modally
+  std::vector<std::string> messages;        // text of every message dialog shown
+  std::vector<audio::SoundEffect> effects;
+  std::function<void(shell::TDialog&)> answer;  // what the player does in a dialog
+
+  uint32_t TickCount() override { return now_ms; }
+  void ShowModal(shell::TDialog& dialog) override;
+  void ShowErrorBox(const std::string& text) override { errors.push_back(text); }
+  void PlayEffect(audio::SoundEffect effect) override { effects.push_back(effect); }
+};
+
+class MainFormTest : public ::testing::Test {
+ public:
+  // Levels as rows of text; level n of the set is levels[n - 1].
+  void StartWith(const std::vector<std::vector<std::string>>& levels);
+  // A copy of a real level set file.
+  void StartWithLevelFile(const std::filesystem::path& level_file);
+  void StartInFolder(const std::string& data_dir);
+  ~MainFormTest() override;
+
+  // Presses a key and runs frames until nothing moves (at most `limit` frames).
+  int PressAndSettle(int key, int limit = 200);
+  void Frames(int n) { for (int i = 0; i < n; ++i) form->Tick(); }
+
+  GameState& state() { return form->State(); }
+  scene::GameScene& scene() { return form->Scene(); }
+
+  FakeServices services;
+  std::unique_ptr<shell::TForm1> form;
+  std::filesystem::path data_dir;
+};
+
+}  // namespace qs::testing
