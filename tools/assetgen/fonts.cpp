@@ -1,0 +1,141 @@
+// Font pictures. font.bmp: the move counter's glyphs " " to "Z" in 30 x 30 cells with
+// 1-pixel gaps, 8 cells a row, light bold glyphs on pure black (the game takes a pixel's
+// transparency from its brightest channel). logo.jpg: 312 x 302 cells "A" to "H", 4 a
+// row; cell "A" is the title emblem, the others stay black.
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+#include "assetgen.h"
+#include "image_io.h"
+#include "noise.h"
+#include "patterns.h"
+#include "text_render.h"
+
+namespace assetgen {
+namespace {
+
+constexpr int kCell = 30, kGap = 1, kPerRow = 8, kFirst = 32, kLast = 90;
+
+// Bounding box of the non-empty part of a mask.
+struct Bounds {
+  int x0, y0, x1, y1;
+};
+Bounds Extent(const Map& m) {
+  Bounds b{m.width, m.height, -1, -1};
+  for (int y = 0; y < m.height; ++y)
+    for (int x = 0; x < m.width; ++x)
+      if (m.At(x, y) > 0.02f) b = {std::min(b.x0, x), std::min(b.y0, y), std::max(b.x1, x), std::max(b.y1, y)};
+  return b;
+}
+
+Image HudFont(TextRenderer& text) {
+  const int count = kLast - kFirst + 1, rows = (count + kPerRow - 1) / kPerRow;
+  const int w = kPerRow * kCell + (kPerRow - 1) * kGap, h = rows * kCell + (rows - 1) * kGap;
+  Image image(w, h);
+  // Capital height decides the vertical placement: every glyph shares one baseline.
+  const Bounds cap = Extent(text.Render(kSansBold, 25, "H"));
+  const int baseline_shift = (kCell - (cap.y1 - cap.y0 + 1)) / 2 - cap.y0;
+  for (int code = kFirst; code <= kLast; ++code) {
+    const int index = code - kFirst;
+    const int cx = (index % kPerRow) * (kCell + kGap), cy = (index / kPerRow) * (kCell + kGap);
+    if (code == ' ') continue;
+    Map glyph = text.Render(kSansBold, 25, std::string(1, char(code)));
+    Bounds b = Extent(glyph);
+    if (b.x1 < 0) continue;
+    int gw = b.x1 - b.x0 + 1;
+    int ox = cx + (kCell - gw) / 2 - b.x0, oy = cy + baseline_shift;
+    Map blurred = BoxBlur(glyph, 1, false);
+    for (int y = 0; y < glyph.height; ++y)
+      for (int x = 0; x < glyph.width; ++x) {
+        int px = ox + x, py = oy + y;
+        if (px < cx || py < cy || px >= cx + kCell || py >= cy + kCell) continue;
+        float cover = glyph.At(x, y);
+        if (cover <= 0.0f) continue;
+        float t = float(py - cy) / float(kCell);
+        Rgb colour = Mix(Rgb(1.0f, 1.0f, 0.96f), Rgb(1.0f, 0.82f, 0.5f), SmoothStep(0.3f, 0.85f, t));
+        float rim = 0.8f + 0.2f * SmoothStep(0.4f, 0.9f, blurred.At(x, y));  // slight inner bevel
+        image.At(px, py) = colour * rim * cover;
+      }
+  }
+  return image;
+}
+
+// The title emblem, drawn into a 312 x 302 cell: stepped quarry blocks with a crate on
+// the top step inside a ring, over the name in bevelled gold.
+Image TitleEmblem(TextRenderer& text) {
+  const int w = 312, h = 302;
+  Image image(w, h);
+  Map height(w, h);
+  Map mask(w, h);
+  const glm::vec2 c(156.0f, 104.0f);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      glm::vec2 p(x + 0.5f, y + 0.5f);
+      float ring = std::fabs(glm::length(p - c) - 86.0f) - 6.0f;
+      float steps = 1e9f;
+      for (int k = 0; k < 3; ++k) {  // three quarry blocks rising to the right
+        float top = 160.0f - float(k) * 28.0f;
+        steps = std::min(steps, SdBox(p, glm::vec2(116.0f + 42.0f * float(k), (top + 176.0f) * 0.5f),
+                                      glm::vec2(18.0f, (176.0f - top) * 0.5f), 2.5f));
+      }
+      steps = std::max(steps, glm::length(p - c) - 79.0f);
+      float crate = SdBox(p, glm::vec2(200.0f, 83.0f), glm::vec2(17.0f), 2.0f);
+      float crate_lines = std::min({std::fabs(SdBox(p, glm::vec2(200.0f, 83.0f), glm::vec2(12.0f))) - 1.6f,
+                                    std::fabs((p.x - 200.0f) + (p.y - 83.0f)) / 1.414f - 1.8f});
+      float worker = std::min({SdCircle(p, glm::vec2(116.0f, 122.0f), 6.5f),
+                               SdBox(p, glm::vec2(116.0f, 144.0f), glm::vec2(6.0f, 12.0f), 3.0f),
+                               SdSegment(p, glm::vec2(121.0f, 137.0f), glm::vec2(134.0f, 130.0f), 2.5f)});
+      float sun = SdCircle(p, glm::vec2(120.0f, 68.0f), 17.0f);
+      float cover = 0.0f, raise = 0.0f;
+      auto shape = [&](float d, float r) {
+        float a = Clamp01(0.5f - d);
+        if (a > 0.0f) {
+          cover = std::max(cover, a);
+          raise = std::max(raise, r * a + 3.0f * SmoothStep(0.0f, 3.0f, -d));
+        }
+      };
+      shape(ring, 6.0f);
+      shape(sun, 2.0f);
+      shape(steps, 4.0f);
+      shape(worker, 7.0f);
+      shape(crate, 8.0f);
+      if (crate < 0.0f && crate_lines < 0.0f) raise -= 3.0f;
+      mask.At(x, y) = cover;
+      height.At(x, y) = raise;
+    }
+  // Title below the emblem.
+  Map title = text.Render(kSerifCondensedBold, 46, "Quarrystep");
+  Bounds tb = Extent(title);
+  int tx = (w - (tb.x1 - tb.x0 + 1)) / 2 - tb.x0, ty = 206 - tb.y0;
+  StampMask(mask, title, tx, ty);
+  Map title_height(w, h);
+  StampMask(title_height, BoxBlur(title, 2, false), tx, ty, 8.0f);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) height.At(x, y) += title_height.At(x, y);
+  // Gold, brighter at the top; shaded by its relief; black where nothing is drawn.
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      float t = y < 196 ? float(y - 14) / 180.0f : float(y - 206) / 60.0f;  // emblem, then title
+      Rgb gold = Mix(Hex(0xFFF0B8), Hex(0xF0A830), SmoothStep(0.0f, 1.0f, t));
+      image.At(x, y) = gold * (0.92f + 0.08f * HashUnit(x, y, 3u));
+    }
+  ApplyRelief(image, height, 0.6f, false, 0.65f);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) image.At(x, y) *= mask.At(x, y);
+  return image;
+}
+
+}  // namespace
+
+void GenerateFonts(const Output& out) {
+  TextRenderer text;
+  WriteBmp(HudFont(text), out.Path("MDL/font.bmp"));
+  Image logo(4 * 312, 2 * 302);
+  logo.Paste(TitleEmblem(text), 0, 0);
+  WriteJpeg(logo, out.Path("MDL/logo.jpg"));
+}
+
+}  // namespace assetgen
