@@ -1,0 +1,200 @@
+// The solver: known optima on small boards, proved dead ends, agreement with an
+// unpruned reference search on random rooms, and box-line counting.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <queue>
+#include <random>
+#include <set>
+#include <tuple>
+
+#include "solver/solver.h"
+#include "solver_test_support.h"
+
+namespace qs {
+namespace {
+
+using solver::Outcome;
+using testing::BoardFromXsb;
+using testing::ReplayLurd;
+
+struct KnownBoard {
+  const char* name;
+  const char* xsb;
+  int pushes;
+  int moves;
+};
+
+const KnownBoard kKnownBoards[] = {
+    {"one push", "#####\n#@$.#\n#####\n", 1, 1},
+    {"walk then push", "######\n#@ $.#\n######\n", 1, 2},
+    {"turn the box", "#####\n#@  #\n# $ #\n#  .#\n#####\n", 2, 5},
+    {"worker starts on the place", "#####\n#+$ #\n#   #\n#####\n", 1, 5},
+    {"boxes may end frozen on places", "######\n#.. @#\n# $$ #\n#    #\n######\n", 4, -1},
+    {"boxes block each other in a corridor", "#######\n#@*$ .#\n#######\n", -1, -1},
+};
+
+TEST(Solver, FindsFewestPushesThenFewestMovesAndTheSolutionReplays) {
+  for (const KnownBoard& known : kKnownBoards) {
+    SCOPED_TRACE(known.name);
+    const BoardMatrix board = BoardFromXsb(known.xsb);
+    const solver::Solution solution = solver::Solve(board);
+    if (known.pushes < 0) {
+      EXPECT_EQ(solution.outcome, Outcome::kNoSolution);
+      continue;
+    }
+    ASSERT_EQ(solution.outcome, Outcome::kSolved);
+    EXPECT_EQ(solution.pushes, known.pushes);
+    if (known.moves >= 0) EXPECT_EQ(solution.moves, known.moves) << solution.lurd;
+    const testing::Replay replay = ReplayLurd(board, solution.lurd);
+    EXPECT_TRUE(replay.legal && replay.solved) << solution.lurd;
+    EXPECT_EQ(replay.pushes, solution.pushes);
+    EXPECT_EQ(replay.moves, solution.moves);
+  }
+}
+
+TEST(Solver, ProvesBoardsWithoutSolution) {
+  const char* dead_boards[] = {
+      "#####\n#$  #\n#  @#\n#  .#\n#####\n",                     // box in a corner
+      "######\n# $$ #\n#@   #\n#..  #\n######\n",                 // boxes against the top wall
+      "######\n#@ $ #\n#    #\n#. . #\n######\n",                 // fewer boxes than places
+      "#######\n#@    #\n# $$  #\n# $$  #\n#.... #\n#######\n",  // a square of boxes
+  };
+  for (const char* xsb : dead_boards) {
+    SCOPED_TRACE(xsb);
+    EXPECT_EQ(solver::Solve(BoardFromXsb(xsb)).outcome, Outcome::kNoSolution);
+  }
+}
+
+TEST(Solver, GivesUpWhenTheBudgetIsSpent) {
+  const BoardMatrix board = BoardFromXsb(
+      "##########\n#@       #\n# $ $ $  #\n#  $ $ $ #\n#        #\n#......  #\n##########\n");
+  solver::SolveLimits limits;
+  limits.max_nodes = 50;
+  EXPECT_EQ(solver::Solve(board, limits).outcome, Outcome::kGaveUp);
+}
+
+TEST(Solver, RefusesABoardWithoutExactlyOneWorker) {
+  const solver::Solution none = solver::Solve(BoardFromXsb("#####\n# $.#\n#####\n"));
+  EXPECT_EQ(none.outcome, Outcome::kNoSolution);
+  EXPECT_FALSE(none.reason.empty());
+}
+
+// Unpruned reference: Dijkstra over (boxes, exact worker cell) with cost
+// (pushes, moves), one step at a time. Returns {-1, -1} when there is no solution.
+std::pair<int, int> ReferenceOptimum(const BoardMatrix& start) {
+  using State = std::pair<std::set<int>, int>;
+  std::set<int> boxes, places, walls;
+  int worker = 0;
+  for (int k = 0; k < kCellCount; ++k) {
+    const int32_t code = start.Cell(k + 1);
+    if (code == ccWall) walls.insert(k);
+    if (IsBoxCell(code)) boxes.insert(k);
+    if (IsPlaceCode(code)) places.insert(k);
+    if (code == ccWorker || code == ccWorkerOnPlace) worker = k;
+  }
+  using Entry = std::tuple<int, int, State>;
+  std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+  std::set<State> done;
+  open.push({0, 0, {boxes, worker}});
+  const int steps[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+  while (!open.empty()) {
+    auto [pushes, moves, state] = open.top();
+    open.pop();
+    if (!done.insert(state).second) continue;
+    if (std::includes(state.first.begin(), state.first.end(), places.begin(), places.end())) {
+      return {pushes, moves};
+    }
+    const int row = state.second / 10, col = state.second % 10;
+    for (const auto& step : steps) {
+      const int r1 = row + step[0], c1 = col + step[1];
+      if (r1 < 0 || r1 > 9 || c1 < 0 || c1 > 9 || walls.count(r1 * 10 + c1)) continue;
+      const int next = r1 * 10 + c1;
+      if (!state.first.count(next)) {
+        open.push({pushes, moves + 1, {state.first, next}});
+        continue;
+      }
+      const int r2 = r1 + step[0], c2 = c1 + step[1];
+      if (r2 < 0 || r2 > 9 || c2 < 0 || c2 > 9) continue;
+      const int beyond = r2 * 10 + c2;
+      if (walls.count(beyond) || state.first.count(beyond)) continue;
+      std::set<int> moved = state.first;
+      moved.erase(next);
+      moved.insert(beyond);
+      open.push({pushes + 1, moves + 1, {moved, next}});
+    }
+  }
+  return {-1, -1};
+}
+
+// A 7 x 7 room with a few random walls, two or three boxes and places.
+BoardMatrix RandomRoom(std::mt19937& random) {
+  BoardMatrix board;
+  for (int r = 1; r <= 7; ++r) {
+    for (int c = 1; c <= 7; ++c) board(r, c) = (r == 1 || r == 7 || c == 1 || c == 7) ? ccWall : ccFloor;
+  }
+  auto free_cell = [&](int& r, int& c) {
+    do {
+      r = 2 + static_cast<int>(random() % 5);
+      c = 2 + static_cast<int>(random() % 5);
+    } while (board(r, c) != ccFloor);
+  };
+  int r = 0, c = 0;
+  for (int i = random() % 3; i > 0; --i) { free_cell(r, c); board(r, c) = ccWall; }
+  const int boxes = 2 + static_cast<int>(random() % 2);
+  for (int i = 0; i < boxes; ++i) { free_cell(r, c); board(r, c) = ccPlace; }
+  for (int i = 0; i < boxes; ++i) {
+    free_cell(r, c);
+    board(r, c) = ccBox;
+  }
+  free_cell(r, c);
+  board(r, c) = ccWorker;
+  return board;
+}
+
+TEST(Solver, AgreesWithAnUnprunedSearchOnRandomRooms) {
+  std::mt19937 random(20240611);
+  int solved = 0, unsolvable = 0;
+  for (int round = 0; round < 80; ++round) {
+    const BoardMatrix board = RandomRoom(random);
+    SCOPED_TRACE(solver::FormatXsb(board));
+    const auto [pushes, moves] = ReferenceOptimum(board);
+    const solver::Solution exact = solver::Solve(board);
+    solver::SolveLimits push_only;
+    push_only.fewest_moves = false;
+    const solver::Solution quick = solver::Solve(board, push_only);
+    if (pushes < 0) {
+      ++unsolvable;
+      EXPECT_EQ(exact.outcome, Outcome::kNoSolution);
+      EXPECT_EQ(quick.outcome, Outcome::kNoSolution);
+      continue;
+    }
+    ++solved;
+    ASSERT_EQ(exact.outcome, Outcome::kSolved);
+    EXPECT_EQ(exact.pushes, pushes);
+    EXPECT_EQ(exact.moves, moves);
+    ASSERT_EQ(quick.outcome, Outcome::kSolved);
+    EXPECT_EQ(quick.pushes, pushes);
+    EXPECT_TRUE(ReplayLurd(board, exact.lurd).solved);
+    EXPECT_TRUE(ReplayLurd(board, quick.lurd).solved);
+  }
+  // The sample must exercise both answers to mean anything.
+  EXPECT_GT(solved, 8);
+  EXPECT_GT(unsolvable, 3);
+}
+
+TEST(BoxLines, CountRunsOfOneBoxInOneDirection) {
+  const std::pair<const char*, int> cases[] = {
+      {"", 0},
+      {"rrr", 0},
+      {"RRR", 1},
+      {"RRdrU", 2},     // same box, new direction
+      {"RlrR", 1},      // stepping back and returning behind the same box
+      {"RRuuRR", 2},    // another box, same direction
+      {"DDllUU", 2},
+  };
+  for (const auto& [lurd, lines] : cases) EXPECT_EQ(solver::CountBoxLines(lurd), lines) << lurd;
+}
+
+}  // namespace
+}  // namespace qs
