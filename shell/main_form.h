@@ -98,6 +98,8 @@ class TForm1 : private NavigationHost, private audio::EffectPlayer {
   void fbExitClick();
   // Writes "Song" to the settings file; replaced by the real settings store.
   std::function<void(int song)> StoreSong;
+  // Told the level number each time a level of the set is being loaded (for the log).
+  std::function<void(const std::string& caption)> OnLevelCaption;
 
   // The 3D view's mouse.
   void GLSceneViewer1MouseDown(MouseButton button, scene::ShiftState shift, int x, int y);
@@ -120,7 +122,10 @@ class TForm1 : private NavigationHost, private audio::EffectPlayer {
 
   // NavigationHost
   void DisableEditorButtons() override;
-  void SetLevelCaption(const std::string& caption) override { labLevel.Caption = caption; }
+  void SetLevelCaption(const std::string& caption) override {
+    labLevel.Caption = caption;
+    if (OnLevelCaption) OnLevelCaption(caption);
+  }
   void ReportError(const std::string& text) override { services_.ShowErrorBox(text); }
   audio::EffectPlayer& Effects() override { return *this; }
   uint32_t TickCount() override { return services_.TickCount(); }

@@ -1,0 +1,33 @@
+// The settings file qst.ini: section "Options" with the keys CalcMoves, EnableSound,
+// EnableMusic, Performance, Speed, Skin and Song. Reading never fails (a missing file
+// or key gives the default); writing replaces the file in one step and keeps every
+// other key and section that was in it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/level_file.h"
+#include "shell/game_settings.h"
+
+namespace qs::shell {
+
+inline constexpr const char* kSettingsFile = "\\qst.ini";
+inline constexpr const char* kSettingsSection = "Options";
+
+// A value as the reader takes it: a whole decimal number, or hexadecimal after "0x"
+// or "0X", with an optional sign and blanks around it. Anything else is no number.
+std::optional<int> ParseIniInteger(std::string_view text);
+
+// The settings in the file at `path`. Switches are on for any number but 0; a list
+// position outside its list becomes -1 (no item selected).
+GameSettings ReadSettings(const std::string& path);
+
+// Writes "Song" as `song`, leaving the rest of the file as it was.
+FileResult WriteSong(const std::string& path, int song);
+
+// Writes the six option keys in their order (the options dialog's Close button).
+FileResult WriteOptions(const std::string& path, const GameSettings& settings);
+
+}  // namespace qs::shell
