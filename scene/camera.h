@@ -20,7 +20,7 @@ class TGLCamera : public TGLBaseSceneObject {
   // Limits of the angle between +Y and the line from the target to the camera.
   static constexpr double kMinPolarAngle = 0.025;
   // Focal length 50 at scene scale 1 spans this many pixels per unit of tangent.
-  static constexpr float kPixelsPerFocalUnit = 7.0f;
+  static constexpr float kPixelsPerFocalUnit = 5.5f;
   static constexpr float kNearPlane = 0.1f;
 
   const TGLBaseSceneObject* TargetObject = nullptr;
