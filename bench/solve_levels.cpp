@@ -1,0 +1,49 @@
+// Solving every shipped level push-optimal (fewest moves among those): total time,
+// the slowest level and the peak memory of the process.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "solver/level_set.h"
+#include "solver/solver.h"
+
+namespace {
+
+void SolveAllShippedLevels(benchmark::State& state) {
+  std::vector<qs::BoardMatrix> levels;
+  const auto error = qs::solver::ReadLevelSet(std::string(QS_DATA_DIR) + "/origin.dat", levels);
+  if (!error.ok()) {
+    state.SkipWithError(error.message.c_str());
+    return;
+  }
+  double slowest_seconds = 0;
+  int slowest_level = 0, unsolved = 0;
+  for (auto _ : state) {
+    for (size_t i = 0; i < levels.size(); ++i) {
+      const auto start = std::chrono::steady_clock::now();
+      const qs::solver::Solution solution = qs::solver::Solve(levels[i]);
+      const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      if (solution.outcome != qs::solver::Outcome::kSolved) ++unsolved;
+      if (seconds > slowest_seconds) {
+        slowest_seconds = seconds;
+        slowest_level = static_cast<int>(i + 1);
+      }
+      benchmark::DoNotOptimize(solution.pushes);
+    }
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["levels"] = static_cast<double>(levels.size());
+  state.counters["unsolved"] = unsolved;
+  state.counters["slowest_level"] = slowest_level;
+  state.counters["slowest_s"] = slowest_seconds;
+  state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(SolveAllShippedLevels)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
