@@ -148,18 +148,20 @@ TEST(Assets, WorkerModelsStandOnTheFloorWithTheirThreeAnimations) {
   }
 }
 
+// The room stands both on the ground with Up (0, -1, 0): "up" in these files is model -Y.
 TEST(Assets, BenchAndLanternFitTheirPlacesInTheRoom) {
   auto bench = scene::ReadMd2File(kData + "/MDL/bench.md2");
   ASSERT_TRUE(bench.model) << bench.error;
   Bounds b = FrameBounds(bench.model->frames[0]);
-  EXPECT_NEAR(b.low.z + b.high.z, 0.0f, 1.0f) << "origin at the vertical centre";
-  EXPECT_NEAR(std::max(b.high.x - b.low.x, b.high.y - b.low.y), 57.0f, 3.0f) << "about two world units long";
+  EXPECT_NEAR(b.low.y + b.high.y, 0.0f, 1.0f) << "origin at the vertical centre";
+  EXPECT_NEAR(b.high.y - b.low.y, 34.0f, 3.0f) << "about 1.2 world units high";
+  EXPECT_NEAR(b.high.x - b.low.x, 57.0f, 3.0f) << "about two world units long";
 
   auto lantern = scene::ReadMd2File(kData + "/MDL/lantern.md2");
   ASSERT_TRUE(lantern.model) << lantern.error;
   Bounds l = FrameBounds(lantern.model->frames[0]);
-  EXPECT_NEAR(l.low.z, -140.0f, 3.0f) << "post on the ground";
-  EXPECT_NEAR(l.high.z, 150.0f, 3.0f) << "lamp top";
+  EXPECT_NEAR(l.high.y, 140.0f, 3.0f) << "plinth on the ground";
+  EXPECT_NEAR(l.low.y, -150.0f, 3.0f) << "lamp top";
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // The still models: bench.md2 (a park bench of three seat and three back slats on
-// wrought-iron ends, skin wood.jpg; +Z up, origin at its vertical centre, about 57
-// units long along Y, seat facing +X) and lantern.md2 (a glass lantern on an iron post
-// standing on a sandstone plinth, skin lampglow.jpg; z from -140 to +150). One frame each.
+// wrought-iron ends, skin wood.jpg) and lantern.md2 (a glass lantern on an iron post on a
+// sandstone plinth, skin lampglow.jpg). One frame each. Both are built upright (+Z up)
+// and then turned into the axes their scene objects use: the room turns the bench with
+// Direction (-1, 0, 0), Up (0, -1, 0) and the lanterns with Up (0, -1, 0), so in the file
+// "up" is model -Y. Bench: origin at its vertical centre, 57 units long along X, seat
+// facing -Z (toward the board). Lantern: plinth at y = +140, lamp top at y = -150.
 #include <fstream>
 #include <stdexcept>
 
@@ -20,9 +23,14 @@ void WriteFile(const std::string& path, const std::string& bytes) {
   if (!file) throw std::runtime_error("cannot write " + path);
 }
 
-scene::Md2Model StillModel(const MeshBuilder& mesh) {
-  std::vector<glm::mat4> identity(1, glm::mat4(1.0f));
-  return mesh.Finish({mesh.Pose("still01", identity)});
+// `turn` takes the upright building axes to the file's axes.
+scene::Md2Model StillModel(const MeshBuilder& mesh, const glm::mat4& turn) {
+  return mesh.Finish({mesh.Pose("still01", {turn})});
+}
+
+// Columns are the images of the building axes x, y, z.
+glm::mat4 Axes(vec3 x, vec3 y, vec3 z) {
+  return glm::mat4(glm::vec4(x, 0), glm::vec4(y, 0), glm::vec4(z, 0), glm::vec4(0, 0, 0, 1));
 }
 
 scene::Md2Model Bench() {
@@ -51,7 +59,8 @@ scene::Md2Model Bench() {
     m.AddBox(vec3(-13.0f, y - 1.8f, -17.0f), vec3(-9.0f, y + 1.8f, -16.0f), iron, 0);
     m.AddEllipsoid(vec3(8.5f, y, 4.7f), vec3(1.2f, 1.6f, 1.0f), 8, 5, iron, 0);      // scroll at the armrest end
   }
-  return StillModel(m);
+  // Built: length along Y, seat facing +X, up +Z. File: length along X, seat facing -Z, up -Y.
+  return StillModel(m, Axes(vec3(0, 0, -1), vec3(1, 0, 0), vec3(0, -1, 0)));
 }
 
 scene::Md2Model Lantern() {
@@ -74,7 +83,8 @@ scene::Md2Model Lantern() {
   m.AddRevolved(vec3(0, 0, 123), vec3(0, 0, 1), glm::normalize(vec3(1, 1, 0)), 4,
                 {{0.0f, 24.0f, 24.0f}, {14.0f, 9.0f, 9.0f}, {20.0f, 3.0f, 3.0f}, {22.0f, 0.0f, 0.0f}}, bronze, 0);
   m.AddEllipsoid(vec3(0, 0, 146), vec3(3.0f, 3.0f, 4.0f), 8, 6, bronze, 0);
-  return StillModel(m);
+  // Built up +Z; in the file up is -Y.
+  return StillModel(m, Axes(vec3(1, 0, 0), vec3(0, 0, 1), vec3(0, -1, 0)));
 }
 
 }  // namespace
