@@ -1,0 +1,156 @@
+// Shaped borderless windows over SDL.
+#include "platform/shaped_window.h"
+
+#include <SDL_shape.h>
+
+#include <stdexcept>
+
+namespace qs::platform {
+
+namespace {
+
+int AwayFromZero(int v) { return v == 0 ? 1 : v; }
+
+void SetGlAttributes() {
+  SDL_GL_ResetAttributes();
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+}
+
+}  // namespace
+
+ShapedWindow::ShapedWindow(WindowRegistry& registry, const std::string& title, int width, int height, int x, int y,
+                           bool opengl)
+    : registry_(registry), width_(width), height_(height), x_(AwayFromZero(x)), y_(AwayFromZero(y)) {
+  uint32_t flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS;
+  if (opengl) {
+    SetGlAttributes();
+    flags |= SDL_WINDOW_OPENGL;
+  } else {
+    // 2D windows draw through X11 directly, never through a GL context of their own.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
+  // A shaped window is made off screen and moved to (x, y) when its shape is set.
+  window_ = SDL_CreateShapedWindow(title.c_str(), static_cast<unsigned>(x_), static_cast<unsigned>(y_), width,
+                                   height, flags);
+  if (window_ == nullptr) {
+    // No shape support: a plain borderless window still plays.
+    window_ = SDL_CreateWindow(title.c_str(), x_, y_, width, height, flags);
+  }
+  if (window_ == nullptr) throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());
+  if (opengl) {
+    context_ = SDL_GL_CreateContext(window_);
+    if (context_ == nullptr) {
+      const std::string reason = SDL_GetError();
+      SDL_DestroyWindow(window_);
+      throw std::runtime_error("Cannot create an OpenGL 3.3 context: " + reason);
+    }
+    SDL_GL_SetSwapInterval(0);  // the game paces its own frames
+  }
+  id_ = SDL_GetWindowID(window_);
+  SDL_SetWindowHitTest(window_, &ShapedWindow::HitTest, this);
+  SDL_SetWindowPosition(window_, x_, y_);
+  registry_.Add(*this);
+}
+
+ShapedWindow::~ShapedWindow() {
+  registry_.Remove(*this);
+  if (context_ != nullptr) SDL_GL_DeleteContext(context_);
+  SDL_DestroyWindow(window_);
+}
+
+void ShapedWindow::SetShape(const WindowShape& shape) {
+  if (!SDL_IsShapedWindow(window_)) return;
+  SDL_Surface* mask = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+  if (mask == nullptr) return;
+  for (int y = 0; y < height_; ++y) {
+    auto* row = static_cast<uint8_t*>(mask->pixels) + static_cast<size_t>(y) * mask->pitch;
+    for (int x = 0; x < width_; ++x) {
+      const uint8_t alpha = shape.Contains(x, y) ? 255 : 0;
+      row[x * 4 + 0] = row[x * 4 + 1] = row[x * 4 + 2] = alpha;
+      row[x * 4 + 3] = alpha;
+    }
+  }
+  SDL_WindowShapeMode mode;
+  mode.mode = ShapeModeBinarizeAlpha;
+  mode.parameters.binarizationCutoff = 128;
+  SDL_SetWindowShape(window_, mask, &mode);
+  SDL_FreeSurface(mask);
+  SDL_SetWindowPosition(window_, x_, y_);  // setting the first shape moved it to its creation place
+}
+
+void ShapedWindow::MoveTo(int x, int y) {
+  x_ = AwayFromZero(x);
+  y_ = AwayFromZero(y);
+  SDL_SetWindowPosition(window_, x_, y_);
+}
+
+void ShapedWindow::Position(int& x, int& y) const { SDL_GetWindowPosition(window_, &x, &y); }
+
+void ShapedWindow::Show() {
+  SDL_ShowWindow(window_);
+  SDL_SetWindowPosition(window_, x_, y_);
+}
+
+void ShapedWindow::Hide() {
+  dragging_ = false;
+  int x = 0, y = 0;
+  Position(x, y);
+  if (Visible()) {
+    x_ = AwayFromZero(x);
+    y_ = AwayFromZero(y);
+  }
+  SDL_HideWindow(window_);
+}
+
+bool ShapedWindow::Visible() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN) != 0; }
+
+void ShapedWindow::Raise() { SDL_RaiseWindow(window_); }
+
+void ShapedWindow::Minimize() { SDL_MinimizeWindow(window_); }
+
+void ShapedWindow::Present(const Canvas& canvas) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr) return;
+  SDL_BlitSurface(canvas.Surface(), nullptr, surface, nullptr);
+  SDL_UpdateWindowSurface(window_);
+}
+
+void ShapedWindow::MakeCurrent() {
+  if (context_ != nullptr) SDL_GL_MakeCurrent(window_, context_);
+}
+
+void ShapedWindow::SwapBuffers() {
+  if (context_ != nullptr) SDL_GL_SwapWindow(window_);
+}
+
+void ShapedWindow::StartDrag() {
+  int gx = 0, gy = 0, wx = 0, wy = 0;
+  SDL_GetGlobalMouseState(&gx, &gy);
+  Position(wx, wy);
+  grab_dx_ = gx - wx;
+  grab_dy_ = gy - wy;
+  dragging_ = true;
+}
+
+void ShapedWindow::DragMove() {
+  if (!dragging_) return;
+  int gx = 0, gy = 0;
+  SDL_GetGlobalMouseState(&gx, &gy);
+  MoveTo(gx - grab_dx_, gy - grab_dy_);
+}
+
+SDL_HitTestResult ShapedWindow::HitTest(SDL_Window*, const SDL_Point* point, void* self) {
+  auto* w = static_cast<ShapedWindow*>(self);
+  if (w->input_enabled_ && w->in_strip_ && w->in_strip_(point->x, point->y)) return SDL_HITTEST_DRAGGABLE;
+  return SDL_HITTEST_NORMAL;
+}
+
+}  // namespace qs::platform

@@ -1,0 +1,83 @@
+// A borderless window cut to a shape, painted from a canvas, moved by dragging a
+// strip of its own surface (the window manager moves it for a left press; other
+// buttons move it here), placed by its own position (never at x or y 0, where a
+// shaped window would be left off screen). With `opengl` it carries an OpenGL 3.3
+// core context like the game's view; otherwise it shows a canvas directly.
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/canvas.h"
+#include "platform/event_dispatch.h"
+#include "platform/window.h"
+#include "platform/window_shape.h"
+
+namespace qs::platform {
+
+class ShapedWindow : public Window {
+ public:
+  // Created hidden at (x, y). Throws std::runtime_error when SDL cannot make it.
+  ShapedWindow(WindowRegistry& registry, const std::string& title, int width, int height, int x, int y,
+               bool opengl);
+  ~ShapedWindow() override;
+
+  uint32_t WindowId() const override { return id_; }
+  SDL_Window* Handle() const { return window_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
+  void SetShape(const WindowShape& shape);
+  // Moves the window's top-left corner; 0 becomes 1 on either axis.
+  void MoveTo(int x, int y);
+  void Position(int& x, int& y) const;
+  void Show();
+  void Hide();
+  bool Visible() const;
+  void Raise();
+  void Minimize();
+
+  // Presses inside the strip (client coordinates) move the window.
+  void SetDragStrip(std::function<bool(int x, int y)> in_strip) { in_strip_ = std::move(in_strip); }
+  // A window that takes no input (while a dialog is shown over it) cannot be dragged.
+  void SetInputEnabled(bool enabled) { input_enabled_ = enabled; }
+  bool InputEnabled() const { return input_enabled_; }
+
+  // Shows the canvas in a window without OpenGL.
+  void Present(const Canvas& canvas);
+  // The window's OpenGL context (only with `opengl`).
+  void MakeCurrent();
+  void SwapBuffers();
+
+  // Text typed into the window (UTF-8); the modal loop and the event loop deliver it.
+  virtual void OnTextInput(const std::string& text) {}
+
+ protected:
+  // Dragging with a button the window manager does not handle: call StartDrag on the
+  // press, and pass moves and the release to DragMove and DragEnd.
+  void StartDrag();
+  bool Dragging() const { return dragging_; }
+  void DragMove();
+  void DragEnd() { dragging_ = false; }
+
+ private:
+  static SDL_HitTestResult HitTest(SDL_Window* window, const SDL_Point* point, void* self);
+
+  WindowRegistry& registry_;
+  SDL_Window* window_ = nullptr;
+  SDL_GLContext context_ = nullptr;
+  uint32_t id_ = 0;
+  int width_;
+  int height_;
+  int x_;
+  int y_;
+  std::function<bool(int, int)> in_strip_;
+  bool input_enabled_ = true;
+  bool dragging_ = false;
+  int grab_dx_ = 0;
+  int grab_dy_ = 0;
+};
+
+}  // namespace qs::platform

@@ -1,0 +1,29 @@
+// Shows a canvas in an OpenGL window: the canvas becomes a texture drawn over the
+// whole window, so 2D window chrome (background picture, buttons, labels) can sit
+// around a 3D view drawn into part of the same window afterwards. Needs the window's
+// context to be current for every call, and when it is destroyed.
+#pragma once
+
+#include "platform/canvas.h"
+#include "scene/gl/gl_handles.h"
+#include "scene/gl/shader_program.h"
+
+namespace qs::platform {
+
+class CanvasQuad {
+ public:
+  CanvasQuad();
+  // Uploads the canvas's pixels (the texture takes the canvas's size).
+  void Upload(const Canvas& canvas);
+  // Draws the texture over the whole viewport of `width` × `height` pixels.
+  void Draw(int width, int height) const;
+
+ private:
+  scene::gl::ShaderProgram program_;
+  scene::gl::GlVertexArray vertex_array_;
+  scene::gl::GlTexture texture_;
+  int texture_width_ = 0;
+  int texture_height_ = 0;
+};
+
+}  // namespace qs::platform
