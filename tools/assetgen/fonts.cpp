@@ -1,6 +1,6 @@
 // Font pictures. font.bmp: the move counter's glyphs " " to "Z" in 30 x 30 cells with
-// 1-pixel gaps, 8 cells a row, light bold glyphs on pure black (the game takes a pixel's
-// transparency from its brightest channel). logo.jpg: 312 x 302 cells "A" to "H", 4 a
+// 1-pixel gaps, 8 cells a row, bright amber glyphs with a dark red rim on pure black
+// (the game takes a pixel's transparency from its brightest channel). logo.jpg: 312 x 302 cells "A" to "H", 4 a
 // row; cell "A" is the title emblem, the others stay black.
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -31,33 +31,54 @@ Bounds Extent(const Map& m) {
   return b;
 }
 
+// Grows a mask by `radius` pixels (maximum over a disc).
+Map Dilate(const Map& m, int radius) {
+  Map out(m.width, m.height);
+  for (int y = 0; y < m.height; ++y)
+    for (int x = 0; x < m.width; ++x) {
+      float best = 0.0f;
+      for (int j = -radius; j <= radius; ++j)
+        for (int i = -radius; i <= radius; ++i)
+          if (i * i + j * j <= radius * radius + 1 && x + i >= 0 && y + j >= 0 && x + i < m.width && y + j < m.height)
+            best = std::max(best, m.At(x + i, y + j));
+      out.At(x, y) = best;
+    }
+  return out;
+}
+
+// Glyphs fill their cells: amber letters with a deep red-brown rim. The rim is dark
+// but saturated, so it still counts as fairly opaque and darkens light sky behind it.
 Image HudFont(TextRenderer& text) {
   const int count = kLast - kFirst + 1, rows = (count + kPerRow - 1) / kPerRow;
   const int w = kPerRow * kCell + (kPerRow - 1) * kGap, h = rows * kCell + (rows - 1) * kGap;
+  const int size = 27, rim = 2;
   Image image(w, h);
   // Capital height decides the vertical placement: every glyph shares one baseline.
-  const Bounds cap = Extent(text.Render(kSansBold, 25, "H"));
+  const Bounds cap = Extent(text.Render(kSansCondensedBold, size, "H"));
   const int baseline_shift = (kCell - (cap.y1 - cap.y0 + 1)) / 2 - cap.y0;
   for (int code = kFirst; code <= kLast; ++code) {
     const int index = code - kFirst;
     const int cx = (index % kPerRow) * (kCell + kGap), cy = (index / kPerRow) * (kCell + kGap);
     if (code == ' ') continue;
-    Map glyph = text.Render(kSansBold, 25, std::string(1, char(code)));
+    Map glyph = text.Render(kSansCondensedBold, size, std::string(1, char(code)));
     Bounds b = Extent(glyph);
     if (b.x1 < 0) continue;
+    // Pad so the rim has room, then centre the glyph in its cell.
+    Map padded(glyph.width + 2 * rim, glyph.height + 2 * rim);
+    StampMask(padded, glyph, rim, rim);
+    Map outline = Dilate(padded, rim);
     int gw = b.x1 - b.x0 + 1;
-    int ox = cx + (kCell - gw) / 2 - b.x0, oy = cy + baseline_shift;
-    Map blurred = BoxBlur(glyph, 1, false);
-    for (int y = 0; y < glyph.height; ++y)
-      for (int x = 0; x < glyph.width; ++x) {
+    int ox = cx + (kCell - gw) / 2 - b.x0 - rim, oy = cy + baseline_shift - rim;
+    for (int y = 0; y < padded.height; ++y)
+      for (int x = 0; x < padded.width; ++x) {
         int px = ox + x, py = oy + y;
         if (px < cx || py < cy || px >= cx + kCell || py >= cy + kCell) continue;
-        float cover = glyph.At(x, y);
-        if (cover <= 0.0f) continue;
-        float t = float(py - cy) / float(kCell);
-        Rgb colour = Mix(Rgb(1.0f, 1.0f, 0.96f), Rgb(1.0f, 0.82f, 0.5f), SmoothStep(0.3f, 0.85f, t));
-        float rim = 0.8f + 0.2f * SmoothStep(0.4f, 0.9f, blurred.At(x, y));  // slight inner bevel
-        image.At(px, py) = colour * rim * cover;
+        float fill = padded.At(x, y), edge = outline.At(x, y);
+        if (edge <= 0.0f) continue;
+        float t = SmoothStep(float(cap.y0), float(cap.y1), float(y - rim));
+        Rgb letter = Mix(Rgb(1.0f, 0.97f, 0.78f), Rgb(1.0f, 0.66f, 0.18f), t);
+        Rgb border = Rgb(0.62f, 0.16f, 0.03f);
+        image.At(px, py) = Mix(border * edge, letter, fill);
       }
   }
   return image;

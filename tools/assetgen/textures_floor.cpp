@@ -109,14 +109,16 @@ Image ClassicTile() {
 
 Image ImpressionTile() {
   const int n = kSize;
-  const Rgb palette[] = {Hex(0xE9B98F), Hex(0xAFA2D6), Hex(0xDCC884), Hex(0xA9C8B0), Hex(0xE0A0A8), Hex(0x9EB8DE)};
+  const Rgb palette[] = {Hex(0xD8A470), Hex(0x8E80C0), Hex(0xC8B060), Hex(0x80A888), Hex(0xC87E88), Hex(0x7096C8)};
   auto base = [&](float x, float y) {
     float u = x / n, v = y / n;
     CellSample s = CellNoise(u, v, 7, 71u, 0.75f);
     Rgb c = palette[s.id % 6];
-    c = Mix(c, palette[(s.id >> 5) % 6], 0.3f * Fbm(u, v, 4, 3, 72u));
+    float dab = Fbm(u, v, 16, 2, 72u);
+    c = Mix(c, palette[(s.id >> 5) % 6], SmoothStep(0.3f, 0.8f, std::fabs(dab - 0.5f) * 2.0f) * 0.55f);
+    c *= 0.85f + 0.3f * Fbm(u, v, 4, 3, 73u);
     float joint = 1.0f - SmoothStep(0.03f, 0.12f, s.f2 - s.f1);
-    return Mix(c, Hex(0x6E5E86), joint * 0.8f);
+    return Mix(c, Hex(0x3E3270), joint * 0.85f);
   };
   Image image(n, n);
   for (int y = 0; y < n; ++y)
@@ -134,7 +136,7 @@ Image ImpressionTile() {
 
 Image ArtisticTile() {
   const int n = kSize;
-  const Rgb ivory = Hex(0xE8DCC0), black = Hex(0x1E1A1A), crimson = Hex(0x9E1C28), gold = Hex(0xD8A038), teal = Hex(0x1C5C64);
+  const Rgb ivory = Hex(0xC9B692), black = Hex(0x1E1A1A), crimson = Hex(0x9E1C28), gold = Hex(0xD8A038), teal = Hex(0x1C5C64);
   Image image(n, n);
   Map height(n, n);
   const glm::vec2 c(n * 0.5f);
@@ -144,7 +146,7 @@ Image ArtisticTile() {
       float u = p.x / n, v = p.y / n;
       // Veined marble ground.
       float vein = std::fabs(std::sin((u * 3.0f + v * 2.0f + Fbm(u, v, 4, 5, 81u) * 2.5f) * 6.2831853f));
-      Rgb col = Mix(ivory * 0.78f, ivory, SmoothStep(0.0f, 0.25f, vein));
+      Rgb col = Mix(ivory * 0.78f, ivory, SmoothStep(0.0f, 0.7f, vein)) * (0.92f + 0.12f * Fbm(u, v, 8, 4, 83u));
       float h = 0.0f;
       auto inlay = [&](float d, Rgb colour, float raise) {
         if (d < 0.0f) {

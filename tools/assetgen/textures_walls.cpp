@@ -59,19 +59,23 @@ Image ClassicWall() {
 
 Image ImpressionWall() {
   const int n = kSize;
-  const Rgb palette[] = {Hex(0xE8B08A), Hex(0xB9A0D0), Hex(0xE0C078), Hex(0xD99A9A), Hex(0x9DB8D8), Hex(0xE6CFA0)};
+  // Dusk colours laid side by side as broken colour: each block has a main hue, and the
+  // strokes pick up neighbouring hues from a fine noise, as a painter's dabs would.
+  const Rgb palette[] = {Hex(0xD99A52), Hex(0xC86E78), Hex(0x9480C4), Hex(0x6A98CC), Hex(0x8CAE84), Hex(0xE59A68)};
   auto base = [&](float x, float y) {
     float u = x / n, v = y / n;
     BrickSample b = Bricks(u, v, 4, 2);
     Rgb c = palette[b.id % 6];
-    c = Mix(c, palette[(b.id / 7) % 6], 0.35f * Fbm(u, v, 4, 3, 5u + b.id % 11));
-    float mortar = 1.0f - SmoothStep(2.0f, 9.0f, b.edge * n);
-    return Mix(c, Hex(0x7A6A8C), mortar * 0.75f);  // violet shadow in the joints
+    float dab = Fbm(u, v, 16, 2, 5u + b.id % 11);
+    c = Mix(c, palette[(b.id / 7 + (dab > 0.5f ? 1 : 3)) % 6], SmoothStep(0.35f, 0.75f, std::fabs(dab - 0.5f) * 2.0f) * 0.6f);
+    c *= 0.85f + 0.3f * Fbm(u, v, 4, 3, 6u);  // light falling across the wall
+    float mortar = 1.0f - SmoothStep(2.0f, 10.0f, b.edge * n);
+    return Mix(c, Hex(0x3E3270), mortar * 0.8f);  // violet shadow in the joints
   };
   Image image(n, n);
   for (int y = 0; y < n; ++y)
     for (int x = 0; x < n; ++x) image.At(x, y) = base(float(x), float(y));
-  PaintStrokes(image, base, StrokeStyle{5200, 12.0f, 30.0f, 6.0f, 11.0f, 0.7f, 0.6f, 0.5f, 0xA1u});
+  PaintStrokes(image, base, StrokeStyle{4200, 14.0f, 34.0f, 7.0f, 13.0f, 0.75f, 0.6f, 0.5f, 0xA1u});
   Map height(n, n);
   for (int y = 0; y < n; ++y)
     for (int x = 0; x < n; ++x) {
