@@ -1,0 +1,176 @@
+// The display side's plain logic, no window needed: the 60 Hz frame clock, the
+// choice of MD2 frames from an actor's clocks, text layout in bitmap fonts and the
+// key numbers the game's handlers receive.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "platform/event_dispatch.h"
+#include "platform/event_keys.h"
+#include "platform/frame_clock.h"
+#include "scene/gl/hud_text_layout.h"
+#include "scene/gl/md2_pose.h"
+
+namespace qs {
+namespace {
+
+using platform::FrameClock;
+
+TEST(FrameClock, TurnsElapsedTimeIntoWholeTicksAndCapsTheCatchUp) {
+  struct Case {
+    const char* what;
+    std::vector<double> frame_times;  // seconds at each display frame
+    std::vector<int> ticks;           // ticks expected at each
+  };
+  const double t = FrameClock::kTickSeconds;
+  const Case cases[] = {
+      {"one tick per 60 Hz frame", {t, 2 * t, 3 * t}, {1, 1, 1}},
+      {"a 120 Hz display ticks every other frame", {t / 2, t, 1.5 * t, 2 * t}, {0, 1, 0, 1}},
+      {"a 30 Hz display ticks twice a frame", {2 * t, 4 * t}, {2, 2}},
+      {"a stall runs at most five ticks and then starts afresh", {1.0, 1.0 + t}, {5, 1}},
+      {"time going backwards runs nothing and counts on from there", {t, 0.0, t}, {1, 0, 1}},
+  };
+  for (const Case& c : cases) {
+    FrameClock clock(0.0);
+    long long total = 0;
+    for (size_t i = 0; i < c.frame_times.size(); ++i) {
+      const int ticks = clock.Advance(c.frame_times[i]);
+      EXPECT_EQ(ticks, c.ticks[i]) << c.what << ", frame " << i;
+      total += ticks;
+    }
+    EXPECT_EQ(clock.Ticks(), total) << c.what;
+  }
+}
+
+TEST(FrameClock, TellsHowLongUntilTheNextTick) {
+  FrameClock clock(0.0);
+  clock.Advance(FrameClock::kTickSeconds * 0.25);
+  EXPECT_NEAR(clock.SecondsToNextTick(FrameClock::kTickSeconds * 0.25), FrameClock::kTickSeconds * 0.75, 1e-9);
+  EXPECT_EQ(clock.SecondsToNextTick(FrameClock::kTickSeconds * 2), 0.0);
+}
+
+scene::Md2Model ModelWithAnimations() {
+  scene::Md2Model model;
+  for (const char* name : {"stand01", "stand02", "stand03", "run01", "run02", "run03", "run04"}) {
+    scene::Md2Frame frame;
+    frame.name = name;
+    frame.positions = {{0, 0, 0}};
+    frame.normals = {{0, 0, 1}};
+    model.frames.push_back(frame);
+  }
+  model.animations = scene::Md2AnimationsFromFrames(model.frames);
+  return model;
+}
+
+TEST(Md2Pose, PicksTheFramesAroundTheClockAndLoops) {
+  const scene::Md2Model model = ModelWithAnimations();
+  using scene::TActorAnimationMode;
+  struct Case {
+    const char* name;
+    double clock;
+    int interval_ms;
+    TActorAnimationMode mode;
+    int from, to;
+    float t;
+  };
+  const Case cases[] = {
+      {"stand", 0.0, 50, TActorAnimationMode::aamLoop, 0, 1, 0.0f},
+      {"stand", 0.075, 50, TActorAnimationMode::aamLoop, 1, 2, 0.5f},
+      {"stand", 0.125, 50, TActorAnimationMode::aamLoop, 2, 0, 0.5f},  // last frame blends into the first
+      {"run", 0.2, 50, TActorAnimationMode::aamLoop, 3, 4, 0.0f},      // 4 frames later: back at the start
+      {"run", 0.35, 100, TActorAnimationMode::aamPlayOnce, 6, 6, 0.0f},  // play-once holds the last frame
+      {"run", 0.3, 50, TActorAnimationMode::aamNone, 0, 0, 0.0f},        // props do not animate
+      {"jump", 0.3, 50, TActorAnimationMode::aamLoop, 0, 0, 0.0f},       // unknown name: frame 0
+  };
+  for (const Case& c : cases) {
+    const scene::gl::FrameBlend blend = scene::gl::AnimationFrames(model, c.name, c.clock, c.interval_ms, c.mode);
+    EXPECT_EQ(blend.from, c.from) << c.name << " at " << c.clock;
+    EXPECT_EQ(blend.to, c.to) << c.name << " at " << c.clock;
+    EXPECT_NEAR(blend.t, c.t, 1e-4) << c.name << " at " << c.clock;
+  }
+}
+
+TEST(Md2Pose, ASmoothSwitchBlendsTheOldPoseOut) {
+  scene::Md2Model model = ModelWithAnimations();
+  for (size_t i = 0; i < model.frames.size(); ++i) model.frames[i].positions = {{static_cast<float>(i) * 10, 0, 0}};
+  model.triangles = {{{0, 0, 0}, {0, 0, 0}}};
+  model.texcoords = {{0, 0}};
+  scene::TActor actor;
+  actor.Interval = 1000;
+  actor.SwitchToAnimation("stand", false);
+  actor.SwitchToAnimation("run", true);
+  scene::gl::ActorPose pose = scene::gl::PoseOf(model, actor);
+  EXPECT_FLOAT_EQ(pose.previous_weight, 1.0f);  // the switch has just begun: still the old pose
+  std::vector<scene::gl::Vertex> vertices;
+  scene::gl::BuildPoseVertices(model, pose, vertices);
+  ASSERT_EQ(vertices.size(), 3u);
+  EXPECT_NEAR(vertices[0].position.x, 0.0f, 1e-4f);  // stand01
+
+  actor.DoProgress(scene::TActor::kBlendSeconds / 2, 0);
+  pose = scene::gl::PoseOf(model, actor);
+  scene::gl::BuildPoseVertices(model, pose, vertices);
+  // Halfway between stand (frame 0 + a little) and run01 (frame 3, x = 30).
+  EXPECT_NEAR(vertices[0].position.x, 15.0f, 1.0f);
+
+  actor.DoProgress(scene::TActor::kBlendSeconds, 0);
+  pose = scene::gl::PoseOf(model, actor);
+  EXPECT_EQ(pose.previous_weight, 0.0f);
+}
+
+TEST(HudTextLayout, PlacesCellsByAlignmentAndSkipsCharactersOutsideTheFont) {
+  scene::TBitmapFont font;
+  font.CharWidth = 30;
+  font.CharHeight = 30;
+  font.GlyphsIntervalX = 1;
+  font.GlyphsIntervalY = 1;
+  font.Ranges = {{' ', 'Z', 0}};
+  const int picture_w = 10 * 31 - 1, picture_h = 6 * 31 - 1;  // ten cells a row
+  struct Case {
+    scene::TAlignment alignment;
+    float first_left;
+  };
+  const Case cases[] = {{scene::TAlignment::taLeftJustify, 100.0f},
+                        {scene::TAlignment::taCenter, 100.0f - 2 * 12.0f},
+                        {scene::TAlignment::taRightJustify, 100.0f - 4 * 12.0f}};
+  for (const Case& c : cases) {
+    scene::THUDText text;
+    text.Text = "M0a:";  // 'a' lies outside " ".."Z": its cell stays empty
+    text.Position = {100, 5, 0};
+    text.Scale = {0.4f, 0.4f, 0.4f};
+    text.Alignment = c.alignment;
+    const auto quads = scene::gl::LayOutHudText(text, font, picture_w, picture_h);
+    ASSERT_EQ(quads.size(), 3u * 6u);
+    EXPECT_FLOAT_EQ(quads[0].position.x, c.first_left);
+    EXPECT_FLOAT_EQ(quads[0].position.y, 5.0f);
+    EXPECT_FLOAT_EQ(quads[1].position.y, 5.0f + 12.0f);
+    // ':' is the fourth character but the third quad.
+    EXPECT_FLOAT_EQ(quads[12].position.x, c.first_left + 3 * 12.0f);
+  }
+  // 'M' is code 77, cell 45: row 4, column 5 of the picture.
+  scene::THUDText text;
+  text.Text = "M";
+  const auto quads = scene::gl::LayOutHudText(text, font, picture_w, picture_h);
+  ASSERT_EQ(quads.size(), 6u);
+  EXPECT_FLOAT_EQ(quads[0].uv.x, 5 * 31.0f / picture_w);
+  EXPECT_FLOAT_EQ(quads[0].uv.y, 4 * 31.0f / picture_h);
+}
+
+TEST(Keys, ArrowsEnterAndLettersBecomeTheGamesKeyNumbers) {
+  const std::pair<SDL_Keycode, int> table[] = {
+      {SDLK_LEFT, 37}, {SDLK_UP, 38}, {SDLK_RIGHT, 39}, {SDLK_DOWN, 40}, {SDLK_RETURN, 13},
+      {SDLK_KP_ENTER, 13}, {SDLK_a, 'A'}, {SDLK_z, 'Z'}, {SDLK_5, '5'}, {SDLK_F1, 112}, {SDLK_CAPSLOCK, 0},
+  };
+  for (const auto& [key, vk] : table) EXPECT_EQ(platform::VirtualKeyFromSdl(key), vk) << SDL_GetKeyName(key);
+}
+
+TEST(Keys, ShiftStateCarriesButtonsAndModifiers) {
+  const platform::ShiftState right_only = platform::ShiftStateFrom(SDL_BUTTON_RMASK, KMOD_NONE);
+  EXPECT_TRUE(right_only.OnlyRightButton());
+  EXPECT_FALSE(platform::ShiftStateFrom(SDL_BUTTON_RMASK, KMOD_LSHIFT).OnlyRightButton());
+  EXPECT_FALSE(platform::ShiftStateFrom(SDL_BUTTON_RMASK | SDL_BUTTON_LMASK, KMOD_NONE).OnlyRightButton());
+  const platform::ShiftState s = platform::ShiftStateFrom(SDL_BUTTON_MMASK, KMOD_RCTRL | KMOD_LALT);
+  EXPECT_TRUE(s.middle && s.ctrl && s.alt && !s.shift && !s.left && !s.right);
+}
+
+}  // namespace
+}  // namespace qs

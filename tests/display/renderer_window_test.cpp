@@ -1,0 +1,249 @@
+// The game's window under a real display: the 3D view of a known board read back
+// from an offscreen framebuffer, checked by regions and colour statistics: walls
+// textured where the walls stand, the worker and its reflection, the move counter,
+// a key press moving the worker, and a right-drag turning the view.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "game/level_file.h"
+#include "platform/application.h"
+#include "platform/image_loader.h"
+#include "scene/board_builder.h"
+#include "scene/gl/offscreen_target.h"
+#include "scene/room.h"
+#include "shell/app/game_window_view.h"
+
+namespace qs {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kW = shell::app::GameWindowView::kViewWidth;
+constexpr int kH = shell::app::GameWindowView::kViewHeight;
+
+// A board whose cells the checks below rely on: worker at row 3, column 4.
+const char* const kBoard[] = {"##########", "#        #", "#  @     #", "#    $ . #", "#        #",
+                              "#        #", "#        #", "#        #", "#        #", "##########"};
+
+std::string LevelLine() {
+  BoardMatrix m;
+  for (int r = 1; r <= kBoardSize; ++r) {
+    for (int c = 1; c <= kBoardSize; ++c) {
+      switch (kBoard[r - 1][c - 1]) {
+        case '#': m(r, c) = ccWall; break;
+        case '@': m(r, c) = ccWorker; break;
+        case '$': m(r, c) = ccBox; break;
+        case '.': m(r, c) = ccPlace; break;
+        default: m(r, c) = ccFloor; break;
+      }
+    }
+  }
+  return EncodeLevelLine(m, LineEnd::CrLf);
+}
+
+struct Picture {
+  std::vector<uint8_t> rgba;
+  glm::vec3 At(int x, int y) const {
+    const size_t i = (static_cast<size_t>(y) * kW + x) * 4;
+    return {rgba[i], rgba[i + 1], rgba[i + 2]};
+  }
+};
+
+struct Stats {
+  glm::vec3 mean{0.0f};
+  float spread = 0.0f;  // mean distance from the mean colour
+};
+
+Stats RegionStats(const Picture& p, glm::ivec2 centre, int half) {
+  Stats s;
+  std::vector<glm::vec3> colours;
+  for (int y = centre.y - half; y <= centre.y + half; ++y) {
+    for (int x = centre.x - half; x <= centre.x + half; ++x) {
+      if (x >= 0 && y >= 0 && x < kW && y < kH) colours.push_back(p.At(x, y));
+    }
+  }
+  for (const glm::vec3& c : colours) s.mean += c;
+  s.mean /= static_cast<float>(std::max<size_t>(colours.size(), 1));
+  for (const glm::vec3& c : colours) s.spread += glm::length(c - s.mean);
+  s.spread /= static_cast<float>(std::max<size_t>(colours.size(), 1));
+  return s;
+}
+
+// Pixels of a rectangle that differ by more than `threshold` in some channel.
+int ChangedPixels(const Picture& a, const Picture& b, int x0, int y0, int x1, int y1, int threshold = 24) {
+  int changed = 0;
+  for (int y = std::max(y0, 0); y <= std::min(y1, kH - 1); ++y) {
+    for (int x = std::max(x0, 0); x <= std::min(x1, kW - 1); ++x) {
+      const glm::vec3 d = glm::abs(a.At(x, y) - b.At(x, y));
+      if (std::max({d.x, d.y, d.z}) > threshold) ++changed;
+    }
+  }
+  return changed;
+}
+
+int ChangedAround(const Picture& a, const Picture& b, glm::ivec2 c, int half) {
+  return ChangedPixels(a, b, c.x - half, c.y - half, c.x + half, c.y + half);
+}
+
+class RendererWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!platform::Application::HasDisplay()) GTEST_SKIP() << "no display";
+    data_ = fs::temp_directory_path() / ("qs-renderer-test-" + std::to_string(::getpid()));
+    fs::create_directories(data_);
+    fs::create_directory_symlink(fs::path(QS_DATA_DIR) / "MDL", data_ / "MDL");
+    std::ofstream(data_ / "origin.dat", std::ios::binary) << LevelLine() << LevelLine();
+    std::ofstream(data_ / "qst.ini") << "[Options]\nCalcMoves=1\nEnableSound=0\nEnableMusic=0\n"
+                                     << "Performance=0\nSpeed=3\nSkin=0\nSong=0\n";
+    app_ = std::make_unique<platform::Application>();
+    window_ = std::make_unique<shell::app::GameWindowView>(*app_, data_.string(), SDL_WINDOW_HIDDEN);
+    scene::DismissLogo(Form().State(), Form().Scene());  // the logo would cover the board
+    window_->MakeCurrent();
+    target_ = std::make_unique<scene::gl::OffscreenTarget>(kW, kH);
+  }
+
+  void TearDown() override {
+    if (window_) window_->MakeCurrent();
+    target_.reset();
+    window_.reset();
+    app_.reset();
+    std::error_code ec;
+    if (!data_.empty()) fs::remove_all(data_, ec);
+  }
+
+  shell::TForm1& Form() { return window_->Form(); }
+  scene::GameScene& Scene() { return Form().Scene(); }
+
+  Picture Shoot() {
+    window_->MakeCurrent();
+    target_->Bind();
+    window_->Draw(kW, kH);
+    Picture p{target_->ReadPixels()};
+    scene::gl::OffscreenTarget::BindWindow();
+    return p;
+  }
+
+  // The viewer pixel (y down) where a world point appears.
+  glm::ivec2 PixelOf(glm::vec3 world) const {
+    const scene::TGLCamera& cam = *window_->Form().Scene().GLCamera1;
+    const glm::vec3 p = glm::project(world, cam.ViewMatrix(), cam.ProjectionMatrix(kW, kH), glm::vec4(0, 0, kW, kH));
+    return {static_cast<int>(p.x), kH - 1 - static_cast<int>(p.y)};
+  }
+
+  void Ticks(int n) {
+    for (int i = 0; i < n; ++i) Form().Tick();
+  }
+
+  void Push(const SDL_Event& event) {
+    SDL_Event copy = event;
+    SDL_PushEvent(&copy);
+    app_->PumpEvents();
+  }
+
+  fs::path data_;
+  std::unique_ptr<platform::Application> app_;
+  std::unique_ptr<shell::app::GameWindowView> window_;
+  std::unique_ptr<scene::gl::OffscreenTarget> target_;
+};
+
+TEST_F(RendererWindowTest, LevelOneShowsTexturedWallsTheWorkerItsReflectionAndTheMoveCounter) {
+  Ticks(2);
+  const Picture shot = Shoot();
+
+  // Walls: the top faces of walls near and far look like the wall picture.
+  platform::ImageLoadResult wall = platform::LoadImageFile((data_ / "MDL" / "wall1.jpg").string());
+  ASSERT_TRUE(wall.image) << wall.error;
+  glm::vec3 wall_mean(0.0f);
+  for (size_t i = 0; i < wall.image->pixels.size(); i += 4) {
+    wall_mean += glm::vec3(wall.image->pixels[i], wall.image->pixels[i + 1], wall.image->pixels[i + 2]);
+  }
+  wall_mean /= static_cast<float>(wall.image->pixels.size() / 4);
+  for (glm::ivec2 cell : {glm::ivec2(10, 5), glm::ivec2(1, 5), glm::ivec2(5, 10)}) {
+    const Stats s = RegionStats(shot, PixelOf({scene::CellX(cell.y), 1.0f, scene::CellZ(cell.x)}), 3);
+    EXPECT_LT(glm::length(s.mean - wall_mean), 70.0f) << "wall at row " << cell.x << ", column " << cell.y;
+    EXPECT_GT(s.spread, 3.0f) << "wall at row " << cell.x << " looks untextured";
+  }
+
+  // The worker and its reflection: hiding each changes the picture where it stands.
+  const glm::vec3 worker = Scene().Actor2->Position;
+  ASSERT_FLOAT_EQ(worker.x, scene::CellX(4));
+  Scene().Actor2->Visible = false;
+  const Picture no_worker = Shoot();
+  Scene().Actor2->Visible = true;
+  EXPECT_GT(ChangedAround(shot, no_worker, PixelOf(worker), 8), 40);
+
+  const scene::TGLBaseSceneObject* mirrored = Scene().GLMirror->MirrorObject;
+  Scene().GLMirror->MirrorObject = nullptr;
+  const Picture no_reflection = Shoot();
+  Scene().GLMirror->MirrorObject = mirrored;
+  const glm::ivec2 reflection = PixelOf({worker.x, -0.6f, worker.z});
+  EXPECT_GT(ChangedAround(shot, no_reflection, reflection, 6), 15) << "no reflection under the worker";
+  // Nothing but the reflection changes: far from the worker the pictures agree.
+  EXPECT_EQ(ChangedAround(shot, no_reflection, PixelOf({scene::CellX(8), 0.1f, scene::CellZ(8)}), 10), 0);
+
+  // The move counter at the top left.
+  EXPECT_EQ(Scene().HUDText->Text, "MOVES: 0");
+  Scene().HUDText->Visible = false;
+  const Picture no_counter = Shoot();
+  Scene().HUDText->Visible = true;
+  EXPECT_GT(ChangedPixels(shot, no_counter, 10, 5, 10 + 8 * 12, 5 + 12), 60);
+  EXPECT_EQ(ChangedPixels(shot, no_counter, 10, 40, kW - 1, kH - 1), 0);
+}
+
+TEST_F(RendererWindowTest, AnArrowKeyMovesTheWorkerOnScreen) {
+  Ticks(2);
+  const glm::ivec2 before_at = PixelOf(Scene().Actor2->Position);
+  const Picture before = Shoot();
+
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.windowID = window_->WindowId();
+  key.key.keysym.sym = SDLK_DOWN;  // one column on
+  Push(key);
+  Ticks(30);
+  ASSERT_EQ(Form().State().WorkerCol, 5);
+  const glm::ivec2 after_at = PixelOf(Scene().Actor2->Position);
+  const Picture after = Shoot();
+
+  EXPECT_GT(ChangedAround(before, after, before_at, 8), 40) << "the old cell still shows the worker";
+  EXPECT_GT(ChangedAround(before, after, after_at, 8), 40) << "the new cell does not show the worker";
+  EXPECT_LT(ChangedPixels(before, after, 0, 40, kW - 1, kH - 1), kW * kH / 20) << "more than the worker changed";
+}
+
+TEST_F(RendererWindowTest, ARightDragTurnsTheView) {
+  Ticks(2);
+  const glm::vec3 camera_before = Scene().GLCamera1->Position;
+  const Picture before = Shoot();
+
+  SDL_Event down{};
+  down.type = SDL_MOUSEBUTTONDOWN;
+  down.button.windowID = window_->WindowId();
+  down.button.button = SDL_BUTTON_RIGHT;
+  down.button.x = 200;
+  down.button.y = 200;
+  Push(down);
+  for (int step = 1; step <= 4; ++step) {
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.windowID = window_->WindowId();
+    move.motion.state = SDL_BUTTON_RMASK;
+    move.motion.x = 200 + 10 * step;
+    move.motion.y = 200 + 5 * step;
+    Push(move);
+  }
+  const Picture after = Shoot();
+
+  EXPECT_GT(glm::length(Scene().GLCamera1->Position - camera_before), 1.0f);
+  EXPECT_GT(ChangedPixels(before, after, 0, 0, kW - 1, kH - 1), kW * kH / 4);
+}
+
+}  // namespace
+}  // namespace qs
