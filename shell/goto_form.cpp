@@ -37,7 +37,9 @@ TFormGoto::TFormGoto(TForm1& main) : main_(main) {
   Label1.Width = 150;
   Label1.Height = 16;
   Label1.Transparent = true;
-  Label1.Font.Color = controls::clWhite;
+  // The dialog's own font (height 11), black on the picture's light plaque.
+  Label1.Font.Height = -11;
+  Label1.Font.Color = controls::clBlack;
   Label1.ShowHint = false;
   feMapNo.Name = "feMapNo";
   feMapNo.Left = 200;
