@@ -91,20 +91,32 @@ void WallIcon(Image& image, Look look) {
   });
 }
 void BoxIcon(Image& image, Look look) {
-  Icon(image, look, [](glm::vec2 p) { return SdBox(p, glm::vec2(10.0f), glm::vec2(6.0f), 1.0f); }, Hex(0xC89050));
-  Icon(image, look, [](glm::vec2 p) {
-    return std::min(std::fabs(SdBox(p, glm::vec2(10.0f), glm::vec2(4.0f))) - 0.6f,
-                    std::max(std::fabs(p.x + p.y - 20.0f) / 1.414f - 0.7f, SdBox(p, glm::vec2(10.0f), glm::vec2(4.0f))));
-  }, Hex(0x5A3618));
+  const glm::vec2 shift = look == Look::Press ? glm::vec2(1.0f) : glm::vec2(0.0f);
+  DrawSupersampled(image, 4, [&](float x, float y, Rgb& out) {
+    glm::vec2 p = glm::vec2(x, y) - shift;
+    float body = SdBox(p, glm::vec2(10.0f), glm::vec2(6.0f), 0.8f);
+    if (body > 1.0f) return false;
+    if (body > 0.0f) {
+      out = Hex(0x140E08);
+      return true;
+    }
+    float frame = SdBox(p, glm::vec2(10.0f), glm::vec2(4.2f));
+    float brace = std::fabs(p.x + p.y - 20.0f) / 1.414f;
+    bool groove = std::fabs(frame) < 0.45f || (frame < 0.0f && brace < 0.6f);
+    out = groove ? Hex(0x6A4020) : Mix(Hex(0xE8B070), Hex(0xC08040), Clamp01((p.y - 4.0f) / 12.0f));
+    return true;
+  });
 }
 void WorkerIcon(Image& image, Look look) {
   Icon(image, look, [](glm::vec2 p) {
-    return std::min({SdCircle(p, glm::vec2(10.0f, 7.0f), 2.3f), SdBox(p, glm::vec2(10.0f, 12.5f), glm::vec2(3.0f, 3.5f), 1.0f),
-                     SdSegment(p, glm::vec2(8.5f, 15.5f), glm::vec2(8.0f, 17.5f), 1.0f),
-                     SdSegment(p, glm::vec2(11.5f, 15.5f), glm::vec2(12.0f, 17.5f), 1.0f)});
+    return std::min({SdBox(p, glm::vec2(10.0f, 12.8f), glm::vec2(3.0f, 3.2f), 1.0f),
+                     SdSegment(p, glm::vec2(8.6f, 15.5f), glm::vec2(8.2f, 17.6f), 1.0f),
+                     SdSegment(p, glm::vec2(11.4f, 15.5f), glm::vec2(11.8f, 17.6f), 1.0f)});
   }, Hex(0x4A78B0));
-  Icon(image, look, [](glm::vec2 p) { return std::max(SdCircle(p, glm::vec2(10.0f, 6.3f), 3.0f), 5.6f - p.y); }, Hex(0xF0B418));
+  Icon(image, look, [](glm::vec2 p) { return SdCircle(p, glm::vec2(10.0f, 7.6f), 2.2f); }, Hex(0xE0A880));
+  Icon(image, look, [](glm::vec2 p) { return std::max(SdCircle(p, glm::vec2(10.0f, 6.8f), 2.9f), p.y - 6.6f); }, Hex(0xF0B418));
 }
+
 void PlaceIcon(Image& image, Look look) {
   Icon(image, look, [](glm::vec2 p) { return std::fabs(SdBox(p, glm::vec2(10.0f), glm::vec2(5.0f))) - 1.2f; }, Hex(0xE03828));
   Icon(image, look, [](glm::vec2 p) { return SdCircle(p, glm::vec2(10.0f), 1.8f); }, Hex(0xFF7050));

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "assetgen.h"
+#include "emblem.h"
 #include "image_io.h"
 #include "noise.h"
 #include "patterns.h"
@@ -94,38 +95,9 @@ Image TitleEmblem(TextRenderer& text) {
   const glm::vec2 c(156.0f, 104.0f);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
-      glm::vec2 p(x + 0.5f, y + 0.5f);
-      float ring = std::fabs(glm::length(p - c) - 86.0f) - 6.0f;
-      float steps = 1e9f;
-      for (int k = 0; k < 3; ++k) {  // three quarry blocks rising to the right
-        float top = 160.0f - float(k) * 28.0f;
-        steps = std::min(steps, SdBox(p, glm::vec2(116.0f + 42.0f * float(k), (top + 176.0f) * 0.5f),
-                                      glm::vec2(18.0f, (176.0f - top) * 0.5f), 2.5f));
-      }
-      steps = std::max(steps, glm::length(p - c) - 79.0f);
-      float crate = SdBox(p, glm::vec2(200.0f, 83.0f), glm::vec2(17.0f), 2.0f);
-      float crate_lines = std::min({std::fabs(SdBox(p, glm::vec2(200.0f, 83.0f), glm::vec2(12.0f))) - 1.6f,
-                                    std::fabs((p.x - 200.0f) + (p.y - 83.0f)) / 1.414f - 1.8f});
-      float worker = std::min({SdCircle(p, glm::vec2(116.0f, 122.0f), 6.5f),
-                               SdBox(p, glm::vec2(116.0f, 144.0f), glm::vec2(6.0f, 12.0f), 3.0f),
-                               SdSegment(p, glm::vec2(121.0f, 137.0f), glm::vec2(134.0f, 130.0f), 2.5f)});
-      float sun = SdCircle(p, glm::vec2(120.0f, 68.0f), 17.0f);
-      float cover = 0.0f, raise = 0.0f;
-      auto shape = [&](float d, float r) {
-        float a = Clamp01(0.5f - d);
-        if (a > 0.0f) {
-          cover = std::max(cover, a);
-          raise = std::max(raise, r * a + 3.0f * SmoothStep(0.0f, 3.0f, -d));
-        }
-      };
-      shape(ring, 6.0f);
-      shape(sun, 2.0f);
-      shape(steps, 4.0f);
-      shape(worker, 7.0f);
-      shape(crate, 8.0f);
-      if (crate < 0.0f && crate_lines < 0.0f) raise -= 3.0f;
-      mask.At(x, y) = cover;
-      height.At(x, y) = raise;
+      EmblemSample e = SampleEmblem(glm::vec2(x + 0.5f, y + 0.5f) - c, 1.0f);
+      mask.At(x, y) = e.cover;
+      height.At(x, y) = e.raise;
     }
   // Title below the emblem.
   Map title = text.Render(kSerifCondensedBold, 46, "Quarrystep");

@@ -76,7 +76,10 @@ void PanelPainter::FlatField(Rect r, Rgb colour) {
 void PanelPainter::Engrave(TextRenderer& text, const std::string& font, int size, const std::string& caption,
                            float cx, float cy, Rgb fill) {
   Map mask = text.Render(font, size, caption);
-  int ox = int(std::lround(cx - mask.width * 0.5f)), oy = int(std::lround(cy - mask.height * 0.5f));
+  EngraveMask(mask, int(std::lround(cx - mask.width * 0.5f)), int(std::lround(cy - mask.height * 0.5f)), fill);
+}
+
+void PanelPainter::EngraveMask(const Map& mask, int ox, int oy, Rgb fill) {
   Map soft = BoxBlur(mask, 1, false);
   for (int y = 0; y < mask.height; ++y)
     for (int x = 0; x < mask.width; ++x) {

@@ -33,6 +33,8 @@ class PanelPainter {
   // Engraves text centred on (cx, cy), filled with `fill`.
   void Engrave(TextRenderer& text, const std::string& font, int size, const std::string& caption,
                float cx, float cy, Rgb fill);
+  // Engraves a coverage mask with its top-left at (x, y).
+  void EngraveMask(const Map& mask, int x, int y, Rgb fill);
   // Round rivet heads.
   void Rivet(float cx, float cy, float radius);
   Image Finish();

@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 
 #include "assetgen.h"
+#include "emblem.h"
 #include "image_io.h"
 #include "panel_painter.h"
 
@@ -41,8 +42,7 @@ Image MainPanel(TextRenderer& text) {
   // Button column: an emblem plate on top, the recessed column below.
   p.Recess({462, 42, 82, 80}, 3.0f, 3.0f, 6.0f);
   p.Fill({462, 42, 82, 80}, Hex(0x241C14), 6.0f);
-  p.Engrave(text, kSerifBold, 30, "Q", 503.0f, 76.0f, kCaption);
-  p.Engrave(text, kSerifBold, 9, "LEVEL SET", 503.0f, 108.0f, kCaption);
+  p.EngraveMask(EmblemMask(70), 468, 47, kCaption);
   p.Recess({459, 129, 88, 361}, 3.0f, 3.0f, 4.0f);
   p.Fill({459, 129, 88, 361}, Hex(0x1E1711), 4.0f);
   p.Moulding({459, 129, 88, 361}, 3.0f, 2.0f);
@@ -79,7 +79,7 @@ Image OptionsPanel(TextRenderer& text) {
   // Seat for the Close button and a small engraved mark beside it.
   p.Recess({62, 278, 90, 28}, 2.5f, 2.0f, 3.0f);
   p.Recess({190, 278, 60, 28}, 2.0f, 2.0f, 4.0f);
-  p.Engrave(text, kSerifBold, 13, "Q", 220.0f, 292.0f, kCaption);
+  p.EngraveMask(EmblemMask(24), 208, 280, kCaption);
   for (float x : {20.0f, 286.0f}) p.Rivet(x, 300.0f, 3.0f);
   return p.Finish();
 }
