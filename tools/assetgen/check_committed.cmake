@@ -1,0 +1,21 @@
+# Runs assetgen into a scratch folder and fails when any file differs from the committed
+# data/MDL: the committed pictures and models must be exactly what the generator makes.
+# Usage: cmake -DASSETGEN=<exe> -DDATA=<data dir> -DSCRATCH=<dir> -P check_committed.cmake
+file(REMOVE_RECURSE ${SCRATCH})
+execute_process(COMMAND ${ASSETGEN} ${SCRATCH} RESULT_VARIABLE run OUTPUT_QUIET)
+if(NOT run EQUAL 0)
+  message(FATAL_ERROR "assetgen failed (${run})")
+endif()
+file(GLOB_RECURSE made RELATIVE ${SCRATCH} ${SCRATCH}/*)
+set(differing "")
+foreach(f IN LISTS made)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${SCRATCH}/${f} ${DATA}/${f} RESULT_VARIABLE same)
+  if(NOT same EQUAL 0)
+    list(APPEND differing ${f})
+  endif()
+endforeach()
+if(differing)
+  message(FATAL_ERROR "generated files differ from data/ (run assetgen and commit): ${differing}")
+endif()
+list(LENGTH made count)
+message(STATUS "${count} generated files match data/")
