@@ -59,12 +59,17 @@ SceneRenderer::SceneRenderer(ErrorHandler on_error)
       models_(on_error_),
       shader_(std::make_unique<SceneShader>()) {
   plane_mesh_.Upload(UnitPlaneVertices());
+  platform::RgbaImage white;
+  white.width = white.height = 1;
+  white.pixels = {255, 255, 255, 255};
+  white_ = UploadTexture(white);
   cube_mesh_.Upload(UnitCubeVertices());
 }
 
 SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::Render(const TGLBaseSceneObject& root, const TGLCamera& camera, int width, int height) {
+  ++frame_id_;
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -184,6 +189,7 @@ void SceneRenderer::ApplyMaterial(const TMaterialLook& look, glm::vec2 uv_scale,
     BindTexture(texture->texture.Id());
     shader_->SetTextured(true, uv_scale);
   } else {
+    BindTexture(white_.Id());
     shader_->SetTextured(false);
   }
   if (texture != nullptr && look.Texture.TextureMode != TTextureMode::tmModulate) {
@@ -207,6 +213,7 @@ void SceneRenderer::DrawSkyDome(const TSkyDome& dome, const Pass& pass) {
   SetBlending(TBlendingMode::bmOpaque);
   SetCulling(false);
   shader_->SetMode(ShadeMode::VertexColor);
+  BindTexture(white_.Id());
   shader_->SetTextured(false);
   shader_->SetViewProjection(pass.projection * glm::mat4(glm::mat3(pass.view)));
   shader_->SetModel(glm::mat4(1.0f));
@@ -248,9 +255,14 @@ void SceneRenderer::DrawActor(const TActor& actor, const Pass& pass) {
     }
     mesh = &it->second;
   } else {
-    BuildPoseVertices(cached->model, pose, scratch_);
-    dynamic_mesh_.Upload(scratch_);
-    mesh = &dynamic_mesh_;
+    // Built once a frame: the reflection draws the same pose again.
+    PoseMesh& posed = actor_poses_[&actor];
+    if (posed.frame != frame_id_) {
+      BuildPoseVertices(cached->model, pose, scratch_);
+      posed.mesh.Upload(scratch_);
+      posed.frame = frame_id_;
+    }
+    mesh = &posed.mesh;
   }
   ApplyMaterial(actor.Material.Resolved(), glm::vec2(1.0f));
   SetCulling(actor.FaceCulling != TFaceCulling::fcNoCull);
@@ -262,7 +274,7 @@ void SceneRenderer::DrawSprite(const TSprite& sprite, const Pass& pass) {
   const TMaterialLook& look = sprite.Material.Resolved();
   SetBlending(look.BlendingMode);
   const CachedTexture* texture = look.Texture.Disabled ? nullptr : textures_.Get(look.Texture.ImagePath);
-  if (texture != nullptr) BindTexture(texture->texture.Id());
+  BindTexture(texture != nullptr ? texture->texture.Id() : white_.Id());
   shader_->SetTextured(texture != nullptr);
   shader_->SetMode(ShadeMode::FlatColor);
   glm::vec4 color = look.FrontProperties.Diffuse;
@@ -305,6 +317,7 @@ void SceneRenderer::DrawMirror(const TGLMirror& mirror, Pass& pass) {
     glDepthMask(GL_FALSE);
     SetBlending(TBlendingMode::bmOpaque);
     SetCulling(true);
+    BindTexture(white_.Id());
     shader_->SetTextured(false);
     shader_->SetModel(surface);
     plane_mesh_.Draw();

@@ -8,6 +8,7 @@
 #include <glm/mat4x4.hpp>
 
 #include <functional>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -82,6 +83,13 @@ class SceneRenderer {
   std::vector<TSkyDomeBand> sky_bands_;  // what sky_mesh_ was built from
   Mesh dynamic_mesh_{true};
   std::map<const CachedModel*, Mesh> still_poses_;  // frame 0 of models that do not animate
+  struct PoseMesh {
+    uint64_t frame = 0;
+    Mesh mesh{true};
+  };
+  std::map<const TActor*, PoseMesh> actor_poses_;  // animated poses, built once a frame
+  uint64_t frame_id_ = 0;
+  GlTexture white_;  // bound when a surface has no picture, so every draw samples alike
   std::vector<Vertex> scratch_;
 
   // GL state as last set, to skip repeated calls.

@@ -15,29 +15,23 @@ void MakeFontAlpha(platform::RgbaImage& image) {
   }
 }
 
-GlTexture Upload(const platform::RgbaImage& image, TextureUse use) {
+}  // namespace
+
+GlTexture UploadTexture(const platform::RgbaImage& image) {
   GlTexture texture = GlTexture::Create();
   glBindTexture(GL_TEXTURE_2D, texture.Id());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                image.pixels.data());
-  if (use == TextureUse::Surface) {
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-  } else {
-    // Cells sit side by side: no mipmaps and no wrapping, so neighbours never bleed in.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  }
+  // One sampler setting for every texture, fonts included: the software rasteriser
+  // builds a pipeline per combination of states, so fewer combinations start faster.
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
   return texture;
 }
-
-}  // namespace
 
 const CachedTexture* TextureCache::Get(const std::string& path, TextureUse use) {
   if (path.empty()) return nullptr;
@@ -48,7 +42,7 @@ const CachedTexture* TextureCache::Get(const std::string& path, TextureUse use) 
     platform::ImageLoadResult loaded = platform::LoadImageFile(path);
     if (loaded.image) {
       if (use == TextureUse::BitmapFont) MakeFontAlpha(*loaded.image);
-      entry.texture = Upload(*loaded.image, use);
+      entry.texture = UploadTexture(*loaded.image);
       entry.width = loaded.image->width;
       entry.height = loaded.image->height;
     } else if (on_error_) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "platform/image_loader.h"
 #include "scene/gl/gl_handles.h"
 
 namespace qs::scene::gl {
@@ -23,6 +24,10 @@ struct CachedTexture {
   int width = 0;
   int height = 0;
 };
+
+// Uploads a picture as a mipmapped, repeating texture; every texture of the view
+// shares these settings.
+GlTexture UploadTexture(const platform::RgbaImage& image);
 
 class TextureCache {
  public:

@@ -1,0 +1,41 @@
+// Time of one change of level as the game does it: FreeMap, LoadMatrix on the level
+// set, LoadIdentities into the designed scene, cycling through all 100 levels.
+// Goal: 5 ms or less per change.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "game/app_paths.h"
+#include "game/board_objects.h"
+#include "game/level_file.h"
+#include "scene/board_builder.h"
+#include "scene/game_scene.h"
+
+namespace {
+
+void BM_LevelChange(benchmark::State& bench) {
+  const std::string app_dir = QS_DATA_DIR;
+  qs::GameState state;
+  state.AppDir = app_dir;
+  state.SkinIndex = 1;
+  qs::scene::GameScene scene(app_dir);
+  const std::string level_file = qs::DataPath(app_dir, "\\origin.dat");
+  int level = 0;
+  for (auto _ : bench) {
+    level = level % qs::kLevelCount + 1;
+    qs::FreeMap(state);
+    const qs::FileResult read = qs::LoadMatrix(level_file, level, state.Matrix);
+    if (!read) {
+      bench.SkipWithError(read.Describe().c_str());
+      break;
+    }
+    const qs::FileResult built = qs::scene::LoadIdentities(state, scene);
+    benchmark::DoNotOptimize(built);
+  }
+  bench.counters["objects"] = state.TileCount + state.WallCount + state.BoxCount;
+}
+BENCHMARK(BM_LevelChange)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
