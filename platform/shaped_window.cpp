@@ -131,20 +131,18 @@ void ShapedWindow::SwapBuffers() {
   if (context_ != nullptr) SDL_GL_SwapWindow(window_);
 }
 
-void ShapedWindow::StartDrag() {
-  int gx = 0, gy = 0, wx = 0, wy = 0;
-  SDL_GetGlobalMouseState(&gx, &gy);
-  Position(wx, wy);
-  grab_dx_ = gx - wx;
-  grab_dy_ = gy - wy;
+void ShapedWindow::StartDrag(int x, int y) {
+  grab_x_ = x;
+  grab_y_ = y;
   dragging_ = true;
 }
 
-void ShapedWindow::DragMove() {
-  if (!dragging_) return;
-  int gx = 0, gy = 0;
-  SDL_GetGlobalMouseState(&gx, &gy);
-  MoveTo(gx - grab_dx_, gy - grab_dy_);
+void ShapedWindow::DragMove(int x, int y) {
+  if (!dragging_ || (x == grab_x_ && y == grab_y_)) return;
+  int wx = 0, wy = 0;
+  Position(wx, wy);
+  // The grabbed point stays under the pointer.
+  MoveTo(wx + x - grab_x_, wy + y - grab_y_);
 }
 
 SDL_HitTestResult ShapedWindow::HitTest(SDL_Window*, const SDL_Point* point, void* self) {

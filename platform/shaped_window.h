@@ -56,10 +56,10 @@ class ShapedWindow : public Window {
 
  protected:
   // Dragging with a button the window manager does not handle: call StartDrag on the
-  // press, and pass moves and the release to DragMove and DragEnd.
-  void StartDrag();
+  // press, and pass moves and the release to DragMove and DragEnd (client coordinates).
+  void StartDrag(int x, int y);
   bool Dragging() const { return dragging_; }
-  void DragMove();
+  void DragMove(int x, int y);
   void DragEnd() { dragging_ = false; }
 
  private:
@@ -76,8 +76,8 @@ class ShapedWindow : public Window {
   std::function<bool(int, int)> in_strip_;
   bool input_enabled_ = true;
   bool dragging_ = false;
-  int grab_dx_ = 0;
-  int grab_dy_ = 0;
+  int grab_x_ = 0;
+  int grab_y_ = 0;
 };
 
 }  // namespace qs::platform

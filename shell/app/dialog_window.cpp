@@ -54,6 +54,10 @@ void DialogWindow::RunModal() {
     platform::ModalLoop loop(kit_.app, {&main_});
     loop.Run([this] { return !dialog_.Visible; },
              [this] {
+               if (SDL_GetMouseFocus() != Handle()) {  // the pointer has left the dialog
+                 mouse_.Move(-1, -1);
+                 tooltip_.Hover("", 0, 0, platform::Application::TickCount());
+               }
                tooltip_.Update(platform::Application::TickCount());
                bool repaint = Stale();
                for (controls::TWispButton* b : buttons_) repaint = repaint || b->NeedsRepaint();
@@ -82,7 +86,7 @@ void DialogWindow::OnMouseDown(platform::MouseButton button, const platform::Shi
 }
 
 void DialogWindow::OnMouseMove(const platform::ShiftState&, int x, int y) {
-  DragMove();
+  DragMove(x, y);
   mouse_.Move(x, y);
   int wx = 0, wy = 0;
   Position(wx, wy);

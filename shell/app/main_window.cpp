@@ -156,6 +156,10 @@ void MainWindow::Frame() {
   const int ticks = clock_.Advance(platform::Application::Seconds());
   for (int i = 0; i < ticks && !kit_.app.QuitRequested(); ++i) form_.Tick();
   if (kit_.app.QuitRequested()) return;
+  if (SDL_GetMouseFocus() != Handle()) {  // the pointer has left the window
+    mouse_.Move(-1, -1);
+    tooltip_.Hover("", 0, 0, platform::Application::TickCount());
+  }
   tooltip_.Update(platform::Application::TickCount());
   Render();
   const double wait = clock_.SecondsToNextTick(platform::Application::Seconds());
@@ -219,11 +223,11 @@ void MainWindow::OnMouseDown(platform::MouseButton button, const platform::Shift
     return;
   }
   // A left press in the strip never gets here: the window manager moves the window.
-  if (form_.FormMouseDown(FormButton(button), x, y) == SurfacePressAction::StartDrag) StartDrag();
+  if (form_.FormMouseDown(FormButton(button), x, y) == SurfacePressAction::StartDrag) StartDrag(x, y);
 }
 
 void MainWindow::OnMouseMove(const platform::ShiftState& shift, int x, int y) {
-  DragMove();
+  DragMove(x, y);
   mouse_.Move(x, y);
   std::vector<const controls::TControl*> hinted;
   for (const controls::TWispButton* b : form_.Buttons()) hinted.push_back(b);

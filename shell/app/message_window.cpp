@@ -25,7 +25,7 @@ void MessageWindow::PaintControls(platform::Canvas& canvas) {
 
 void MessageWindow::SurfaceMouseDown(platform::MouseButton button, int x, int y) {
   // A left press in the strip never arrives here: the window manager moves the window.
-  if (TFormMess::InDragStrip(x, y)) StartDrag();
+  if (TFormMess::InDragStrip(x, y)) StartDrag(x, y);
 }
 
 }  // namespace qs::shell::app
