@@ -1,20 +1,7 @@
-// Program entry of Quarrystep: starts SDL, opens the game's window with the data
-// folder (the working directory) as AppDir, and runs the event loop until it closes.
-#include <exception>
-
+// Program entry of Quarrystep: the game runs with its data folder, the working
+// directory, as AppDir; the shaped main window, its dialogs and the 3D view take it
+// from there.
 #include "game/app_paths.h"
-#include "platform/application.h"
-#include "platform/error_box.h"
-#include "shell/app/game_window_view.h"
+#include "shell/app/main_window.h"
 
-int main() {
-  try {
-    qs::platform::Application app;
-    qs::shell::app::GameWindowView window(app, qs::CurrentWorkingDirectory());
-    app.Run([&window] { window.Frame(); });
-  } catch (const std::exception& e) {
-    qs::platform::ShowErrorBox("Quarrystep", e.what());
-    return 1;
-  }
-  return 0;
-}
+int main() { return qs::shell::app::RunQuarrystep(qs::CurrentWorkingDirectory()); }
