@@ -73,9 +73,10 @@ Image OptionsPanel(TextRenderer& text) {
   p.Fill({11, 11, 289, 17}, Hex(0x221A12), 2.0f);
   p.Engrave(text, kSerifBold, 12, "Options", 153.0f, 19.5f, kCaption);
   // One flat field under every control, so the check boxes (which take the colour at
-  // (42, 42)) blend in.
-  p.Moulding({30, 38, 246, 226}, 5.0f, 4.0f);
-  p.FlatField({30, 38, 246, 226}, kField);
+  // (42, 42)) blend in. Its edges lie on 16-pixel JPEG block boundaries, so compression
+  // leaves the whole field one exact colour.
+  p.Moulding({32, 32, 240, 240}, 3.5f, 3.0f);
+  p.FlatField({32, 32, 240, 240}, kField);
   // Seat for the Close button and a small engraved mark beside it.
   p.Recess({62, 278, 90, 28}, 2.5f, 2.0f, 3.0f);
   p.Recess({190, 278, 60, 28}, 2.0f, 2.0f, 4.0f);

@@ -86,27 +86,22 @@ CrateSample SampleCrate(float x, float y) {
       }
     }
   }
-  // Nails at both ends of each plank and along the frame boards.
+  // Nails at both ends of each plank and in the middle of each frame board.
   if (!s.iron) {
     const float inner = n - 2.0f * b, plank = inner / float(kPlanks);
+    auto nail = [&](float nx, float ny) {
+      float d = std::hypot(x - nx, y - ny);
+      if (d < 4.5f) {
+        s.iron = true;
+        s.height += 3.0f * std::sqrt(1.0f - d * d / 20.25f);
+      }
+    };
     for (int i = 0; i < kPlanks; ++i)
-      for (float nx : {b + 16.0f, n - b - 17.0f}) {
-        float d = std::hypot(x - nx, y - (b + plank * (float(i) + 0.5f)));
-        if (d < 4.5f) {
-          s.iron = true;
-          s.height += 3.0f * std::sqrt(1.0f - d * d / 20.25f);
-        }
-      }
-    for (float t : {0.5f})
-      for (int side = 0; side < 4; ++side) {
-        float nx = side < 2 ? n * t : (side == 2 ? b * 0.5f : n - b * 0.5f);
-        float ny = side < 2 ? (side == 0 ? b * 0.5f : n - b * 0.5f) : n * t;
-        float d = std::hypot(x - nx, y - ny);
-        if (d < 4.5f) {
-          s.iron = true;
-          s.height += 3.0f * std::sqrt(1.0f - d * d / 20.25f);
-        }
-      }
+      for (float nx : {b + 16.0f, n - b - 17.0f}) nail(nx, b + plank * (float(i) + 0.5f));
+    nail(n * 0.5f, b * 0.5f);
+    nail(n * 0.5f, n - b * 0.5f);
+    nail(b * 0.5f, n * 0.5f);
+    nail(n - b * 0.5f, n * 0.5f);
   }
   return s;
 }
