@@ -9,6 +9,8 @@ namespace assetgen {
 struct Output {
   std::string data_dir;
   std::string Path(const std::string& relative) const { return data_dir + "/" + relative; }
+  // Writes raw bytes (a model file) below the data folder; throws on failure.
+  void WriteBytes(const std::string& relative, const std::string& bytes) const;
 };
 
 void GenerateCrateTextures(const Output& out);   // box.jpg, boxplace.jpg, wood.jpg

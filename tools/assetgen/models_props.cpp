@@ -5,8 +5,6 @@
 // Direction (-1, 0, 0), Up (0, -1, 0) and the lanterns with Up (0, -1, 0), so in the file
 // "up" is model -Y. Bench: origin at its vertical centre, 57 units long along X, seat
 // facing -Z (toward the board). Lantern: plinth at y = +140, lamp top at y = -150.
-#include <fstream>
-#include <stdexcept>
 
 #include "assetgen.h"
 #include "mesh_builder.h"
@@ -16,12 +14,6 @@ namespace {
 
 using glm::vec2;
 using glm::vec3;
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream file(path, std::ios::binary);
-  file.write(bytes.data(), std::streamsize(bytes.size()));
-  if (!file) throw std::runtime_error("cannot write " + path);
-}
 
 // `turn` takes the upright building axes to the file's axes.
 scene::Md2Model StillModel(const MeshBuilder& mesh, const glm::mat4& turn) {
@@ -90,8 +82,8 @@ scene::Md2Model Lantern() {
 }  // namespace
 
 void GeneratePropModels(const Output& out) {
-  WriteFile(out.Path("MDL/bench.md2"), scene::WriteMd2(Bench()));
-  WriteFile(out.Path("MDL/lantern.md2"), scene::WriteMd2(Lantern()));
+  out.WriteBytes("MDL/bench.md2", scene::WriteMd2(Bench()));
+  out.WriteBytes("MDL/lantern.md2", scene::WriteMd2(Lantern()));
 }
 
 }  // namespace assetgen

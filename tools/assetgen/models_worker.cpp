@@ -6,8 +6,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include <cmath>
-#include <fstream>
-#include <stdexcept>
+#include <cstdio>
 
 #include "assetgen.h"
 #include "image_io.h"
@@ -169,18 +168,12 @@ scene::Md2Model BuildWorker() {
   return mesh.Finish(std::move(frames));
 }
 
-void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream file(path, std::ios::binary);
-  file.write(bytes.data(), std::streamsize(bytes.size()));
-  if (!file) throw std::runtime_error("cannot write " + path);
-}
-
 }  // namespace
 
 void GenerateWorkerModels(const Output& out) {
   const std::string bytes = scene::WriteMd2(BuildWorker());
-  WriteFile(out.Path("MDL/soldier.md2"), bytes);
-  WriteFile(out.Path("MDL/waste.md2"), bytes);
+  out.WriteBytes("MDL/soldier.md2", bytes);
+  out.WriteBytes("MDL/waste.md2", bytes);
   WriteJpeg(PaintWorkerSkin(WorkerLook::Plain), out.Path("MDL/skin.jpg"));
   WriteJpeg(PaintWorkerSkin(WorkerLook::SafetyVest), out.Path("MDL/waste.jpg"));
 }
