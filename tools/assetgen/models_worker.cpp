@@ -55,6 +55,7 @@ void BuildWorkerMesh(MeshBuilder& m) {
                 ws::kTorso, kTorso);
   m.AddTube(vec3(0, 0, 4.6f), vec3(0, 0, 2.6f), vec2(4.5f, 5.9f), vec2(4.6f, 6.0f), 16, ws::kBelt, kPelvis);
   m.AddEllipsoid(vec3(0, 0, 1.6f), vec3(4.3f, 5.8f, 3.6f), 14, 8, Half(ws::kLegs, true), kPelvis);
+  m.AddBox(vec3(-1.5f, -6.9f, 0.2f), vec3(2.2f, -5.2f, 3.6f), ws::kLeather, kPelvis);  // tool pouch on the right hip
   // Head, nose, neck and hard hat with its brim.
   m.AddTube(vec3(0, 0, 19.0f), vec3(0, 0, 22.5f), vec2(1.7f), vec2(1.6f), 8, ws::kSkin, kHead);
   m.AddEllipsoid(vec3(0.3f, 0, 25.0f), vec3(3.6f, 3.3f, 4.3f), 16, 12, ws::kHead, kHead);
@@ -69,7 +70,7 @@ void BuildWorkerMesh(MeshBuilder& m) {
     m.AddTube(vec3(0, s * 6.6f, 18.0f), vec3(0, s * 6.9f, 9.6f), vec2(2.0f, 1.9f), vec2(1.7f, 1.6f), 10, ws::kSleeves, upper);
     m.AddEllipsoid(vec3(0, s * 6.9f, 9.5f), vec3(1.6f, 1.6f, 1.6f), 8, 5, ws::kSkin, fore);
     m.AddTube(vec3(0, s * 6.9f, 9.5f), vec3(0.2f, s * 7.1f, 2.0f), vec2(1.6f, 1.5f), vec2(1.25f, 1.15f), 10, ws::kSkin, fore);
-    m.AddEllipsoid(vec3(0.3f, s * 7.2f, 0.4f), vec3(1.4f, 0.95f, 2.0f), 8, 6, ws::kSkin, fore);
+    m.AddEllipsoid(vec3(0.3f, s * 7.2f, 0.4f), vec3(1.5f, 1.05f, 2.1f), 8, 6, ws::kLeather, fore);  // gloved hand
     // Legs: thigh, knee, shin, boot.
     int thigh = side == 0 ? kThighL : kThighR, shin = side == 0 ? kShinL : kShinR, foot = side == 0 ? kFootL : kFootR;
     m.AddTube(vec3(0, s * 2.9f, 2.5f), vec3(0, s * 3.0f, -10.0f), vec2(2.9f, 2.8f), vec2(2.2f, 2.1f), 12, Half(ws::kLegs, true), thigh);

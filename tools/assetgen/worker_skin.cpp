@@ -121,6 +121,10 @@ Image PaintWorkerSkin(WorkerLook look) {
     if (std::fabs(u - 0.5f) < 0.04f && v > 0.2f && v < 0.8f) c = Hex(0xC8A050);  // buckle
     if (v < 0.12f || v > 0.88f) c *= 0.7f;
   });
+  FillRect(image, kLeather, [&](float u, float v, Rgb& c, int x, int y) {
+    c = Mix(Hex(0x8A6038), Hex(0xB08050), Fbm(u, v, 4, 3, 16u)) * (0.88f + 0.12f * HashUnit(x, y, 17u));
+    if (std::fabs(u - 0.5f) < 0.03f) c *= 0.7f;  // stitching
+  });
   return image;
 }
 

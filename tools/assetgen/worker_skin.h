@@ -19,6 +19,7 @@ inline constexpr SkinRect kSkin{192, 96, 256, 160};   // hands, neck, forearms
 inline constexpr SkinRect kHat{128, 160, 192, 224};
 inline constexpr SkinRect kBoots{192, 160, 256, 224};
 inline constexpr SkinRect kBelt{0, 192, 128, 224};
+inline constexpr SkinRect kLeather{0, 224, 64, 256};   // work gloves and the tool pouch
 }  // namespace worker_skin
 
 enum class WorkerLook { Plain, SafetyVest };
