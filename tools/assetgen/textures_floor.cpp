@@ -30,6 +30,22 @@ Rgb Granite(float u, float v, int x, int y, Rgb base, uint32_t seed) {
   return c;
 }
 
+// Evens out the broad light and dark patches of a seamless texture (keeping `keep` of
+// them), so that a texture repeated many times shows no grid of blotches.
+void FlattenLowFrequencies(Image& image, int radius, float keep) {
+  Map channel[3];
+  Rgb mean(0.0f);
+  for (const Rgb& p : image.pixels) mean += p / float(image.pixels.size());
+  for (int k = 0; k < 3; ++k) {
+    Map m(image.width, image.height);
+    for (size_t i = 0; i < image.pixels.size(); ++i) m.values[i] = image.pixels[i][k];
+    channel[k] = BoxBlur(m, radius, true);
+  }
+  for (size_t i = 0; i < image.pixels.size(); ++i)
+    for (int k = 0; k < 3; ++k)
+      image.pixels[i][k] = Clamp01(image.pixels[i][k] - (1.0f - keep) * (channel[k].values[i] - mean[k]));
+}
+
 Image Ground() {
   const int n = kSize;
   Image image(n, n);
@@ -42,9 +58,9 @@ Image Ground() {
       Rgb c = Mix(Hex(0x6E6152), Hex(0x9C8C74), dust);
       float h = 2.0f * Fbm(u, v, 32, 3, 502u);
       // Worn slabs of bedrock showing through where the gravel is thin.
-      CellSample slab = CellNoise(u, v, 4, 503u, 0.7f);
+      CellSample slab = CellNoise(u, v, 7, 503u, 0.7f);
       float crack = slab.f2 - slab.f1;
-      float bare = SmoothStep(0.52f, 0.62f, Fbm(u, v, 2, 4, 504u));
+      float bare = SmoothStep(0.54f, 0.64f, Fbm(u, v, 4, 4, 504u));
       if (bare > 0.0f) {
         Rgb stone = Granite(u, v, x, y, Hex(0x948A7E), 505u + slab.id % 5);
         float groove = SmoothStep(0.02f, 0.08f, crack);
@@ -72,6 +88,7 @@ Image Ground() {
       height.At(x, y) = h;
     }
   ApplyRelief(image, height, 0.7f, true, 0.45f);
+  FlattenLowFrequencies(image, 40, 0.25f);
   // A faint warm dusk cast.
   for (Rgb& p : image.pixels) p = glm::clamp(p * Rgb(1.04f, 0.98f, 0.92f), 0.0f, 1.0f);
   return image;
