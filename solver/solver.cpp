@@ -1,11 +1,18 @@
-// A* over positions after each push. Cost is (pushes, moves) compared in that order;
-// the matching bound on pushes is consistent, so the first solved position taken
-// from the open list is optimal.
+// Two searches. First a push-only A* over positions with the worker normalised to its
+// walkable region learns the optimal push count P (the matching bound on pushes is
+// consistent, so the first solved position taken from the open list is optimal).
+// Then an A* over exact worker cells finds the fewest moves: it is ordered by
+// moves + bound (a push is a move, so the bound is admissible in moves too), it drops
+// every position whose pushes + bound exceed P, so each solution it can reach has
+// exactly P pushes, and it drops positions reached with more pushes than the first
+// search needed for the same boxes and walkable region (no fewest-push solution goes
+// through those). It reuses the first search's bounds where it has them.
 #include "solver/solver.h"
 
 #include <queue>
 #include <vector>
 
+#include "solver/bound_cache.h"
 #include "solver/freeze_deadlock.h"
 #include "solver/matching_bound.h"
 #include "solver/push_distances.h"
@@ -17,21 +24,25 @@ namespace qs::solver {
 namespace {
 
 struct OpenEntry {
-  uint64_t priority;  // bound total, then moves, then deeper first
+  uint64_t priority;  // estimated total (pushes, or moves), then deeper first
   uint32_t node;
   uint16_t pushes;
   uint16_t moves;
   bool operator>(const OpenEntry& other) const { return priority > other.priority; }
 };
 
-uint64_t Priority(int pushes, int bound, int moves) {
-  return (uint64_t(pushes + bound) << 40) | (uint64_t(moves) << 16) | uint64_t(0xFFFF - pushes);
+constexpr int kNoPushLimit = 0xFFFF;
+
+uint64_t Priority(int estimate, int pushes) {
+  return (uint64_t(estimate) << 16) | uint64_t(0xFFFF - pushes);
 }
 
 class Search {
  public:
-  Search(const Puzzle& puzzle, const SolveLimits& limits)
-      : puzzle_(puzzle), limits_(limits), distances_(puzzle),
+  // limits.fewest_moves false: pushes only, over normalised workers. True: exact
+  // workers, keeping only positions with pushes + bound <= push_limit.
+  Search(const Puzzle& puzzle, const SolveLimits& limits, int push_limit)
+      : puzzle_(puzzle), limits_(limits), push_limit_(push_limit), distances_(puzzle),
         needs_every_box_(puzzle.boxes.Count() == puzzle.places.Count()) {}
 
   Solution Run() {
@@ -70,12 +81,14 @@ class Search {
   }
 
  private:
+  bool ExactWorker() const { return limits_.fewest_moves; }
+
   int KeyWorker(const CellSet& boxes, int worker) const {
-    return limits_.fewest_moves ? worker : NormalizedWorker(puzzle_, boxes, worker);
+    return ExactWorker() ? worker : NormalizedWorker(puzzle_, boxes, worker);
   }
 
   size_t MemoryBytes() const {
-    return nodes_.capacity() * sizeof(SearchNode) + table_.MemoryBytes() +
+    return nodes_.capacity() * sizeof(SearchNode) + table_.MemoryBytes() + bounds_.MemoryBytes() +
            open_.size() * sizeof(OpenEntry);
   }
 
@@ -84,10 +97,23 @@ class Search {
     const auto index = static_cast<uint32_t>(nodes_.size() - 1);
     if (nodes_.size() == 1) nodes_[0].parent = 0;
     table_.Insert(nodes_, index);
-    open_.push({Priority(node.pushes, node.bound, Moves(node)), index, node.pushes, node.moves});
+    open_.push({Priority(Estimate(node), node.pushes), index, node.pushes, node.moves});
   }
 
-  int Moves(const SearchNode& node) const { return limits_.fewest_moves ? node.moves : 0; }
+  int Estimate(const SearchNode& node) const {
+    if (ExactWorker()) return ((node.pushes + node.bound) << 12) + node.moves + node.bound;
+    return node.pushes + node.bound;
+  }
+
+  // The bound for a child, or kNoMatching when it cannot be on a fewest-push solution.
+  int ChildBound(const CellSet& boxes, uint64_t box_hash, int pushes) {
+    int bound = bounds_.Find(box_hash, boxes);
+    if (bound == BoundCache::kUnknown) {
+      bound = MatchingLowerBound(distances_, boxes);
+      bounds_.Insert(box_hash, boxes, bound);
+    }
+    return pushes + bound > push_limit_ ? kNoMatching : bound;
+  }
 
   void Expand(uint32_t index) {
     const SearchNode node = nodes_[index];
@@ -107,22 +133,23 @@ class Search {
         const int pushes = node.pushes + 1;
         const int moves = node.moves + walk.steps[from] + 1;
         const int key_worker = KeyWorker(boxes, box);
-        const uint64_t hash = box_hash ^ keys.Box(box) ^ keys.Box(to) ^ keys.Worker(key_worker);
+        const uint64_t child_box_hash = box_hash ^ keys.Box(box) ^ keys.Box(to);
+        const uint64_t hash = child_box_hash ^ keys.Worker(key_worker);
+        const int bound = ChildBound(boxes, child_box_hash, pushes);
+        if (bound >= kNoMatching) continue;
         const uint32_t found = table_.Find(nodes_, hash, boxes, static_cast<uint8_t>(key_worker));
         if (found != StateTable::kAbsent) {
           SearchNode& old = nodes_[found];
           const bool better = pushes < old.pushes ||
-                              (limits_.fewest_moves && pushes == old.pushes && moves < old.moves);
+                              (ExactWorker() && pushes == old.pushes && moves < old.moves);
           if (old.closed || !better) continue;
           old.pushes = static_cast<uint16_t>(pushes);
           old.moves = static_cast<uint16_t>(moves);
           old.parent = index;
           old.worker = static_cast<uint8_t>(box);
-          open_.push({Priority(pushes, old.bound, Moves(old)), found, old.pushes, old.moves});
+          open_.push({Priority(Estimate(old), old.pushes), found, old.pushes, old.moves});
           continue;
         }
-        const int bound = MatchingLowerBound(distances_, boxes);
-        if (bound >= kNoMatching) continue;
         SearchNode child;
         child.boxes = boxes;
         child.hash = hash;
@@ -165,17 +192,26 @@ class Search {
 
   const Puzzle& puzzle_;
   const SolveLimits limits_;
+  const int push_limit_;
   const PushDistances distances_;
   const bool needs_every_box_;
   std::vector<SearchNode> nodes_;
   StateTable table_;
+  BoundCache bounds_;
   std::priority_queue<OpenEntry, std::vector<OpenEntry>, std::greater<>> open_;
 };
 
 }  // namespace
 
 Solution Solve(const Puzzle& puzzle, const SolveLimits& limits) {
-  return Search(puzzle, limits).Run();
+  SolveLimits push_only = limits;
+  push_only.fewest_moves = false;
+  const Solution quick = Search(puzzle, push_only, kNoPushLimit).Run();
+  if (!limits.fewest_moves || quick.outcome != Outcome::kSolved) return quick;
+  Solution exact = Search(puzzle, limits, quick.pushes).Run();
+  exact.nodes += quick.nodes;
+  exact.expanded += quick.expanded;
+  return exact;
 }
 
 Solution Solve(const BoardMatrix& board, const SolveLimits& limits) {

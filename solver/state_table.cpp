@@ -6,32 +6,34 @@ namespace qs::solver {
 uint32_t StateTable::Find(const std::vector<SearchNode>& nodes, uint64_t hash,
                           const CellSet& boxes, uint8_t key_worker) const {
   const size_t mask = slots_.size() - 1;
+  const uint32_t high = High(hash);
   for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-    const uint32_t index = slots_[slot];
-    if (index == kAbsent) return kAbsent;
-    const SearchNode& node = nodes[index];
-    if (node.hash == hash && node.key_worker == key_worker && node.boxes == boxes) return index;
+    const Slot& entry = slots_[slot];
+    if (entry.index == kAbsent) return kAbsent;
+    if (entry.hash_high != high) continue;
+    const SearchNode& node = nodes[entry.index];
+    if (node.hash == hash && node.key_worker == key_worker && node.boxes == boxes) return entry.index;
   }
 }
 
 void StateTable::Insert(const std::vector<SearchNode>& nodes, uint32_t index) {
   if ((used_ + 1) * 2 > slots_.size()) Grow(nodes);
-  const size_t mask = slots_.size() - 1;
-  size_t slot = nodes[index].hash & mask;
-  while (slots_[slot] != kAbsent) slot = (slot + 1) & mask;
-  slots_[slot] = index;
+  Place({index, High(nodes[index].hash)}, nodes[index].hash);
   ++used_;
 }
 
-void StateTable::Grow(const std::vector<SearchNode>& nodes) {
-  std::vector<uint32_t> old = std::move(slots_);
-  slots_.assign(old.size() * 2, kAbsent);
+void StateTable::Place(Slot slot, uint64_t hash) {
   const size_t mask = slots_.size() - 1;
-  for (uint32_t index : old) {
-    if (index == kAbsent) continue;
-    size_t slot = nodes[index].hash & mask;
-    while (slots_[slot] != kAbsent) slot = (slot + 1) & mask;
-    slots_[slot] = index;
+  size_t at = hash & mask;
+  while (slots_[at].index != kAbsent) at = (at + 1) & mask;
+  slots_[at] = slot;
+}
+
+void StateTable::Grow(const std::vector<SearchNode>& nodes) {
+  std::vector<Slot> old = std::move(slots_);
+  slots_.assign(old.size() * 2, Slot{});
+  for (const Slot& slot : old) {
+    if (slot.index != kAbsent) Place(slot, nodes[slot.index].hash);
   }
 }
 

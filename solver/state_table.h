@@ -1,5 +1,6 @@
 // The transposition table: an open-addressing hash index over the search's node
-// store, keyed by box set and worker cell, hashed with Zobrist keys.
+// store, keyed by box set and worker cell, hashed with Zobrist keys. Each slot keeps
+// the upper half of its node's hash, so most probes never touch the node store.
 #pragma once
 
 #include <cstddef>
@@ -31,11 +32,17 @@ class StateTable {
                 uint8_t key_worker) const;
   // Records nodes[index]; the caller has checked it is absent.
   void Insert(const std::vector<SearchNode>& nodes, uint32_t index);
-  size_t MemoryBytes() const { return slots_.capacity() * sizeof(uint32_t); }
+  size_t MemoryBytes() const { return slots_.capacity() * sizeof(Slot); }
 
  private:
+  struct Slot {
+    uint32_t index = kAbsent;
+    uint32_t hash_high = 0;
+  };
+  static uint32_t High(uint64_t hash) { return static_cast<uint32_t>(hash >> 32); }
+  void Place(Slot slot, uint64_t hash);
   void Grow(const std::vector<SearchNode>& nodes);
-  std::vector<uint32_t> slots_ = std::vector<uint32_t>(1 << 16, kAbsent);
+  std::vector<Slot> slots_ = std::vector<Slot>(1 << 16);
   size_t used_ = 0;
 };
 

@@ -1,10 +1,14 @@
 // quarrystep-levelgen: generates the level set from fixed seeds and writes
 // data/origin.dat, data/editor.dat, tools/levelgen/levels.md and
 // tools/levelgen/solutions.txt under the source folder given on the command line.
+// With --candidates FILE the verified candidates are saved there, or, when the file
+// already exists, read from it instead of being generated again.
 #include <chrono>
 #include <cmath>
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -14,6 +18,7 @@
 #include "solver/reachability.h"
 #include "solver/solver.h"
 #include "tools/levelgen/board_symmetry.h"
+#include "tools/levelgen/candidate_cache.h"
 #include "tools/levelgen/level_picker.h"
 #include "tools/levelgen/reverse_search.h"
 #include "tools/levelgen/room_maker.h"
@@ -40,6 +45,11 @@ constexpr uint64_t kSolveNodes = 4'000'000;  // the forward proof must fit in th
 
 double Score(int pushes, int lines, uint64_t effort) {
   return 2.0 * pushes + lines + 2.0 * std::log2(1.0 + double(effort));
+}
+
+void Rank(GeneratedLevel& level) {
+  level.score = Score(level.pushes, level.box_lines, level.effort);
+  level.key = CanonicalKey(level.board);
 }
 
 // A random cell of the walkable region whose first cell is `region`.
@@ -106,10 +116,12 @@ bool GenerateInRoom(const Tier& tier, int room_number, GeneratedLevel& out) {
     candidate.pushes = solution.pushes;
     candidate.moves = solution.moves;
     candidate.box_lines = solver::CountBoxLines(solution.lurd);
-    candidate.effort = solution.expanded;
-    candidate.score = Score(candidate.pushes, candidate.box_lines, candidate.effort);
+    // Effort is the push-only search's: the puzzle's difficulty, not the walking's.
+    solver::SolveLimits push_only = limits;
+    push_only.fewest_moves = false;
+    candidate.effort = solver::Solve(level, push_only).expanded;
     candidate.lurd = solution.lurd;
-    candidate.key = CanonicalKey(candidate.board);
+    Rank(candidate);
     if (!found || candidate.score > out.score) out = candidate;
     found = true;
   }
@@ -163,7 +175,7 @@ bool Write(const std::string& path, const std::string& bytes) {
   return true;
 }
 
-int Run(const std::string& source_dir, int rooms_percent, bool write) {
+std::vector<GeneratedLevel> Generate(int rooms_percent) {
   const auto started = Clock::now();
   std::vector<GeneratedLevel> candidates;
   for (const Tier& tier : kTiers) {
@@ -180,6 +192,33 @@ int Run(const std::string& source_dir, int rooms_percent, bool write) {
     std::cout << tier.boxes << " box(es): " << made << " of " << rooms << " rooms gave a level, most pushes "
               << best_pushes << " (" << seconds << " s so far)" << std::endl;
   }
+  return candidates;
+}
+
+// Reads the candidate file if there is one, else generates and saves it (when named).
+bool Candidates(const std::string& cache_path, int rooms_percent, std::vector<GeneratedLevel>& out) {
+  if (!cache_path.empty()) {
+    std::ifstream in(cache_path, std::ios::binary);
+    if (in) {
+      std::ostringstream text;
+      text << in.rdbuf();
+      if (!DecodeCandidates(text.str(), out)) {
+        std::cerr << cache_path << ": not a candidate file\n";
+        return false;
+      }
+      for (GeneratedLevel& level : out) Rank(level);
+      std::cout << "read " << out.size() << " candidates from " << cache_path << '\n';
+      return true;
+    }
+  }
+  out = Generate(rooms_percent);
+  return cache_path.empty() || Write(cache_path, EncodeCandidates(out));
+}
+
+int Run(const std::string& source_dir, const std::string& cache_path, int rooms_percent, bool write) {
+  const auto started = Clock::now();
+  std::vector<GeneratedLevel> candidates;
+  if (!Candidates(cache_path, rooms_percent, candidates)) return 1;
   std::string log;
   const std::vector<GeneratedLevel> levels = PickLevelSet(candidates, PickRules{}, log);
   std::cout << log;
@@ -204,18 +243,19 @@ int Run(const std::string& source_dir, int rooms_percent, bool write) {
 }  // namespace qs::levelgen
 
 int main(int argc, char** argv) {
-  std::string source_dir;
+  std::string source_dir, cache_path;
   int rooms_percent = 100;
   bool write = true;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--dry-run") write = false;
+    else if (arg == "--candidates" && i + 1 < argc) cache_path = argv[++i];
     else if (arg == "--rooms-percent" && i + 1 < argc) rooms_percent = std::stoi(argv[++i]);
     else source_dir = arg;
   }
   if (source_dir.empty()) {
-    std::cerr << "usage: quarrystep-levelgen [--dry-run] [--rooms-percent N] SOURCE_DIR\n";
+    std::cerr << "usage: quarrystep-levelgen [--dry-run] [--rooms-percent N] [--candidates FILE] SOURCE_DIR\n";
     return 2;
   }
-  return qs::levelgen::Run(source_dir, rooms_percent, write);
+  return qs::levelgen::Run(source_dir, cache_path, rooms_percent, write);
 }
