@@ -1,12 +1,11 @@
 // Two searches. First a push-only A* over positions with the worker normalised to its
 // walkable region learns the optimal push count P (the matching bound on pushes is
 // consistent, so the first solved position taken from the open list is optimal).
-// Then an A* over exact worker cells finds the fewest moves: it is ordered by
-// moves + bound (a push is a move, so the bound is admissible in moves too), it drops
-// every position whose pushes + bound exceed P, so each solution it can reach has
-// exactly P pushes, and it drops positions reached with more pushes than the first
-// search needed for the same boxes and walkable region (no fewest-push solution goes
-// through those). It reuses the first search's bounds where it has them.
+// Then an A* over exact worker cells finds the fewest moves: it drops every position
+// whose pushes + bound exceed P, so each solution it can still reach has exactly P
+// pushes, and it is ordered by pushes + bound, then by moves + bound (a push is a
+// move, so the second key never falls along a push while the first stays).
+// Matching bounds are remembered by box set: one box set comes with many workers.
 #include "solver/solver.h"
 
 #include <queue>
@@ -32,6 +31,7 @@ struct OpenEntry {
 };
 
 constexpr int kNoPushLimit = 0xFFFF;
+constexpr int kMovesBits = 14;  // room for the moves estimate in the fewest-moves order
 
 uint64_t Priority(int estimate, int pushes) {
   return (uint64_t(estimate) << 16) | uint64_t(0xFFFF - pushes);
@@ -101,8 +101,8 @@ class Search {
   }
 
   int Estimate(const SearchNode& node) const {
-    if (ExactWorker()) return ((node.pushes + node.bound) << 12) + node.moves + node.bound;
-    return node.pushes + node.bound;
+    if (!ExactWorker()) return node.pushes + node.bound;
+    return ((node.pushes + node.bound) << kMovesBits) + node.moves + node.bound;
   }
 
   // The bound for a child, or kNoMatching when it cannot be on a fewest-push solution.

@@ -109,8 +109,10 @@ int BoxCount(const BoardMatrix& board) {
 
 TEST_F(ShippedLevels, DifficultyRisesFromAFirstLessonToAHardEnd) {
   ASSERT_EQ(solutions_->size(), static_cast<size_t>(kLevelCount));
+  // The first lesson: one box, a few pushes.
   EXPECT_EQ(BoxCount(levels_->front()), 1);
-  EXPECT_LE(solutions_->front().pushes, 10);
+  EXPECT_GE(solutions_->front().pushes, 3);
+  EXPECT_LE(solutions_->front().pushes, 5);
   EXPECT_GE(BoxCount(levels_->back()), 6);
   EXPECT_GE(solutions_->back().pushes, 60);
   int last_twenty = 0;
@@ -123,6 +125,11 @@ TEST_F(ShippedLevels, DifficultyRisesFromAFirstLessonToAHardEnd) {
     for (int i = group * 10; i < group * 10 + 10; ++i) sum += (*solutions_)[i].pushes;
     EXPECT_GE(sum, previous) << "levels " << group * 10 + 1 << ".." << group * 10 + 10;
     previous = sum;
+  }
+  // Boxes are added one at a time and never taken away.
+  for (size_t i = 1; i < levels_->size(); ++i) {
+    const int step = BoxCount((*levels_)[i]) - BoxCount((*levels_)[i - 1]);
+    EXPECT_TRUE(step == 0 || step == 1) << "level " << i + 1 << " changes the box count by " << step;
   }
 }
 
