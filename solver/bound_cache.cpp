@@ -1,5 +1,9 @@
-// Linear probing; the table doubles when it is half full.
+// Linear probing; the table doubles when it is half full, placing each box set again
+// by its Zobrist hash.
 #include "solver/bound_cache.h"
+
+#include "solver/matching_bound.h"
+#include "solver/zobrist.h"
 
 namespace qs::solver {
 
@@ -7,26 +11,35 @@ int BoundCache::Find(uint64_t hash, const CellSet& boxes) const {
   const size_t mask = slots_.size() - 1;
   for (size_t at = hash & mask;; at = (at + 1) & mask) {
     const Slot& slot = slots_[at];
-    if (slot.bound == kUnknown) return kUnknown;
-    if (slot.hash == hash && slot.boxes == boxes) return slot.bound;
+    const uint64_t stored = slot.hi_and_bound >> kBoundShift;
+    if (stored == 0) return kUnknown;
+    if (slot.lo == boxes.lo && (slot.hi_and_bound & kHiMask) == boxes.hi) {
+      return stored == kNoMatchingCode ? kNoMatching : static_cast<int>(stored) - 1;
+    }
   }
 }
 
 void BoundCache::Insert(uint64_t hash, const CellSet& boxes, int bound) {
   if ((used_ + 1) * 2 > slots_.size()) Grow();
+  const uint64_t code = uint64_t(bound) >= kNoMatchingCode - 1 ? kNoMatchingCode : uint64_t(bound + 1);
+  Place({boxes.lo, boxes.hi | (code << kBoundShift)}, hash);
+  ++used_;
+}
+
+void BoundCache::Place(const Slot& slot, uint64_t hash) {
   const size_t mask = slots_.size() - 1;
   size_t at = hash & mask;
-  while (slots_[at].bound != kUnknown) at = (at + 1) & mask;
-  slots_[at] = {boxes, hash, bound};
-  ++used_;
+  while ((slots_[at].hi_and_bound >> kBoundShift) != 0) at = (at + 1) & mask;
+  slots_[at] = slot;
 }
 
 void BoundCache::Grow() {
   std::vector<Slot> old = std::move(slots_);
   slots_.assign(old.size() * 2, Slot{});
-  used_ = 0;
   for (const Slot& slot : old) {
-    if (slot.bound != kUnknown) Insert(slot.hash, slot.boxes, slot.bound);
+    if ((slot.hi_and_bound >> kBoundShift) == 0) continue;
+    const CellSet boxes{slot.lo, slot.hi_and_bound & kHiMask};
+    Place(slot, Zobrist::Keys().Boxes(boxes));
   }
 }
 

@@ -20,11 +20,16 @@ class BoundCache {
   size_t MemoryBytes() const { return slots_.capacity() * sizeof(Slot); }
 
  private:
+  // 16 bytes: board cells stop at 99, so the top 16 bits of `hi` hold bound + 1
+  // (0 marks an empty slot, kNoMatchingCode a box set no matching covers).
   struct Slot {
-    CellSet boxes;
-    uint64_t hash = 0;
-    int32_t bound = kUnknown;  // kUnknown: empty slot
+    uint64_t lo = 0;
+    uint64_t hi_and_bound = 0;
   };
+  static constexpr int kBoundShift = 48;
+  static constexpr uint64_t kNoMatchingCode = 0xFFFF;
+  static constexpr uint64_t kHiMask = (uint64_t{1} << kBoundShift) - 1;
+  void Place(const Slot& slot, uint64_t hash);
   void Grow();
   std::vector<Slot> slots_ = std::vector<Slot>(1 << 12);
   size_t used_ = 0;

@@ -1,50 +1,79 @@
-// Worker flood fills used by the search and by solution reconstruction.
+// Worker flood fills used by the search and by solution reconstruction: bit-set
+// breadth-first layers over the 100 cells.
 #include "solver/reachability.h"
 
 #include <algorithm>
+#include <bit>
 #include <string>
 
 namespace qs::solver {
 
-WalkMap Walk(const Puzzle& puzzle, const CellSet& boxes, int start) {
-  WalkMap map;
-  map.steps.fill(-1);
-  int queue[kCells];
-  int head = 0, tail = 0;
-  map.steps[start] = 0;
-  map.smallest_cell = start;
-  queue[tail++] = start;
-  while (head < tail) {
-    const int cell = queue[head++];
-    for (int dir = 0; dir < kDirections; ++dir) {
-      const int next = Step(cell, dir);
-      if (!puzzle.Open(next) || boxes.Has(next) || map.steps[next] >= 0) continue;
-      map.steps[next] = static_cast<int16_t>(map.steps[cell] + 1);
-      map.smallest_cell = std::min(map.smallest_cell, next);
-      queue[tail++] = next;
+namespace {
+
+using Bits = unsigned __int128;
+
+Bits ToBits(const CellSet& set) { return (Bits(set.hi) << 64) | set.lo; }
+
+// Cells a board row wide (kBoardSize columns), with the first or last column masked,
+// so that a sideways shift never wraps onto the next row.
+struct ColumnMasks {
+  Bits not_first = 0, not_last = 0, board = 0;
+  ColumnMasks() {
+    for (int cell = 0; cell < kCells; ++cell) {
+      board |= Bits(1) << cell;
+      if (cell % kBoardSize != 0) not_first |= Bits(1) << cell;
+      if (cell % kBoardSize != kBoardSize - 1) not_last |= Bits(1) << cell;
     }
   }
+};
+const ColumnMasks kMasks;
+
+// The cells one step from any cell of `cells`.
+Bits Neighbours(Bits cells) {
+  return ((cells << kBoardSize) | (cells >> kBoardSize) | ((cells & kMasks.not_last) << 1) |
+          ((cells & kMasks.not_first) >> 1)) &
+         kMasks.board;
+}
+
+Bits FreeCells(const Puzzle& puzzle, const CellSet& boxes) {
+  Bits open = 0;
+  for (int cell = 0; cell < kCells; ++cell) {
+    if (!puzzle.wall[cell]) open |= Bits(1) << cell;
+  }
+  return open & ~ToBits(boxes);
+}
+
+int LowestCell(Bits cells) {
+  const auto lo = static_cast<uint64_t>(cells);
+  return lo ? std::countr_zero(lo) : 64 + std::countr_zero(static_cast<uint64_t>(cells >> 64));
+}
+
+}  // namespace
+
+WalkMap Walk(const Puzzle& puzzle, const CellSet& boxes, int start) {
+  // Breadth first, one whole distance layer per step as a bit set.
+  WalkMap map;
+  map.steps.fill(-1);
+  const Bits free = FreeCells(puzzle, boxes);
+  Bits seen = Bits(1) << start, layer = seen;
+  map.steps[start] = 0;
+  for (int16_t distance = 1; layer; ++distance) {
+    layer = Neighbours(layer) & free & ~seen;
+    seen |= layer;
+    for (Bits bits = layer; bits; bits &= bits - 1) map.steps[LowestCell(bits)] = distance;
+  }
+  map.smallest_cell = LowestCell(seen);
   return map;
 }
 
 int NormalizedWorker(const Puzzle& puzzle, const CellSet& boxes, int start) {
-  // A bit-set flood fill: cheaper than counting steps.
-  CellSet seen;
-  seen.Add(start);
-  int queue[kCells];
-  int head = 0, tail = 0, smallest = start;
-  queue[tail++] = start;
-  while (head < tail) {
-    const int cell = queue[head++];
-    for (int dir = 0; dir < kDirections; ++dir) {
-      const int next = Step(cell, dir);
-      if (!puzzle.Open(next) || boxes.Has(next) || seen.Has(next)) continue;
-      seen.Add(next);
-      smallest = std::min(smallest, next);
-      queue[tail++] = next;
-    }
+  const Bits free = FreeCells(puzzle, boxes);
+  Bits seen = Bits(1) << start, layer = seen;
+  while (layer) {
+    layer = Neighbours(layer) & free & ~seen;
+    seen |= layer;
   }
-  return smallest;
+  return LowestCell(seen);
 }
 
 bool WalkPath(const Puzzle& puzzle, const CellSet& boxes, int start, int target,
