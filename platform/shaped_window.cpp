@@ -1,6 +1,8 @@
 // Shaped borderless windows over SDL.
 #include "platform/shaped_window.h"
 
+#include "platform/gl_attributes.h"
+
 #include <SDL_shape.h>
 
 #include <stdexcept>
@@ -11,19 +13,6 @@ namespace {
 
 int AwayFromZero(int v) { return v == 0 ? 1 : v; }
 
-void SetGlAttributes() {
-  SDL_GL_ResetAttributes();
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-}
-
 }  // namespace
 
 ShapedWindow::ShapedWindow(WindowRegistry& registry, const std::string& title, int width, int height, int x, int y,
@@ -31,7 +20,7 @@ ShapedWindow::ShapedWindow(WindowRegistry& registry, const std::string& title, i
     : registry_(registry), width_(width), height_(height), x_(AwayFromZero(x)), y_(AwayFromZero(y)) {
   uint32_t flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS;
   if (opengl) {
-    SetGlAttributes();
+    RequestGameGlAttributes();
     flags |= SDL_WINDOW_OPENGL;
   } else {
     // 2D windows draw through X11 directly, never through a GL context of their own.
