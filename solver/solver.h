@@ -14,11 +14,12 @@ namespace qs::solver {
 enum class Outcome { kSolved, kNoSolution, kGaveUp };
 
 struct SolveLimits {
-  uint64_t max_nodes = 30'000'000;          // positions stored
-  uint64_t max_memory_bytes = 450ull << 20; // node store, index and open list
-  // true: fewest pushes, then fewest moves (exact worker cell in each position).
+  uint64_t max_nodes = 30'000'000;          // positions stored, in each of the two searches
+  uint64_t max_memory_bytes = 450ull << 20; // node store, index, bound cache and open list
   // false: fewest pushes only; positions that differ only by where the worker
   // stands inside one walkable region are merged, which is much cheaper.
+  // true: that search first, for the optimal push count, then a search over exact
+  // worker cells for the fewest moves among the solutions with that many pushes.
   bool fewest_moves = true;
 };
 
@@ -27,8 +28,8 @@ struct Solution {
   std::string lurd;        // walks u/d/l/r, pushes U/D/L/R (rows and columns as on the board)
   int pushes = 0;
   int moves = 0;
-  uint64_t nodes = 0;      // positions stored: the search effort
-  uint64_t expanded = 0;   // positions whose pushes were tried
+  uint64_t nodes = 0;      // positions stored: the search effort (both searches)
+  uint64_t expanded = 0;   // positions whose pushes were tried (both searches)
   std::string reason;      // why the board could not be searched at all, if so
 };
 
