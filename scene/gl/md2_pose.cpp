@@ -48,38 +48,63 @@ ActorPose PoseOf(const Md2Model& model, const TActor& actor) {
   return pose;
 }
 
+namespace {
+
+// Blends the pose's frames at each position the caller asks for.
+class PoseBlender {
+ public:
+  PoseBlender(const Md2Model& model, const ActorPose& pose) : model_(model), pose_(pose) {
+    const int frame_count = static_cast<int>(model.frames.size());
+    auto frame = [&](int i) -> const Md2Frame& { return model.frames[std::clamp(i, 0, frame_count - 1)]; };
+    a_ = &frame(pose.current.from);
+    b_ = &frame(pose.current.to);
+    pa_ = &frame(pose.previous.from);
+    pb_ = &frame(pose.previous.to);
+  }
+
+  Vertex At(size_t v, size_t tc) const {
+    Vertex vertex;
+    if (v < a_->positions.size()) {
+      glm::vec3 p = glm::mix(a_->positions[v], b_->positions[v], pose_.current.t);
+      glm::vec3 n = glm::mix(a_->normals[v], b_->normals[v], pose_.current.t);
+      const float w = pose_.previous_weight;
+      if (w > 0.0f) {
+        p = glm::mix(p, glm::mix(pa_->positions[v], pb_->positions[v], pose_.previous.t), w);
+        n = glm::mix(n, glm::mix(pa_->normals[v], pb_->normals[v], pose_.previous.t), w);
+      }
+      vertex.position = p;
+      const float len = glm::length(n);
+      vertex.normal = len > 1e-6f ? n / len : glm::vec3(0, 0, 1);
+    }
+    if (tc < model_.texcoords.size()) vertex.uv = model_.texcoords[tc];
+    return vertex;
+  }
+
+ private:
+  const Md2Model& model_;
+  const ActorPose& pose_;
+  const Md2Frame *a_, *b_, *pa_, *pb_;
+};
+
+}  // namespace
+
 void BuildPoseVertices(const Md2Model& model, const ActorPose& pose, std::vector<Vertex>& out) {
   out.clear();
-  const int frame_count = static_cast<int>(model.frames.size());
-  if (frame_count == 0) return;
-  auto frame = [&](int i) -> const Md2Frame& { return model.frames[std::clamp(i, 0, frame_count - 1)]; };
-  const Md2Frame& a = frame(pose.current.from);
-  const Md2Frame& b = frame(pose.current.to);
-  const Md2Frame& pa = frame(pose.previous.from);
-  const Md2Frame& pb = frame(pose.previous.to);
-  const float w = pose.previous_weight;
-  const size_t vertex_count = a.positions.size();
+  if (model.frames.empty()) return;
+  const PoseBlender blender(model, pose);
   out.reserve(model.triangles.size() * 3);
   for (const Md2Triangle& tri : model.triangles) {
-    for (int corner = 0; corner < 3; ++corner) {
-      const size_t v = tri.vertex[corner];
-      Vertex vertex;
-      if (v < vertex_count) {
-        glm::vec3 p = glm::mix(a.positions[v], b.positions[v], pose.current.t);
-        glm::vec3 n = glm::mix(a.normals[v], b.normals[v], pose.current.t);
-        if (w > 0.0f) {
-          p = glm::mix(p, glm::mix(pa.positions[v], pb.positions[v], pose.previous.t), w);
-          n = glm::mix(n, glm::mix(pa.normals[v], pb.normals[v], pose.previous.t), w);
-        }
-        vertex.position = p;
-        const float len = glm::length(n);
-        vertex.normal = len > 1e-6f ? n / len : glm::vec3(0, 0, 1);
-      }
-      const size_t tc = tri.texcoord[corner];
-      if (tc < model.texcoords.size()) vertex.uv = model.texcoords[tc];
-      out.push_back(vertex);
-    }
+    for (int corner = 0; corner < 3; ++corner) out.push_back(blender.At(tri.vertex[corner], tri.texcoord[corner]));
   }
+}
+
+void BuildPoseVertices(const Md2Model& model, const Md2SharedCorners& corners, const ActorPose& pose,
+                       std::vector<Vertex>& out) {
+  out.clear();
+  if (model.frames.empty()) return;
+  const PoseBlender blender(model, pose);
+  out.reserve(corners.vertex.size());
+  for (size_t i = 0; i < corners.vertex.size(); ++i) out.push_back(blender.At(corners.vertex[i], corners.texcoord[i]));
 }
 
 }  // namespace qs::scene::gl

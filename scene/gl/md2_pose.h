@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "scene/actor.h"
+#include "scene/gl/md2_corners.h"
 #include "scene/gl/mesh.h"
 #include "scene/md2_model.h"
 
@@ -35,5 +36,8 @@ ActorPose PoseOf(const Md2Model& model, const TActor& actor);
 // One vertex per triangle corner with the pose's position and normal and the
 // model's texture coordinates.
 void BuildPoseVertices(const Md2Model& model, const ActorPose& pose, std::vector<Vertex>& out);
+// One vertex per shared corner, for drawing with `corners.indices`.
+void BuildPoseVertices(const Md2Model& model, const Md2SharedCorners& corners, const ActorPose& pose,
+                       std::vector<Vertex>& out);
 
 }  // namespace qs::scene::gl

@@ -17,6 +17,10 @@ Mesh::Mesh(bool dynamic) : vao_(GlVertexArray::Create()), vbo_(GlBuffer::Create(
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
   glEnableVertexAttribArray(3);
   glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
+  glEnableVertexAttribArray(4);
+  glVertexAttribPointer(4, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, ambient)));
+  glEnableVertexAttribArray(5);
+  glVertexAttribPointer(5, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, emission)));
   glBindVertexArray(0);
 }
 
@@ -33,10 +37,24 @@ void Mesh::Upload(const std::vector<Vertex>& vertices, GLenum primitive) {
   }
 }
 
+void Mesh::UploadIndices(const std::vector<uint32_t>& indices) {
+  if (!ebo_) ebo_ = GlBuffer::Create();
+  glBindVertexArray(vao_.Id());
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_.Id());
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+               GL_STATIC_DRAW);
+  glBindVertexArray(0);
+  index_count_ = static_cast<GLsizei>(indices.size());
+}
+
 void Mesh::Draw() const {
   if (count_ == 0) return;
   glBindVertexArray(vao_.Id());
-  glDrawArrays(primitive_, 0, count_);
+  if (index_count_ > 0) {
+    glDrawElements(primitive_, index_count_, GL_UNSIGNED_INT, nullptr);
+  } else {
+    glDrawArrays(primitive_, 0, count_);
+  }
 }
 
 }  // namespace qs::scene::gl

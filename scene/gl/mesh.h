@@ -1,11 +1,14 @@
 // Vertex data on the GPU: one interleaved layout (position, normal, texture
-// coordinate, colour) for every shape the 3D view draws.
+// coordinate, colour, and the ambient and emission of batched surfaces) for every
+// shape the 3D view draws, so the rasteriser needs a single vertex-fetch variant.
+// Optional 32-bit indices let vertices shared by several triangles be shaded once.
 #pragma once
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include <cstdint>
 #include <vector>
 
 #include "scene/gl/gl_handles.h"
@@ -16,7 +19,9 @@ struct Vertex {
   glm::vec3 position{0.0f};
   glm::vec3 normal{0.0f, 0.0f, 1.0f};
   glm::vec2 uv{0.0f};
-  glm::vec4 color{1.0f};
+  glm::vec4 color{1.0f};      // vertex colour (sky) or diffuse of batched surfaces
+  glm::vec3 ambient{0.0f};    // batched surfaces only
+  glm::vec3 emission{0.0f};   // batched surfaces only
 };
 
 class Mesh {
@@ -24,12 +29,16 @@ class Mesh {
   // `dynamic`: the vertices are replaced often (animated models, texts).
   explicit Mesh(bool dynamic = false);
   void Upload(const std::vector<Vertex>& vertices, GLenum primitive = GL_TRIANGLES);
+  // Triangles by index into the uploaded vertices; kept until replaced.
+  void UploadIndices(const std::vector<uint32_t>& indices);
   void Draw() const;
   bool Empty() const { return count_ == 0; }
 
  private:
   GlVertexArray vao_;
   GlBuffer vbo_;
+  GlBuffer ebo_;
+  GLsizei index_count_ = 0;
   GLenum primitive_ = GL_TRIANGLES;
   GLsizei count_ = 0;
   GLsizei capacity_ = 0;

@@ -37,6 +37,7 @@ const CachedModel* ModelCache::Get(const std::string& path) {
       entry.model = StandInBoxModel();
       entry.stand_in = true;
     }
+    entry.corners = ShareCorners(entry.model);
     it = models_.emplace(path, std::move(entry)).first;
   }
   return &it->second;

@@ -9,12 +9,14 @@
 #include <map>
 #include <string>
 
+#include "scene/gl/md2_corners.h"
 #include "scene/md2_model.h"
 
 namespace qs::scene::gl {
 
 struct CachedModel {
   Md2Model model;
+  Md2SharedCorners corners;  // the model's triangles over shared vertices
   bool stand_in = false;  // the file could not be read; a box is drawn instead
 };
 

@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <cstring>
 
 #include "scene/actor.h"
 #include "scene/gl/hud_text_layout.h"
@@ -58,18 +59,22 @@ SceneRenderer::SceneRenderer(ErrorHandler on_error)
       textures_(on_error_),
       models_(on_error_),
       shader_(std::make_unique<SceneShader>()) {
-  plane_mesh_.Upload(UnitPlaneVertices());
+  plane_vertices_ = UnitPlaneVertices();
+  cube_vertices_ = UnitCubeVertices();
+  plane_mesh_.Upload(plane_vertices_);
+  cube_mesh_.Upload(cube_vertices_);
+  // 2 x 2 with its mipmap like every other texture, so the rasteriser treats it alike.
   platform::RgbaImage white;
-  white.width = white.height = 1;
-  white.pixels = {255, 255, 255, 255};
+  white.width = white.height = 2;
+  white.pixels.assign(2 * 2 * 4, 255);
   white_ = UploadTexture(white);
-  cube_mesh_.Upload(UnitCubeVertices());
 }
 
 SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::Render(const TGLBaseSceneObject& root, const TGLCamera& camera, int width, int height) {
   ++frame_id_;
+  next_batch_slot_ = 0;
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -91,7 +96,7 @@ void SceneRenderer::Render(const TGLBaseSceneObject& root, const TGLCamera& came
   bound_texture_ = 0;
   glBindTexture(GL_TEXTURE_2D, 0);
 
-  shader_->Use();
+  shader_->Begin();
   Pass pass;
   pass.view = camera.ViewMatrix();
   pass.projection = camera.ProjectionMatrix(width, height);
@@ -112,7 +117,69 @@ void SceneRenderer::Render(const TGLBaseSceneObject& root, const TGLCamera& came
 void SceneRenderer::DrawTree(const TGLBaseSceneObject& object, Pass& pass) {
   if (!object.Visible) return;
   DrawObject(object, pass);
-  for (const auto& child : object.Children()) DrawTree(*child, pass);
+  DrawChildren(object, pass);
+}
+
+void SceneRenderer::DrawChildren(const TGLBaseSceneObject& object, Pass& pass) {
+  for (const auto& child : object.Children()) {
+    if (!child->Visible) continue;
+    if (QueueForBatch(*child)) continue;
+    DrawQueuedBatches(pass);  // everything before this child is drawn first
+    DrawTree(*child, pass);
+  }
+  DrawQueuedBatches(pass);
+}
+
+bool SceneRenderer::QueueForBatch(const TGLBaseSceneObject& object) {
+  const bool plane = object.Kind() == ObjectKind::Plane;
+  if ((!plane && object.Kind() != ObjectKind::Cube) || !object.Children().empty()) return false;
+  const TMaterialLook& look = object.Material.Resolved();
+  const CachedTexture* texture = look.Texture.Disabled ? nullptr : textures_.Get(look.Texture.ImagePath);
+  if (texture != nullptr && look.Texture.TextureMode != TTextureMode::tmModulate) return false;  // not lit
+
+  BatchItem item;
+  item.key.texture = texture != nullptr ? texture->texture.Id() : white_.Id();
+  item.key.blending = look.BlendingMode;
+  if (plane) {
+    const auto& p = static_cast<const TPlane&>(object);
+    item.shape = &plane_vertices_;
+    item.model = p.AbsoluteMatrix() * glm::scale(glm::mat4(1.0f), glm::vec3(p.Width, p.Height, 1.0f));
+    item.uv_scale = glm::vec2(p.XTiles, p.YTiles);
+  } else {
+    const auto& c = static_cast<const TCube&>(object);
+    item.shape = &cube_vertices_;
+    item.model = c.AbsoluteMatrix() * glm::scale(glm::mat4(1.0f), glm::vec3(c.CubeWidth, c.CubeHeight, c.CubeDepth));
+  }
+  item.diffuse = look.FrontProperties.Diffuse;
+  item.ambient = glm::vec3(look.FrontProperties.Ambient);
+  item.emission = glm::vec3(look.FrontProperties.Emission);
+  batch_queue_.push_back(item);
+  return true;
+}
+
+void SceneRenderer::DrawQueuedBatches(const Pass& pass) {
+  if (batch_queue_.empty()) return;
+  SetCulling(true);
+  shader_->SetMode(ShadeMode::LitPerVertex);
+  shader_->SetUvScale(glm::vec2(1.0f));
+  shader_->SetModel(pass.reflection);
+  for (const BatchGroup& group : GroupForDrawing(batch_queue_)) {
+    scratch_.clear();
+    for (size_t i : group.items) AppendWorldVertices(batch_queue_[i], scratch_);
+    if (next_batch_slot_ == batch_slots_.size()) batch_slots_.push_back(std::make_unique<BatchSlot>());
+    BatchSlot& slot = *batch_slots_[next_batch_slot_++];
+    if (slot.uploaded.size() != scratch_.size() ||
+        !std::equal(scratch_.begin(), scratch_.end(), slot.uploaded.begin(), [](const Vertex& a, const Vertex& b) {
+          return std::memcmp(&a, &b, sizeof(Vertex)) == 0;
+        })) {
+      slot.mesh.Upload(scratch_);
+      slot.uploaded = scratch_;
+    }
+    SetBlending(group.key.blending);
+    BindTexture(group.key.texture);
+    DrawMesh(slot.mesh);
+  }
+  batch_queue_.clear();
 }
 
 void SceneRenderer::DrawObject(const TGLBaseSceneObject& object, Pass& pass) {
@@ -146,6 +213,11 @@ void SceneRenderer::DrawObject(const TGLBaseSceneObject& object, Pass& pass) {
 }
 
 void SceneRenderer::SetModel(const glm::mat4& model, const Pass& pass) { shader_->SetModel(pass.reflection * model); }
+
+void SceneRenderer::DrawMesh(const Mesh& mesh) {
+  shader_->Apply(bound_texture_ != white_.Id());
+  mesh.Draw();
+}
 
 void SceneRenderer::SetCulling(bool cull) {
   if (cull_state_ == static_cast<int>(cull)) return;
@@ -187,11 +259,10 @@ void SceneRenderer::ApplyMaterial(const TMaterialLook& look, glm::vec2 uv_scale,
   diffuse.a *= alpha_factor;
   if (texture != nullptr) {
     BindTexture(texture->texture.Id());
-    shader_->SetTextured(true, uv_scale);
   } else {
     BindTexture(white_.Id());
-    shader_->SetTextured(false);
   }
+  shader_->SetUvScale(uv_scale);
   if (texture != nullptr && look.Texture.TextureMode != TTextureMode::tmModulate) {
     // Replace and decal show the picture itself.
     shader_->SetMode(ShadeMode::FlatColor);
@@ -207,20 +278,18 @@ void SceneRenderer::DrawSkyDome(const TSkyDome& dome, const Pass& pass) {
     sky_bands_ = dome.Bands;
     sky_mesh_.Upload(SkyDomeVertices(dome.Bands));
   }
-  // Around the viewer at any distance: only the view's turn, no depth.
-  glDisable(GL_DEPTH_TEST);
-  glDepthMask(GL_FALSE);
+  // Around the viewer at any distance: only the view's turn, and on the far plane
+  // (the shader's vertex-colour mode), so the ordinary depth state serves and the
+  // sky shares the rasteriser's pipeline with the opaque surfaces.
   SetBlending(TBlendingMode::bmOpaque);
   SetCulling(false);
   shader_->SetMode(ShadeMode::VertexColor);
   BindTexture(white_.Id());
-  shader_->SetTextured(false);
+  shader_->SetUvScale(glm::vec2(1.0f));
   shader_->SetViewProjection(pass.projection * glm::mat4(glm::mat3(pass.view)));
   shader_->SetModel(glm::mat4(1.0f));
-  sky_mesh_.Draw();
+  DrawMesh(sky_mesh_);
   shader_->SetViewProjection(pass.projection * pass.view);
-  glDepthMask(GL_TRUE);
-  glEnable(GL_DEPTH_TEST);
 }
 
 void SceneRenderer::DrawPlane(const TPlane& plane, const Pass& pass) {
@@ -228,7 +297,7 @@ void SceneRenderer::DrawPlane(const TPlane& plane, const Pass& pass) {
   ApplyMaterial(look, glm::vec2(plane.XTiles, plane.YTiles));
   SetCulling(true);
   SetModel(plane.AbsoluteMatrix() * glm::scale(glm::mat4(1.0f), glm::vec3(plane.Width, plane.Height, 1.0f)), pass);
-  plane_mesh_.Draw();
+  DrawMesh(plane_mesh_);
 }
 
 void SceneRenderer::DrawCube(const TCube& cube, const Pass& pass) {
@@ -237,7 +306,7 @@ void SceneRenderer::DrawCube(const TCube& cube, const Pass& pass) {
   SetModel(cube.AbsoluteMatrix() *
                glm::scale(glm::mat4(1.0f), glm::vec3(cube.CubeWidth, cube.CubeHeight, cube.CubeDepth)),
            pass);
-  cube_mesh_.Draw();
+  DrawMesh(cube_mesh_);
 }
 
 void SceneRenderer::DrawActor(const TActor& actor, const Pass& pass) {
@@ -249,17 +318,20 @@ void SceneRenderer::DrawActor(const TActor& actor, const Pass& pass) {
   if (still) {
     auto it = still_poses_.find(cached);
     if (it == still_poses_.end()) {
-      BuildPoseVertices(cached->model, pose, scratch_);
+      BuildPoseVertices(cached->model, cached->corners, pose, scratch_);
       it = still_poses_.emplace(cached, Mesh(false)).first;
       it->second.Upload(scratch_);
+      it->second.UploadIndices(cached->corners.indices);
     }
     mesh = &it->second;
   } else {
     // Built once a frame: the reflection draws the same pose again.
     PoseMesh& posed = actor_poses_[&actor];
     if (posed.frame != frame_id_) {
-      BuildPoseVertices(cached->model, pose, scratch_);
+      BuildPoseVertices(cached->model, cached->corners, pose, scratch_);
       posed.mesh.Upload(scratch_);
+      if (posed.model != cached) posed.mesh.UploadIndices(cached->corners.indices);
+      posed.model = cached;
       posed.frame = frame_id_;
     }
     mesh = &posed.mesh;
@@ -267,7 +339,7 @@ void SceneRenderer::DrawActor(const TActor& actor, const Pass& pass) {
   ApplyMaterial(actor.Material.Resolved(), glm::vec2(1.0f));
   SetCulling(actor.FaceCulling != TFaceCulling::fcNoCull);
   SetModel(actor.AbsoluteMatrix(), pass);
-  mesh->Draw();
+  DrawMesh(*mesh);
 }
 
 void SceneRenderer::DrawSprite(const TSprite& sprite, const Pass& pass) {
@@ -275,7 +347,7 @@ void SceneRenderer::DrawSprite(const TSprite& sprite, const Pass& pass) {
   SetBlending(look.BlendingMode);
   const CachedTexture* texture = look.Texture.Disabled ? nullptr : textures_.Get(look.Texture.ImagePath);
   BindTexture(texture != nullptr ? texture->texture.Id() : white_.Id());
-  shader_->SetTextured(texture != nullptr);
+  shader_->SetUvScale(glm::vec2(1.0f));
   shader_->SetMode(ShadeMode::FlatColor);
   glm::vec4 color = look.FrontProperties.Diffuse;
   color.a = std::clamp(color.a, 0.0f, 1.0f);
@@ -296,7 +368,7 @@ void SceneRenderer::DrawSprite(const TSprite& sprite, const Pass& pass) {
                           glm::scale(glm::mat4(1.0f), glm::vec3(sprite.Width * sprite.Scale.x,
                                                                 sprite.Height * sprite.Scale.y, 1.0f));
   SetModel(model, pass);
-  plane_mesh_.Draw();
+  DrawMesh(plane_mesh_);
   if (!sprite.DepthWrite) glDepthMask(GL_TRUE);
 }
 
@@ -318,9 +390,8 @@ void SceneRenderer::DrawMirror(const TGLMirror& mirror, Pass& pass) {
     SetBlending(TBlendingMode::bmOpaque);
     SetCulling(true);
     BindTexture(white_.Id());
-    shader_->SetTextured(false);
     shader_->SetModel(surface);
-    plane_mesh_.Draw();
+    DrawMesh(plane_mesh_);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
 
@@ -345,7 +416,7 @@ void SceneRenderer::DrawMirror(const TGLMirror& mirror, Pass& pass) {
   ApplyMaterial(mirror.Material.Resolved(), glm::vec2(1.0f), kMirrorSurfaceOpacity);
   SetCulling(true);
   SetModel(surface, pass);
-  plane_mesh_.Draw();
+  DrawMesh(plane_mesh_);
 }
 
 void SceneRenderer::DrawHudText(const THUDText& text, const Pass& pass) {
@@ -361,13 +432,13 @@ void SceneRenderer::DrawHudText(const THUDText& text, const Pass& pass) {
   SetBlending(TBlendingMode::bmTransparency);
   SetCulling(false);
   BindTexture(font->texture.Id());
-  shader_->SetTextured(true);
+  shader_->SetUvScale(glm::vec2(1.0f));
   shader_->SetMode(ShadeMode::FlatColor);
   shader_->SetMaterial(glm::vec4(0), text.ModulateColor, glm::vec4(0));
   shader_->SetViewProjection(glm::ortho(0.0f, static_cast<float>(pass.width), static_cast<float>(pass.height), 0.0f,
                                         -1.0f, 1.0f));
   shader_->SetModel(glm::mat4(1.0f));
-  dynamic_mesh_.Draw();
+  DrawMesh(dynamic_mesh_);
   shader_->SetViewProjection(pass.projection * pass.view);
   glDepthMask(GL_TRUE);
   glEnable(GL_DEPTH_TEST);

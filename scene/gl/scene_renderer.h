@@ -3,6 +3,8 @@
 // its stencil-masked reflection, on-screen texts), through the camera's own view and
 // projection. It only reads the scene; models and textures are cached by file path,
 // and a file that cannot be read is reported once while drawing goes on without it.
+// Neighbouring plain planes and cubes are drawn in batches (see surface_batch.h),
+// rebuilt from the tree every frame and sent to the GPU only when they changed.
 #pragma once
 
 #include <glm/mat4x4.hpp>
@@ -18,6 +20,7 @@
 #include "scene/gl/mesh.h"
 #include "scene/gl/model_cache.h"
 #include "scene/gl/scene_shader.h"
+#include "scene/gl/surface_batch.h"
 #include "scene/gl/texture_cache.h"
 #include "scene/hud_text.h"
 #include "scene/scene_object.h"
@@ -57,6 +60,10 @@ class SceneRenderer {
   struct Pass;
 
   void DrawTree(const TGLBaseSceneObject& object, Pass& pass);
+  void DrawChildren(const TGLBaseSceneObject& object, Pass& pass);
+  // Queues a plain lit plane or cube for its batch; false: it must be drawn alone.
+  bool QueueForBatch(const TGLBaseSceneObject& object);
+  void DrawQueuedBatches(const Pass& pass);
   void DrawObject(const TGLBaseSceneObject& object, Pass& pass);
   void DrawSkyDome(const TSkyDome& dome, const Pass& pass);
   void DrawPlane(const TPlane& plane, const Pass& pass);
@@ -69,6 +76,8 @@ class SceneRenderer {
   // Blending, depth writes, colours and texture of a material; false: nothing to draw.
   void ApplyMaterial(const TMaterialLook& look, glm::vec2 uv_scale, float alpha_factor = 1.0f);
   void SetModel(const glm::mat4& model, const Pass& pass);
+  // Sends the shader what changed, with the program that suits the bound texture, and draws.
+  void DrawMesh(const Mesh& mesh);
   void SetCulling(bool cull);
   void SetBlending(TBlendingMode mode);
   void BindTexture(GLuint texture);
@@ -77,6 +86,8 @@ class SceneRenderer {
   TextureCache textures_;
   ModelCache models_;
   std::unique_ptr<SceneShader> shader_;
+  std::vector<Vertex> plane_vertices_;
+  std::vector<Vertex> cube_vertices_;
   Mesh plane_mesh_;
   Mesh cube_mesh_;
   Mesh sky_mesh_;
@@ -85,9 +96,17 @@ class SceneRenderer {
   std::map<const CachedModel*, Mesh> still_poses_;  // frame 0 of models that do not animate
   struct PoseMesh {
     uint64_t frame = 0;
+    const CachedModel* model = nullptr;  // whose triangle indices the mesh holds
     Mesh mesh{true};
   };
   std::map<const TActor*, PoseMesh> actor_poses_;  // animated poses, built once a frame
+  std::vector<BatchItem> batch_queue_;            // surfaces waiting for their batch
+  struct BatchSlot {
+    Mesh mesh{true};
+    std::vector<Vertex> uploaded;  // what the mesh holds, to skip unchanged uploads
+  };
+  std::vector<std::unique_ptr<BatchSlot>> batch_slots_;  // the frame's batches in drawing order
+  size_t next_batch_slot_ = 0;
   uint64_t frame_id_ = 0;
   GlTexture white_;  // bound when a surface has no picture, so every draw samples alike
   std::vector<Vertex> scratch_;

@@ -1,7 +1,9 @@
 // The one shader program the 3D view draws with, and the values it takes per draw:
 // lit materials (emission + ambient + diffuse from one point light, computed per
-// vertex), vertex colours (sky), flat colours (sprites, texts), an optional texture
-// modulating the colour, and a clip plane for the mirror's reflection.
+// vertex) from uniforms or, for batched surfaces, from each vertex; vertex colours
+// (sky, placed on the far plane); flat colours (sprites, texts); a texture always
+// modulating the colour (a white one when the surface has no picture, so there is no
+// branch per fragment); and a clip plane for the mirror's reflection.
 #pragma once
 
 #include <glm/mat3x3.hpp>
@@ -14,7 +16,7 @@
 
 namespace qs::scene::gl {
 
-enum class ShadeMode : int { Lit = 0, VertexColor = 1, FlatColor = 2 };
+enum class ShadeMode : int { Lit = 0, VertexColor = 1, FlatColor = 2, LitPerVertex = 3 };
 
 struct LightValues {
   glm::vec3 position{0.0f};
@@ -23,26 +25,56 @@ struct LightValues {
   glm::vec3 global_ambient{0.2f};
 };
 
+// The setters only record values; Apply makes one of the two programs current and
+// sends it what changed since that program last drew, so unchanged uniforms cost
+// nothing. The plain program, for surfaces without a picture, samples no texture.
 class SceneShader {
  public:
   SceneShader();
 
-  void Use() const { program_.Use(); }
-  void SetViewProjection(const glm::mat4& view_projection) const;
-  void SetModel(const glm::mat4& model) const;
-  void SetLight(const LightValues& light) const;
-  void SetMode(ShadeMode mode) const;
+  void SetViewProjection(const glm::mat4& view_projection);
+  void SetModel(const glm::mat4& model);
+  void SetLight(const LightValues& light);
+  void SetMode(ShadeMode mode);
   // Emission, ambient and diffuse of a material; diffuse alpha is the drawn alpha.
-  void SetMaterial(const glm::vec4& ambient, const glm::vec4& diffuse, const glm::vec4& emission) const;
-  void SetTextured(bool textured, glm::vec2 uv_scale = glm::vec2(1.0f)) const;
+  void SetMaterial(const glm::vec4& ambient, const glm::vec4& diffuse, const glm::vec4& emission);
+  // Texture coordinates are multiplied by this (tiling).
+  void SetUvScale(glm::vec2 uv_scale);
   // Keeps what lies on the side where dot(plane, (p, 1)) >= 0; (0,0,0,1) keeps all.
-  void SetClipPlane(const glm::vec4& plane) const;
+  void SetClipPlane(const glm::vec4& plane);
+
+  // At the start of a frame: the current program is chosen again by the next Apply.
+  void Begin() { current_ = nullptr; }
+  // Before each draw: `textured` false when the bound texture is plain white.
+  void Apply(bool textured);
 
  private:
-  ShaderProgram program_;
-  GLint u_view_proj_, u_model_, u_normal_matrix_, u_mode_;
-  GLint u_light_pos_, u_light_ambient_, u_light_diffuse_, u_global_ambient_;
-  GLint u_ambient_, u_diffuse_, u_emission_, u_textured_, u_uv_scale_, u_clip_plane_, u_sampler_;
+  struct Values {
+    glm::mat4 view_proj{1.0f};
+    glm::mat4 model{1.0f};
+    glm::mat3 normal_matrix{1.0f};
+    int mode = 0;
+    LightValues light;
+    glm::vec4 ambient{0.0f}, diffuse{1.0f}, emission{0.0f};
+    glm::vec2 uv_scale{1.0f};
+    glm::vec4 clip_plane{0, 0, 0, 1};
+  };
+  struct Program {
+    Program(const char* fragment_source);
+    void Send(const Values& wanted);
+
+    ShaderProgram program;
+    GLint u_view_proj, u_model, u_normal_matrix, u_mode;
+    GLint u_light_pos, u_light_ambient, u_light_diffuse, u_global_ambient;
+    GLint u_ambient, u_diffuse, u_emission, u_uv_scale, u_clip_plane;
+    Values sent;
+    bool sent_any = false;
+  };
+
+  Values wanted_;
+  Program textured_;
+  Program plain_;
+  const Program* current_ = nullptr;
 };
 
 }  // namespace qs::scene::gl

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/image_loader.h"
+#include "scene/gl/mipmap_levels.h"
 
 namespace qs::scene::gl {
 
@@ -23,9 +24,15 @@ GlTexture UploadTexture(const platform::RgbaImage& image) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                image.pixels.data());
+  // The mipmaps are made here rather than by glGenerateMipmap, which the software
+  // rasteriser does with shaders it must first compile.
+  const std::vector<platform::RgbaImage> levels = MipmapLevels(image);
+  for (size_t i = 0; i < levels.size(); ++i) {
+    glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), GL_RGBA8, levels[i].width, levels[i].height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, levels[i].pixels.data());
+  }
   // One sampler setting for every texture, fonts included: the software rasteriser
   // builds a pipeline per combination of states, so fewer combinations start faster.
-  glGenerateMipmap(GL_TEXTURE_2D);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);

@@ -1,5 +1,6 @@
 // The display side's plain logic, no window needed: the 60 Hz frame clock, the
-// choice of MD2 frames from an actor's clocks, text layout in bitmap fonts and the
+// choice of MD2 frames from an actor's clocks, shared MD2 corners, the grouping of
+// surfaces into batched draws, mipmap halving, text layout in bitmap fonts and the
 // key numbers the game's handlers receive.
 #include <gtest/gtest.h>
 
@@ -10,6 +11,11 @@
 #include "platform/frame_clock.h"
 #include "scene/gl/hud_text_layout.h"
 #include "scene/gl/md2_pose.h"
+#include "scene/gl/mipmap_levels.h"
+#include "scene/gl/primitive_shapes.h"
+#include "scene/gl/surface_batch.h"
+
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace qs {
 namespace {
@@ -115,6 +121,110 @@ TEST(Md2Pose, ASmoothSwitchBlendsTheOldPoseOut) {
   actor.DoProgress(scene::TActor::kBlendSeconds, 0);
   pose = scene::gl::PoseOf(model, actor);
   EXPECT_EQ(pose.previous_weight, 0.0f);
+}
+
+TEST(Md2Pose, SharedCornersDrawTheSameTrianglesAsOneVertexPerCorner) {
+  scene::Md2Model model = ModelWithAnimations();
+  for (size_t i = 0; i < model.frames.size(); ++i) {
+    model.frames[i].positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
+    model.frames[i].normals.assign(4, {0, 0, 1});
+  }
+  model.texcoords = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0.5f, 0.5f}};
+  // Two triangles sharing the edge 1-2; corner 2 of the second has its own texcoord.
+  model.triangles = {{{0, 1, 2}, {0, 1, 2}}, {{1, 3, 2}, {1, 3, 4}}};
+  const scene::gl::Md2SharedCorners corners = scene::gl::ShareCorners(model);
+  EXPECT_EQ(corners.vertex.size(), 5u);  // 1 is shared; 2 is not, its texcoords differ
+  ASSERT_EQ(corners.indices.size(), 6u);
+
+  scene::TActor actor;
+  actor.Interval = 1000;
+  actor.SwitchToAnimation("run", false);
+  actor.DoProgress(0.5, 0);
+  const scene::gl::ActorPose pose = scene::gl::PoseOf(model, actor);
+  std::vector<scene::gl::Vertex> per_corner, shared;
+  scene::gl::BuildPoseVertices(model, pose, per_corner);
+  scene::gl::BuildPoseVertices(model, corners, pose, shared);
+  ASSERT_EQ(per_corner.size(), 6u);
+  for (size_t i = 0; i < per_corner.size(); ++i) {
+    const scene::gl::Vertex& a = per_corner[i];
+    const scene::gl::Vertex& b = shared[corners.indices[i]];
+    EXPECT_EQ(a.position, b.position) << "corner " << i;
+    EXPECT_EQ(a.uv, b.uv) << "corner " << i;
+  }
+}
+
+scene::gl::BatchItem Surface(GLuint texture, scene::TBlendingMode blending, float x) {
+  static const std::vector<scene::gl::Vertex> plane = scene::gl::UnitPlaneVertices();
+  scene::gl::BatchItem item;
+  item.key = {texture, blending};
+  item.shape = &plane;
+  item.model = glm::translate(glm::mat4(1.0f), glm::vec3(x, 0, 0));
+  return item;
+}
+
+TEST(SurfaceBatch, OpaqueStretchesGatherByTextureWhileTranslucentOrderStays) {
+  using scene::TBlendingMode;
+  const TBlendingMode opaque = TBlendingMode::bmOpaque, glass = TBlendingMode::bmTransparency;
+  const std::vector<scene::gl::BatchItem> items = {
+      Surface(1, opaque, 0), Surface(2, opaque, 1), Surface(1, opaque, 2),  // walls, a box, a wall
+      Surface(7, glass, 3),  Surface(7, glass, 4),                          // tiles
+      Surface(8, glass, 5),  Surface(7, glass, 6),                          // another look between
+      Surface(1, opaque, 7),                                                // opaque after glass
+  };
+  const std::vector<scene::gl::BatchGroup> groups = scene::gl::GroupForDrawing(items);
+  const std::vector<std::vector<size_t>> expected = {{0, 2}, {1}, {3, 4}, {5}, {6}, {7}};
+  ASSERT_EQ(groups.size(), expected.size());
+  for (size_t g = 0; g < groups.size(); ++g) {
+    EXPECT_EQ(groups[g].items, expected[g]) << "group " << g;
+    EXPECT_TRUE(groups[g].key == items[expected[g][0]].key) << "group " << g;
+  }
+}
+
+TEST(SurfaceBatch, VerticesArePlacedInTheWorldWithTheirMaterialAndTiling) {
+  scene::gl::BatchItem item = Surface(1, scene::TBlendingMode::bmOpaque, 0);
+  // A 4 x 2 plane laid face up at height 3, its texture repeated 2 x 1.
+  item.model = glm::translate(glm::mat4(1.0f), glm::vec3(0, 3, 0)) *
+               glm::rotate(glm::mat4(1.0f), glm::radians(-90.0f), glm::vec3(1, 0, 0)) *
+               glm::scale(glm::mat4(1.0f), glm::vec3(4, 2, 1));
+  item.uv_scale = {2, 1};
+  item.diffuse = {0.5f, 0.5f, 0.5f, 0.25f};
+  item.ambient = {0.1f, 0.2f, 0.3f};
+  item.emission = {0.4f, 0, 0};
+  std::vector<scene::gl::Vertex> out;
+  scene::gl::AppendWorldVertices(item, out);
+  ASSERT_EQ(out.size(), item.shape->size());
+  for (size_t i = 0; i < out.size(); ++i) {
+    const scene::gl::Vertex& v = out[i];
+    EXPECT_NEAR(v.position.y, 3.0f, 1e-5f);
+    EXPECT_NEAR(std::abs(v.position.x), 2.0f, 1e-5f);
+    EXPECT_NEAR(std::abs(v.position.z), 1.0f, 1e-5f);
+    EXPECT_NEAR(v.normal.y, 1.0f, 1e-5f) << "the face must point up";
+    EXPECT_EQ(v.uv, (*item.shape)[i].uv * glm::vec2(2, 1));
+    EXPECT_EQ(v.color, item.diffuse);
+    EXPECT_EQ(v.ambient, item.ambient);
+    EXPECT_EQ(v.emission, item.emission);
+  }
+}
+
+TEST(MipmapLevels, EachLevelHalvesAndAveragesDownToOnePixel) {
+  platform::RgbaImage image;
+  image.width = 4;
+  image.height = 2;
+  // Left half black, right half white, alpha 200 throughout.
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 4; ++x) {
+      const uint8_t v = x < 2 ? 0 : 255;
+      image.pixels.insert(image.pixels.end(), {v, v, v, 200});
+    }
+  }
+  const std::vector<platform::RgbaImage> levels = scene::gl::MipmapLevels(image);
+  ASSERT_EQ(levels.size(), 2u);
+  EXPECT_EQ(levels[0].width, 2);
+  EXPECT_EQ(levels[0].height, 1);
+  EXPECT_EQ(levels[0].pixels, (std::vector<uint8_t>{0, 0, 0, 200, 255, 255, 255, 200}));
+  EXPECT_EQ(levels[1].width, 1);
+  EXPECT_EQ(levels[1].height, 1);
+  EXPECT_EQ(levels[1].pixels, (std::vector<uint8_t>{128, 128, 128, 200}));
 }
 
 TEST(HudTextLayout, PlacesCellsByAlignmentAndSkipsCharactersOutsideTheFont) {

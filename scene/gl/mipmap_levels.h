@@ -1,0 +1,19 @@
+// The smaller pictures of a texture's mipmap chain, made on the CPU: each level is
+// half the previous one (rounded down, at least 1 pixel) and each of its pixels the
+// mean of the 2 x 2 pixels under it. Uploading them beside the picture spares the
+// software rasteriser the shaders it would otherwise build to shrink the picture.
+#pragma once
+
+#include <vector>
+
+#include "platform/image_loader.h"
+
+namespace qs::scene::gl {
+
+// The picture halved once.
+platform::RgbaImage HalvedImage(const platform::RgbaImage& image);
+
+// Levels 1, 2, ... down to 1 x 1 (empty for a 1 x 1 picture).
+std::vector<platform::RgbaImage> MipmapLevels(const platform::RgbaImage& image);
+
+}  // namespace qs::scene::gl
