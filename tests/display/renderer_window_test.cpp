@@ -1,7 +1,8 @@
 // The game's window under a real display: the 3D view of a known board read back
 // from an offscreen framebuffer, checked by regions and colour statistics: walls
 // textured where the walls stand, the worker and its reflection, the move counter,
-// a key press moving the worker, and a right-drag turning the view.
+// a key press moving the worker, a right-drag turning the view, and changes to tiles,
+// boxes and wall skins showing in the very next frame.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -19,6 +20,7 @@
 #include "scene/board_builder.h"
 #include "scene/gl/offscreen_target.h"
 #include "scene/room.h"
+#include "scene/viewer_input.h"
 #include "shell/app/game_window_view.h"
 
 namespace qs {
@@ -216,6 +218,47 @@ TEST_F(RendererWindowTest, AnArrowKeyMovesTheWorkerOnScreen) {
   EXPECT_GT(ChangedAround(before, after, before_at, 8), 40) << "the old cell still shows the worker";
   EXPECT_GT(ChangedAround(before, after, after_at, 8), 40) << "the new cell does not show the worker";
   EXPECT_LT(ChangedPixels(before, after, 0, 40, kW - 1, kH - 1), kW * kH / 20) << "more than the worker changed";
+}
+
+TEST_F(RendererWindowTest, TileEmissionBoxMovesAndWallSkinsShowInTheNextFrame) {
+  Ticks(2);
+  const Picture shot = Shoot();
+  auto at_cell = [&](int row, int col, float y) { return PixelOf({scene::CellX(col), y, scene::CellZ(row)}); };
+
+  // The tile at row 7, column 7 darkened, then glowing as under the editor's hover,
+  // then as it was. (On the plain tile the hover's green is lost to saturation.)
+  scene::TPlane* tile = Form().State().FloorTiles[(7 - 1) * kBoardSize + 7];
+  ASSERT_NE(tile, nullptr);
+  const glm::ivec2 tile_at = at_cell(7, 7, scene::kTileY);
+  const scene::Color diffuse = tile->Material.FrontProperties.Diffuse;
+  tile->Material.FrontProperties.Diffuse = {0, 0, 0, diffuse.a};
+  const Picture dark = Shoot();
+  EXPECT_GT(ChangedAround(shot, dark, tile_at, 3), 20) << "the darkened tile does not show";
+  EXPECT_EQ(ChangedAround(shot, dark, at_cell(8, 3, scene::kTileY), 6), 0) << "another tile changed";
+  tile->Material.FrontProperties.Emission = scene::kHoverEmission;
+  const Picture glowing = Shoot();
+  EXPECT_GT(glowing.At(tile_at.x, tile_at.y).g, dark.At(tile_at.x, tile_at.y).g + 24) << "no hover glow";
+  tile->Material.FrontProperties.Diffuse = diffuse;
+  tile->Material.FrontProperties.Emission = scene::kPlainEmission;
+  const Picture restored = Shoot();
+  EXPECT_EQ(ChangedAround(shot, restored, tile_at, 6), 0) << "the tile did not come back";
+
+  // The box at row 4, column 6 taken to row 7, column 6.
+  scene::TCube* box = Form().State().Boxes[1].Cube;
+  ASSERT_NE(box, nullptr);
+  ASSERT_FLOAT_EQ(box->Position.x, scene::CellX(6));
+  box->Position = {scene::CellX(6), scene::kBoxY, scene::CellZ(7)};
+  const Picture moved = Shoot();
+  EXPECT_GT(ChangedAround(shot, moved, at_cell(4, 6, scene::kBoxY), 4), 30) << "the box still shows at its old cell";
+  EXPECT_GT(ChangedAround(shot, moved, at_cell(7, 6, scene::kBoxY), 4), 30) << "the box does not show at its new cell";
+
+  // Another skin on every wall.
+  for (int k = 1; k <= Form().State().WallCount; ++k) {
+    Form().State().Walls[k].Cube->Material.LibMaterialName = "LibMaterial3";
+  }
+  const Picture reskinned = Shoot();
+  EXPECT_GT(ChangedAround(moved, reskinned, at_cell(10, 5, 1.0f), 3), 20) << "the walls kept their old skin";
+  EXPECT_EQ(ChangedAround(moved, reskinned, at_cell(6, 4, scene::kTileY), 4), 0) << "more than the walls changed";
 }
 
 TEST_F(RendererWindowTest, ARightDragTurnsTheView) {
