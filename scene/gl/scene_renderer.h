@@ -73,7 +73,7 @@ class SceneRenderer {
   void DrawMirror(const TGLMirror& mirror, Pass& pass);
   void DrawHudText(const THUDText& text, const Pass& pass);
 
-  // Blending, depth writes, colours and texture of a material; false: nothing to draw.
+  // Blending, colours and texture of a material.
   void ApplyMaterial(const TMaterialLook& look, glm::vec2 uv_scale, float alpha_factor = 1.0f);
   void SetModel(const glm::mat4& model, const Pass& pass);
   // Sends the shader what changed, with the program that suits the bound texture, and draws.
@@ -108,7 +108,7 @@ class SceneRenderer {
   std::vector<std::unique_ptr<BatchSlot>> batch_slots_;  // the frame's batches in drawing order
   size_t next_batch_slot_ = 0;
   uint64_t frame_id_ = 0;
-  GlTexture white_;  // bound when a surface has no picture, so every draw samples alike
+  GlTexture white_;  // bound when a surface has no picture; draws with it use the plain program
   std::vector<Vertex> scratch_;
 
   // GL state as last set, to skip repeated calls.
