@@ -2,7 +2,8 @@
 // a texture and a blending mode become one draw, with each surface's material carried
 // by its vertices and its matrix applied on the CPU. Drawing order is kept where it
 // shows: translucent surfaces stay in tree order, and only a stretch of opaque
-// surfaces (hidden by depth alone, whatever their order) is regrouped by texture.
+// surfaces is regrouped by texture, as depth alone decides which of them is seen
+// (the room has no opaque surfaces overlapping in one plane, where order would).
 #pragma once
 
 #include <glm/mat4x4.hpp>
