@@ -28,6 +28,14 @@ void OffscreenTarget::Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, framebuff
 
 void OffscreenTarget::BindWindow() { glBindFramebuffer(GL_FRAMEBUFFER, 0); }
 
+void OffscreenTarget::BlitToWindow(int left, int bottom) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.Id());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, width_, height_, left, bottom, left + width_, bottom + height_, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 std::vector<uint8_t> OffscreenTarget::ReadPixels() const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.Id());
   std::vector<uint8_t> pixels = ReadCurrentPixels(width_, height_);

@@ -1,5 +1,6 @@
 // A framebuffer of its own (colour, 24-bit depth, 8-bit stencil) for drawing the 3D
-// view away from any window and reading the picture back: tests and benchmarks.
+// view away from any window: the main window copies it into the view's rectangle,
+// tests and benchmarks read the picture back.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,9 @@ class OffscreenTarget {
   OffscreenTarget(int width, int height);
   void Bind() const;
   static void BindWindow();
+  // Copies the picture into the window's framebuffer with its lower-left corner at
+  // (left, bottom), pixel for pixel, and leaves the window's framebuffer bound.
+  void BlitToWindow(int left, int bottom) const;
   int Width() const { return width_; }
   int Height() const { return height_; }
   // RGBA bytes, rows from the top of the picture.

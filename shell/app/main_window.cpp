@@ -11,7 +11,7 @@
 #include "platform/error_box.h"
 #include "platform/event_keys.h"
 #include "platform/image_loader.h"
-#include "scene/gl/gl_handles.h"
+#include "scene/gl/offscreen_target.h"
 #include "scene/gl/scene_renderer.h"
 #include "shell/app/goto_window.h"
 #include "shell/app/message_window.h"
@@ -44,50 +44,20 @@ bool InMainStrip(int x, int y) { return x > 10 && x < 285 && y > 10 && y < 30; }
 
 }  // namespace
 
-// The 3D view's own framebuffer: the view draws at its size, and the picture is then
-// copied into its rectangle of the window.
-class MainWindow::ViewTarget {
- public:
-  ViewTarget(int width, int height)
-      : framebuffer_(scene::gl::GlFramebuffer::Create()),
-        colour_(scene::gl::GlRenderbuffer::Create()),
-        depth_(scene::gl::GlRenderbuffer::Create()),
-        width_(width),
-        height_(height) {
-    glBindRenderbuffer(GL_RENDERBUFFER, colour_.Id());
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth_.Id());
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Id());
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_.Id());
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_.Id());
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+// Draws the 3D view into its own framebuffer at the view's size, then copies the
+// picture into its rectangle of the window.
+static void DrawViewInto(scene::gl::OffscreenTarget& target, const MainWindow::ViewDrawer& draw, int left,
+                         int bottom) {
+  target.Bind();
+  glViewport(0, 0, target.Width(), target.Height());
+  if (draw) {
+    draw(target.Width(), target.Height());
+  } else {
+    glClearColor(0.1f, 0.1f, 0.12f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   }
-
-  // Draws the view and copies it to (left, bottom) of the window's framebuffer.
-  void DrawInto(const ViewDrawer& draw, int left, int bottom) {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Id());
-    glViewport(0, 0, width_, height_);
-    if (draw) {
-      draw(width_, height_);
-    } else {
-      glClearColor(0.1f, 0.1f, 0.12f, 1.0f);
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.Id());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width_, height_, left, bottom, left + width_, bottom + height_, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  }
-
- private:
-  scene::gl::GlFramebuffer framebuffer_;
-  scene::gl::GlRenderbuffer colour_;
-  scene::gl::GlRenderbuffer depth_;
-  int width_;
-  int height_;
-};
+  target.BlitToWindow(left, bottom);
+}
 
 MainWindow::MainWindow(WindowKit& kit, TForm1& form)
     : platform::ShapedWindow(kit.app.Windows(), form.Caption, TForm1::kClientWidth, TForm1::kClientHeight,
@@ -99,7 +69,7 @@ MainWindow::MainWindow(WindowKit& kit, TForm1& form)
       clock_(platform::Application::Seconds()) {
   MakeCurrent();
   chrome_quad_ = std::make_unique<platform::CanvasQuad>();
-  view_target_ = std::make_unique<ViewTarget>(TForm1::kViewerWidth, TForm1::kViewerHeight);
+  view_target_ = std::make_unique<scene::gl::OffscreenTarget>(TForm1::kViewerWidth, TForm1::kViewerHeight);
   SetDragStrip(&InMainStrip);
   kit_.services.SetMainWindow(this);
 }
@@ -196,7 +166,7 @@ void MainWindow::Render() {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   chrome_quad_->Draw(TForm1::kClientWidth, TForm1::kClientHeight);
   const int bottom = TForm1::kClientHeight - TForm1::kViewerTop - TForm1::kViewerHeight;
-  view_target_->DrawInto(draw_view_, TForm1::kViewerLeft, bottom);
+  DrawViewInto(*view_target_, draw_view_, TForm1::kViewerLeft, bottom);
   glViewport(0, 0, TForm1::kClientWidth, TForm1::kClientHeight);
   SwapBuffers();
 }
