@@ -7,33 +7,10 @@
 
 #include "game/app_paths.h"
 #include "platform/event_keys.h"
+#include "shell/app/mouse_translation.h"
 #include "shell/settings_file.h"
 
 namespace qs::shell::app {
-
-scene::ShiftState ToSceneShift(const platform::ShiftState& shift) {
-  scene::ShiftState s = 0;
-  if (shift.shift) s |= scene::ssShift;
-  if (shift.alt) s |= scene::ssAlt;
-  if (shift.ctrl) s |= scene::ssCtrl;
-  if (shift.left) s |= scene::ssLeft;
-  if (shift.right) s |= scene::ssRight;
-  if (shift.middle) s |= scene::ssMiddle;
-  return s;
-}
-
-namespace {
-
-MouseButton ToFormButton(platform::MouseButton button) {
-  switch (button) {
-    case platform::MouseButton::Left: return MouseButton::Left;
-    case platform::MouseButton::Right: return MouseButton::Right;
-    case platform::MouseButton::Middle: return MouseButton::Middle;
-  }
-  return MouseButton::Left;
-}
-
-}  // namespace
 
 GameWindowView::GameWindowView(platform::Application& app, const std::string& app_dir, uint32_t flags)
     : platform::GlWindow("Quarrystep", kViewWidth, kViewHeight, flags | SDL_WINDOW_HIDDEN),

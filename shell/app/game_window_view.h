@@ -53,7 +53,4 @@ class GameWindowView : public platform::GlWindow {
   bool closed_ = false;
 };
 
-// The view's mouse state in the main window's terms.
-scene::ShiftState ToSceneShift(const platform::ShiftState& shift);
-
 }  // namespace qs::shell::app

@@ -14,31 +14,13 @@
 #include "scene/gl/offscreen_target.h"
 #include "scene/gl/scene_renderer.h"
 #include "shell/app/goto_window.h"
+#include "shell/app/mouse_translation.h"
 #include "shell/app/message_window.h"
 #include "shell/settings_file.h"
 
 namespace qs::shell::app {
 
 namespace {
-
-MouseButton FormButton(platform::MouseButton b) {
-  switch (b) {
-    case platform::MouseButton::Right: return MouseButton::Right;
-    case platform::MouseButton::Middle: return MouseButton::Middle;
-    default: return MouseButton::Left;
-  }
-}
-
-scene::ShiftState SceneShift(const platform::ShiftState& s) {
-  scene::ShiftState out = 0;
-  if (s.shift) out |= scene::ssShift;
-  if (s.alt) out |= scene::ssAlt;
-  if (s.ctrl) out |= scene::ssCtrl;
-  if (s.left) out |= scene::ssLeft;
-  if (s.right) out |= scene::ssRight;
-  if (s.middle) out |= scene::ssMiddle;
-  return out;
-}
 
 bool InMainStrip(int x, int y) { return x > 10 && x < 285 && y > 10 && y < 30; }
 
@@ -183,17 +165,17 @@ void MainWindow::OnMouseDown(platform::MouseButton button, const platform::Shift
   const controls::TLabel& level = form_.labLevel;
   if (level.Visible && level.Contains(x, y)) {
     label_pressed_ = button == platform::MouseButton::Left;
-    form_.labLevelMouseDown(FormButton(button));
+    form_.labLevelMouseDown(ToFormButton(button));
     return;
   }
   if (InViewer(x, y)) {
     viewer_pressed_ = true;
-    form_.GLSceneViewer1MouseDown(FormButton(button), SceneShift(shift), x - TForm1::kViewerLeft,
+    form_.GLSceneViewer1MouseDown(ToFormButton(button), ToSceneShift(shift), x - TForm1::kViewerLeft,
                                   y - TForm1::kViewerTop);
     return;
   }
   // A left press in the strip never gets here: the window manager moves the window.
-  if (form_.FormMouseDown(FormButton(button), x, y) == SurfacePressAction::StartDrag) StartDrag(x, y);
+  if (form_.FormMouseDown(ToFormButton(button), x, y) == SurfacePressAction::StartDrag) StartDrag(x, y);
 }
 
 void MainWindow::OnMouseMove(const platform::ShiftState& shift, int x, int y) {
@@ -206,7 +188,7 @@ void MainWindow::OnMouseMove(const platform::ShiftState& shift, int x, int y) {
   Position(wx, wy);
   tooltip_.Hover(HintAt(hinted, x, y), wx + x, wy + y, platform::Application::TickCount());
   if (viewer_pressed_ || InViewer(x, y)) {
-    form_.GLSceneViewer1MouseMove(SceneShift(shift), x - TForm1::kViewerLeft, y - TForm1::kViewerTop);
+    form_.GLSceneViewer1MouseMove(ToSceneShift(shift), x - TForm1::kViewerLeft, y - TForm1::kViewerTop);
   }
 }
 
