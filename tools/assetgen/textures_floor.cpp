@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "assetgen.h"
+#include "glazed_tiles.h"
 #include "image_io.h"
 #include "noise.h"
 #include "painterly.h"
@@ -198,43 +199,34 @@ Image ArtisticTile() {
 }
 
 Image MosaicTile() {
-  const int n = kSize, tiles = 24;
-  const float cell = float(n) / tiles;
   const Rgb cream = Hex(0xEDE2C8), terracotta = Hex(0xB5532E), green = Hex(0x3E7A4A), cobalt = Hex(0x24508E), honey = Hex(0xD9A441);
-  Image image(n, n);
-  Map height(n, n);
-  for (int y = 0; y < n; ++y)
-    for (int x = 0; x < n; ++x) {
-      int i = int(float(x) / cell), j = int(float(y) / cell);
-      float lx = float(x) + 0.5f - float(i) * cell, ly = float(y) + 0.5f - float(j) * cell;
-      float l = 1.5f + 1.5f * HashUnit(i, j, 11u), r = cell - 1.5f - 1.5f * HashUnit(i, j, 12u);
-      float t = 1.5f + 1.5f * HashUnit(i, j, 13u), b = cell - 1.5f - 1.5f * HashUnit(i, j, 14u);
-      float edge = std::min({lx - l, r - lx, ly - t, b - ly});
-      float u = float(x) / n, v = float(y) / n;
-      if (edge < 0.0f) {
-        image.At(x, y) = Mix(Hex(0x5C544A), Hex(0x7A7062), Fbm(u, v, 64, 3, 15u));
-        height.At(x, y) = 0.0f;
-        continue;
-      }
-      // 12 x 12 motif, twice each way: a four-petal flower in a cobalt diamond, on cream,
-      // with a terracotta band at the motif's edge.
-      int mi = i % 12, mj = j % 12;
-      float dx = std::fabs(mi - 5.5f), dy = std::fabs(mj - 5.5f);
-      Rgb c = cream;
-      if (dx + dy < 2.0f) c = honey;
-      else if ((dx < 1.0f && dy < 4.0f) || (dy < 1.0f && dx < 4.0f)) c = green;
-      else if (dx + dy < 6.0f && dx + dy >= 5.0f) c = cobalt;
-      if (mi == 0 || mj == 0) c = terracotta;
-      if ((mi == 0) != (mj == 0) && (mi + mj) % 2 == 0) c = cobalt;
-      c *= 0.86f + 0.26f * HashUnit(i, j, 16u);
-      glm::vec2 q((lx - (l + r) * 0.5f) / (r - l), (ly - (t + b) * 0.5f) / (b - t));
-      float gloss = std::exp(-((q.x + 0.2f) * (q.x + 0.2f) + (q.y + 0.2f) * (q.y + 0.2f)) * 28.0f);
-      c = Mix(c, Rgb(1.0f), gloss * 0.4f);
-      image.At(x, y) = c;
-      height.At(x, y) = 3.0f + 2.5f * SmoothStep(0.0f, 4.0f, edge);
-    }
-  ApplyRelief(image, height, 0.8f, true, 0.5f);
-  return image;
+  GlazedTileStyle style;
+  style.size = kSize;
+  style.tiles = 24;
+  style.inset = 1.5f;
+  style.inset_jitter = 1.5f;
+  style.edge_seed = 11u;
+  style.grout_dark = Hex(0x5C544A);
+  style.grout_light = Hex(0x7A7062);
+  style.grout_seed = 15u;
+  style.gloss_y = 0.2f;
+  style.gloss_sharpness = 28.0f;
+  style.gloss_strength = 0.4f;
+  style.dome_rise = 2.5f;
+  style.dome_width = 4.0f;
+  return GlazedTiles(style, [&](int i, int j, float, float) {
+    // 12 x 12 motif, twice each way: a four-petal flower in a cobalt diamond, on cream,
+    // with a terracotta band at the motif's edge.
+    int mi = i % 12, mj = j % 12;
+    float dx = std::fabs(mi - 5.5f), dy = std::fabs(mj - 5.5f);
+    Rgb c = cream;
+    if (dx + dy < 2.0f) c = honey;
+    else if ((dx < 1.0f && dy < 4.0f) || (dy < 1.0f && dx < 4.0f)) c = green;
+    else if (dx + dy < 6.0f && dx + dy >= 5.0f) c = cobalt;
+    if (mi == 0 || mj == 0) c = terracotta;
+    if ((mi == 0) != (mj == 0) && (mi + mj) % 2 == 0) c = cobalt;
+    return c * (0.86f + 0.26f * HashUnit(i, j, 16u));
+  });
 }
 
 }  // namespace

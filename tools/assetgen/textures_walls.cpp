@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "assetgen.h"
+#include "glazed_tiles.h"
 #include "image_io.h"
 #include "noise.h"
 #include "painterly.h"
@@ -150,43 +151,32 @@ Image ArtisticWall() {
 }
 
 Image MosaicWall() {
-  const int n = kSize, tiles = 16;
-  const float cell = float(n) / tiles;
   // Colour of each diamond ring, from the centre out.
   const Rgb white = Hex(0xEDEBE4), cobalt = Hex(0x1F4E9C), teal = Hex(0x2FA4A8), ochre = Hex(0xD89A3A),
             navy = Hex(0x16306A), terracotta = Hex(0xB8402A);
   const Rgb palette[16] = {ochre, terracotta, white, cobalt, cobalt, teal, white, navy,
                            ochre, white, teal, teal, cobalt, white, terracotta, navy};
-  Image image(n, n);
-  Map height(n, n);
-  for (int y = 0; y < n; ++y)
-    for (int x = 0; x < n; ++x) {
-      int i = int(float(x) / cell), j = int(float(y) / cell);
-      float lx = float(x) + 0.5f - float(i) * cell, ly = float(y) + 0.5f - float(j) * cell;
-      // Slightly irregular hand-set tiles: each edge moved by a pixel or two.
-      float l = 2.0f + 2.0f * HashUnit(i, j, 1u), r = cell - 2.0f - 2.0f * HashUnit(i, j, 2u);
-      float t = 2.0f + 2.0f * HashUnit(i, j, 3u), b = cell - 2.0f - 2.0f * HashUnit(i, j, 4u);
-      float edge = std::min({lx - l, r - lx, ly - t, b - ly});
-      float u = float(x) / n, v = float(y) / n;
-      if (edge < 0.0f) {
-        image.At(x, y) = Mix(Hex(0x9C948A), Hex(0xC2BAAC), Fbm(u, v, 64, 3, 4u));
-        height.At(x, y) = 0.0f;
-        continue;
-      }
-      int ring = int(std::fabs(i - 7.5f) + std::fabs(j - 7.5f));
-      Rgb c = palette[ring % 16];
-      if (HashUnit(i, j, 6u) > 0.93f) c = palette[(ring + 3) % 16];  // a few odd tiles
-      c *= 0.88f + 0.24f * HashUnit(i, j, 5u);
-      c = Mix(c, c * 0.8f, Fbm(u, v, 32, 3, 8u) * 0.5f);  // glaze pooling
-      // Domed glaze with a glossy highlight toward the upper left.
-      glm::vec2 q((lx - (l + r) * 0.5f) / (r - l), (ly - (t + b) * 0.5f) / (b - t));
-      float gloss = std::exp(-((q.x + 0.2f) * (q.x + 0.2f) + (q.y + 0.22f) * (q.y + 0.22f)) * 30.0f);
-      c = Mix(c, Rgb(1.0f), gloss * 0.45f);
-      image.At(x, y) = c;
-      height.At(x, y) = 3.0f + 3.0f * SmoothStep(0.0f, 5.0f, edge);
-    }
-  ApplyRelief(image, height, 0.8f, true, 0.5f);
-  return image;
+  GlazedTileStyle style;
+  style.size = kSize;
+  style.tiles = 16;
+  style.inset = 2.0f;
+  style.inset_jitter = 2.0f;
+  style.edge_seed = 1u;
+  style.grout_dark = Hex(0x9C948A);
+  style.grout_light = Hex(0xC2BAAC);
+  style.grout_seed = 4u;
+  style.gloss_y = 0.22f;
+  style.gloss_sharpness = 30.0f;
+  style.gloss_strength = 0.45f;
+  style.dome_rise = 3.0f;
+  style.dome_width = 5.0f;
+  return GlazedTiles(style, [&](int i, int j, float u, float v) {
+    int ring = int(std::fabs(i - 7.5f) + std::fabs(j - 7.5f));
+    Rgb c = palette[ring % 16];
+    if (HashUnit(i, j, 6u) > 0.93f) c = palette[(ring + 3) % 16];  // a few odd tiles
+    c *= 0.88f + 0.24f * HashUnit(i, j, 5u);
+    return Mix(c, c * 0.8f, Fbm(u, v, 32, 3, 8u) * 0.5f);  // glaze pooling
+  });
 }
 
 }  // namespace
