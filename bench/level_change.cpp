@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "game/app_paths.h"
+#include "base/app_paths.h"
 #include "game/board_objects.h"
 #include "game/level_file.h"
 #include "scene/board_builder.h"

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "glkit/offscreen_target.h"
 #include "platform/application.h"
-#include "scene/gl/offscreen_target.h"
 #include "scene/room.h"
 #include "shell/app/game_window_view.h"
 
@@ -59,11 +59,11 @@ bool Skip(benchmark::State& bench) {
 struct Game {
   qs::platform::Application app;
   qs::shell::app::GameWindowView window{app, QS_DATA_DIR, SDL_WINDOW_HIDDEN};
-  std::unique_ptr<qs::scene::gl::OffscreenTarget> target;
+  std::unique_ptr<qs::glkit::OffscreenTarget> target;
   Game() {
     qs::scene::DismissLogo(window.Form().State(), window.Form().Scene());
     window.MakeCurrent();
-    target = std::make_unique<qs::scene::gl::OffscreenTarget>(kW, kH);
+    target = std::make_unique<qs::glkit::OffscreenTarget>(kW, kH);
   }
   ~Game() { window.MakeCurrent(); }
   void Frame() {

@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "base/one_based_array.h"
 #include "game/cell_codes.h"
-#include "game/one_based_array.h"
 
 namespace qs {
 

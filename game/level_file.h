@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/file_io.h"
 #include "game/cell_codes.h"
 
 namespace qs {
@@ -16,22 +17,6 @@ static_assert(ScrambleBase + 1 > 26 && ScrambleBase + 106 <= 255,
               "scrambled bytes must avoid 13 and 26 and fit in a byte");
 
 constexpr int kLevelLineBuffer = 120;  // characters kept of a line; the rest is skipped
-
-// Outcome of a file operation: empty message means success.
-struct FileResult {
-  std::string message;  // the reason, e.g. "File not found"; empty on success
-  std::string path;     // the file it concerns, when there is one
-  bool ok() const { return message.empty(); }
-  explicit operator bool() const { return ok(); }
-  // "reason" or "reason: path", for an error box.
-  std::string Describe() const { return path.empty() ? message : message + "\n" + path; }
-  static FileResult Error(std::string text, std::string file = {}) {
-    return FileResult{std::move(text), std::move(file)};
-  }
-};
-
-// The system's text for an errno value, with "File not found" for a missing file.
-std::string SystemErrorText(int error_number);
 
 // Reads line `line_number` (counting from 1) of the level file at `path` into `matrix`.
 // On any failure `matrix` is left exactly as it was and the result names the reason:
@@ -51,12 +36,5 @@ std::string EncodeLevelLine(const BoardMatrix& codes, LineEnd end);
 // The codes a writer starting from a built board puts down: the worker's cell is
 // marked 6 when it holds a place, 2 otherwise.
 BoardMatrix WithWorkerMarked(const BoardMatrix& board, int worker_row, int worker_col);
-
-// Writes `bytes` to `path` through a temporary file in the same folder, so a failed
-// write never leaves a half-written file behind.
-FileResult WriteFileAtomically(const std::string& path, const std::string& bytes);
-
-// Appends `bytes` to the end of an existing file.
-FileResult AppendToExistingFile(const std::string& path, const std::string& bytes);
 
 }  // namespace qs

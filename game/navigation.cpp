@@ -1,7 +1,7 @@
 // Winning and level navigation.
 #include "game/navigation.h"
 
-#include "game/app_paths.h"
+#include "base/app_paths.h"
 #include "game/board_objects.h"
 #include "game/level_file.h"
 #include "scene/board_builder.h"

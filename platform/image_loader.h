@@ -1,25 +1,16 @@
 // Reads picture files (JPEG, BMP, PNG) with SDL2_image into plain RGBA pixels.
 #pragma once
 
-#include <cstdint>
-#include <optional>
 #include <string>
-#include <vector>
+
+#include "base/rgba_image.h"
 
 namespace qs::platform {
 
-// Rows run from the top of the picture; four bytes per pixel, R G B A.
-struct RgbaImage {
-  int width = 0;
-  int height = 0;
-  std::vector<uint8_t> pixels;
-};
+using RgbaImage = qs::RgbaImage;
+using ImageLoadResult = qs::ImageLoadResult;
 
-struct ImageLoadResult {
-  std::optional<RgbaImage> image;
-  std::string error;  // names the file and the reason; empty when image is set
-};
-
+// Fits ImageLoader.
 ImageLoadResult LoadImageFile(const std::string& path);
 
 }  // namespace qs::platform

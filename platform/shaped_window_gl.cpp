@@ -26,8 +26,8 @@ void main() { colour = vec4(texture(canvas, uv).rgb, 1.0); }
 
 CanvasQuad::CanvasQuad()
     : program_(kVertexShader, kFragmentShader),
-      vertex_array_(scene::gl::GlVertexArray::Create()),
-      texture_(scene::gl::GlTexture::Create()) {
+      vertex_array_(glkit::GlVertexArray::Create()),
+      texture_(glkit::GlTexture::Create()) {
   glBindTexture(GL_TEXTURE_2D, texture_.Id());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);

@@ -4,9 +4,9 @@
 // context to be current for every call, and when it is destroyed.
 #pragma once
 
+#include "glkit/gl_handles.h"
+#include "glkit/shader_program.h"
 #include "platform/canvas.h"
-#include "scene/gl/gl_handles.h"
-#include "scene/gl/shader_program.h"
 
 namespace qs::platform {
 
@@ -19,9 +19,9 @@ class CanvasQuad {
   void Draw(int width, int height) const;
 
  private:
-  scene::gl::ShaderProgram program_;
-  scene::gl::GlVertexArray vertex_array_;
-  scene::gl::GlTexture texture_;
+  glkit::ShaderProgram program_;
+  glkit::GlVertexArray vertex_array_;
+  glkit::GlTexture texture_;
   int texture_width_ = 0;
   int texture_height_ = 0;
 };

@@ -1,7 +1,7 @@
 // The play board's tiles, walls, boxes and worker.
 #include "scene/board_builder.h"
 
-#include "game/app_paths.h"
+#include "base/app_paths.h"
 
 namespace qs::scene {
 

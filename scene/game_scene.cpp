@@ -1,7 +1,7 @@
 // The designed scene's objects, positions and settings.
 #include "scene/game_scene.h"
 
-#include "game/app_paths.h"
+#include "base/app_paths.h"
 
 namespace qs::scene {
 

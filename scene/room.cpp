@@ -1,7 +1,7 @@
 // Start-up scenery, skins, scene options and the logo.
 #include "scene/room.h"
 
-#include "game/app_paths.h"
+#include "base/app_paths.h"
 #include "scene/frame_loop.h"
 
 namespace qs::scene {

@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+scripts/check_includes.sh
 scripts/build.sh
 
 export SDL_AUDIODRIVER=dummy

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "game/app_paths.h"
+#include "base/app_paths.h"
 #include "game/board_objects.h"
 #include "game/moves.h"
 #include "game/undo.h"

@@ -5,7 +5,7 @@
 
 namespace qs::scene::gl {
 
-Mesh::Mesh(bool dynamic) : vao_(GlVertexArray::Create()), vbo_(GlBuffer::Create()), dynamic_(dynamic) {
+Mesh::Mesh(bool dynamic) : vao_(glkit::GlVertexArray::Create()), vbo_(glkit::GlBuffer::Create()), dynamic_(dynamic) {
   glBindVertexArray(vao_.Id());
   glBindBuffer(GL_ARRAY_BUFFER, vbo_.Id());
   const GLsizei stride = sizeof(Vertex);
@@ -38,7 +38,7 @@ void Mesh::Upload(const std::vector<Vertex>& vertices, GLenum primitive) {
 }
 
 void Mesh::UploadIndices(const std::vector<uint32_t>& indices) {
-  if (!ebo_) ebo_ = GlBuffer::Create();
+  if (!ebo_) ebo_ = glkit::GlBuffer::Create();
   glBindVertexArray(vao_.Id());
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_.Id());
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "scene/gl/gl_handles.h"
+#include "glkit/gl_handles.h"
 
 namespace qs::scene::gl {
 
@@ -35,9 +35,9 @@ class Mesh {
   bool Empty() const { return count_ == 0; }
 
  private:
-  GlVertexArray vao_;
-  GlBuffer vbo_;
-  GlBuffer ebo_;
+  glkit::GlVertexArray vao_;
+  glkit::GlBuffer vbo_;
+  glkit::GlBuffer ebo_;
   GLsizei index_count_ = 0;
   GLenum primitive_ = GL_TRIANGLES;
   GLsizei count_ = 0;

@@ -6,8 +6,8 @@
 
 namespace qs::scene::gl {
 
-platform::RgbaImage HalvedImage(const platform::RgbaImage& image) {
-  platform::RgbaImage half;
+RgbaImage HalvedImage(const RgbaImage& image) {
+  RgbaImage half;
   half.width = std::max(1, image.width / 2);
   half.height = std::max(1, image.height / 2);
   half.pixels.resize(static_cast<size_t>(half.width) * half.height * 4);
@@ -29,9 +29,9 @@ platform::RgbaImage HalvedImage(const platform::RgbaImage& image) {
   return half;
 }
 
-std::vector<platform::RgbaImage> MipmapLevels(const platform::RgbaImage& image) {
-  std::vector<platform::RgbaImage> levels;
-  const platform::RgbaImage* previous = &image;
+std::vector<RgbaImage> MipmapLevels(const RgbaImage& image) {
+  std::vector<RgbaImage> levels;
+  const RgbaImage* previous = &image;
   while (previous->width > 1 || previous->height > 1) {
     levels.push_back(HalvedImage(*previous));
     previous = &levels.back();

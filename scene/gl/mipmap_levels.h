@@ -6,14 +6,14 @@
 
 #include <vector>
 
-#include "platform/image_loader.h"
+#include "base/rgba_image.h"
 
 namespace qs::scene::gl {
 
 // The picture halved once.
-platform::RgbaImage HalvedImage(const platform::RgbaImage& image);
+RgbaImage HalvedImage(const RgbaImage& image);
 
 // Levels 1, 2, ... down to 1 x 1 (empty for a 1 x 1 picture).
-std::vector<platform::RgbaImage> MipmapLevels(const platform::RgbaImage& image);
+std::vector<RgbaImage> MipmapLevels(const RgbaImage& image);
 
 }  // namespace qs::scene::gl

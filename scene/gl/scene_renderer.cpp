@@ -54,9 +54,9 @@ glm::mat4 ReflectionMatrix(glm::vec3 n, glm::vec3 point) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(ErrorHandler on_error)
+SceneRenderer::SceneRenderer(ImageLoader load_image, ErrorHandler on_error)
     : on_error_(std::move(on_error)),
-      textures_(on_error_),
+      textures_(std::move(load_image), on_error_),
       models_(on_error_),
       shader_(std::make_unique<SceneShader>()) {
   plane_vertices_ = UnitPlaneVertices();
@@ -64,7 +64,7 @@ SceneRenderer::SceneRenderer(ErrorHandler on_error)
   plane_mesh_.Upload(plane_vertices_);
   cube_mesh_.Upload(cube_vertices_);
   // 2 x 2 with its mipmap like every other texture, so the rasteriser treats it alike.
-  platform::RgbaImage white;
+  RgbaImage white;
   white.width = white.height = 2;
   white.pixels.assign(2 * 2 * 4, 255);
   white_ = UploadTexture(white);

@@ -44,8 +44,9 @@ class SceneRenderer {
   static constexpr float kMirrorSurfaceOpacity = 0.3f;
 
   // Needs the window's OpenGL 3.3 context current; throws std::runtime_error when the
-  // shaders cannot be built. `on_error` hears of every unreadable file once.
-  explicit SceneRenderer(ErrorHandler on_error);
+  // shaders cannot be built. Pictures are read through `load_image`; `on_error` hears
+  // of every unreadable file once.
+  SceneRenderer(ImageLoader load_image, ErrorHandler on_error);
   ~SceneRenderer();
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -108,7 +109,7 @@ class SceneRenderer {
   std::vector<std::unique_ptr<BatchSlot>> batch_slots_;  // the frame's batches in drawing order
   size_t next_batch_slot_ = 0;
   uint64_t frame_id_ = 0;
-  GlTexture white_;  // bound when a surface has no picture; draws with it use the plain program
+  glkit::GlTexture white_;  // bound when a surface has no picture; draws with it use the plain program
   std::vector<Vertex> scratch_;
 
   // GL state as last set, to skip repeated calls.

@@ -12,7 +12,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
-#include "scene/gl/shader_program.h"
+#include "glkit/shader_program.h"
 
 namespace qs::scene::gl {
 
@@ -63,7 +63,7 @@ class SceneShader {
     Program(const char* fragment_source);
     void Send(const Values& wanted);
 
-    ShaderProgram program;
+    glkit::ShaderProgram program;
     GLint u_view_proj, u_model, u_normal_matrix, u_mode;
     GLint u_light_pos, u_light_ambient, u_light_diffuse, u_global_ambient;
     GLint u_ambient, u_diffuse, u_emission, u_uv_scale, u_clip_plane;

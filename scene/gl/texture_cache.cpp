@@ -3,14 +3,13 @@
 
 #include <algorithm>
 
-#include "platform/image_loader.h"
 #include "scene/gl/mipmap_levels.h"
 
 namespace qs::scene::gl {
 
 namespace {
 
-void MakeFontAlpha(platform::RgbaImage& image) {
+void MakeFontAlpha(RgbaImage& image) {
   for (size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
     image.pixels[i + 3] = std::max({image.pixels[i], image.pixels[i + 1], image.pixels[i + 2]});
   }
@@ -18,15 +17,15 @@ void MakeFontAlpha(platform::RgbaImage& image) {
 
 }  // namespace
 
-GlTexture UploadTexture(const platform::RgbaImage& image) {
-  GlTexture texture = GlTexture::Create();
+glkit::GlTexture UploadTexture(const RgbaImage& image) {
+  glkit::GlTexture texture = glkit::GlTexture::Create();
   glBindTexture(GL_TEXTURE_2D, texture.Id());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                image.pixels.data());
   // The mipmaps are made here rather than by glGenerateMipmap, which the software
   // rasteriser does with shaders it must first compile.
-  const std::vector<platform::RgbaImage> levels = MipmapLevels(image);
+  const std::vector<RgbaImage> levels = MipmapLevels(image);
   for (size_t i = 0; i < levels.size(); ++i) {
     glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), GL_RGBA8, levels[i].width, levels[i].height, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, levels[i].pixels.data());
@@ -46,7 +45,7 @@ const CachedTexture* TextureCache::Get(const std::string& path, TextureUse use) 
   auto it = textures_.find(key);
   if (it == textures_.end()) {
     CachedTexture entry;
-    platform::ImageLoadResult loaded = platform::LoadImageFile(path);
+    ImageLoadResult loaded = load_(path);
     if (loaded.image) {
       if (use == TextureUse::BitmapFont) MakeFontAlpha(*loaded.image);
       entry.texture = UploadTexture(*loaded.image);

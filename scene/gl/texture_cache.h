@@ -8,8 +8,8 @@
 #include <map>
 #include <string>
 
-#include "platform/image_loader.h"
-#include "scene/gl/gl_handles.h"
+#include "base/rgba_image.h"
+#include "glkit/gl_handles.h"
 
 namespace qs::scene::gl {
 
@@ -20,25 +20,26 @@ enum class TextureUse {
 };
 
 struct CachedTexture {
-  GlTexture texture;
+  glkit::GlTexture texture;
   int width = 0;
   int height = 0;
 };
 
 // Uploads a picture as a mipmapped, repeating texture; every texture of the view
 // shares these settings.
-GlTexture UploadTexture(const platform::RgbaImage& image);
+glkit::GlTexture UploadTexture(const RgbaImage& image);
 
 class TextureCache {
  public:
   using ErrorHandler = std::function<void(const std::string& message)>;
-  explicit TextureCache(ErrorHandler on_error) : on_error_(std::move(on_error)) {}
+  TextureCache(ImageLoader load, ErrorHandler on_error) : load_(std::move(load)), on_error_(std::move(on_error)) {}
 
   // The texture of a file, or nullptr when it cannot be had (reported the first time).
   const CachedTexture* Get(const std::string& path, TextureUse use = TextureUse::Surface);
   size_t Size() const { return textures_.size(); }
 
  private:
+  ImageLoader load_;
   ErrorHandler on_error_;
   std::map<std::pair<std::string, TextureUse>, CachedTexture> textures_;  // empty texture: failed
 };

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "game/app_paths.h"
+#include "base/app_paths.h"
 #include "platform/image_loader.h"
 #include "platform/modal_loop.h"
 

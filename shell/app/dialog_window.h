@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "painters/picture_button_painter.h"
 #include "platform/application.h"
 #include "platform/canvas.h"
-#include "platform/picture_button_painter.h"
 #include "platform/shaped_window.h"
 #include "platform/text_font.h"
 #include "platform/tooltip.h"
@@ -25,8 +25,8 @@ struct WindowKit {
   platform::Application& app;
   DesktopServices& services;
   platform::FontCache& fonts;
-  platform::PictureStore& pictures;
-  platform::PictureButtonPainter& painter;
+  painters::PictureStore& pictures;
+  painters::PictureButtonPainter& painter;
   std::string app_dir;
 };
 

@@ -5,8 +5,9 @@
 
 #include <cmath>
 
-#include "game/app_paths.h"
+#include "base/app_paths.h"
 #include "platform/event_keys.h"
+#include "platform/image_loader.h"
 #include "shell/app/mouse_translation.h"
 #include "shell/settings_file.h"
 
@@ -19,7 +20,7 @@ GameWindowView::GameWindowView(platform::Application& app, const std::string& ap
       clock_(platform::Application::Seconds()) {
   app_.Windows().Add(*this);
   renderer_ = std::make_unique<scene::gl::SceneRenderer>(
-      [this](const std::string& message) { queued_errors_.push_back(message); });
+      platform::LoadImageFile, [this](const std::string& message) { queued_errors_.push_back(message); });
   form_ = std::make_unique<TForm1>(services_, app_dir);
   form_->FormCreate();
   form_->CreateDialogs();

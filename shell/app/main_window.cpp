@@ -6,16 +6,16 @@
 #include <cstdio>
 #include <exception>
 
-#include "game/app_paths.h"
+#include "base/app_paths.h"
+#include "glkit/offscreen_target.h"
 #include "platform/application.h"
 #include "platform/error_box.h"
 #include "platform/event_keys.h"
 #include "platform/image_loader.h"
-#include "scene/gl/offscreen_target.h"
 #include "scene/gl/scene_renderer.h"
 #include "shell/app/goto_window.h"
-#include "shell/app/mouse_translation.h"
 #include "shell/app/message_window.h"
+#include "shell/app/mouse_translation.h"
 #include "shell/settings_file.h"
 
 namespace qs::shell::app {
@@ -28,7 +28,7 @@ bool InMainStrip(int x, int y) { return x > 10 && x < 285 && y > 10 && y < 30; }
 
 // Draws the 3D view into its own framebuffer at the view's size, then copies the
 // picture into its rectangle of the window.
-static void DrawViewInto(scene::gl::OffscreenTarget& target, const MainWindow::ViewDrawer& draw, int left,
+static void DrawViewInto(glkit::OffscreenTarget& target, const MainWindow::ViewDrawer& draw, int left,
                          int bottom) {
   target.Bind();
   glViewport(0, 0, target.Width(), target.Height());
@@ -51,7 +51,7 @@ MainWindow::MainWindow(WindowKit& kit, TForm1& form)
       clock_(platform::Application::Seconds()) {
   MakeCurrent();
   chrome_quad_ = std::make_unique<platform::CanvasQuad>();
-  view_target_ = std::make_unique<scene::gl::OffscreenTarget>(TForm1::kViewerWidth, TForm1::kViewerHeight);
+  view_target_ = std::make_unique<glkit::OffscreenTarget>(TForm1::kViewerWidth, TForm1::kViewerHeight);
   SetDragStrip(&InMainStrip);
   kit_.services.SetMainWindow(this);
 }
@@ -213,16 +213,16 @@ int RunQuarrystep(const std::string& app_dir) {
       std::fflush(stdout);
     };
     platform::FontCache fonts;
-    platform::PictureStore pictures(app_dir);
-    platform::PictureButtonPainter painter(
-        pictures, fonts.Get("MS Sans Serif", platform::PictureButtonPainter::kCaptionPixelHeight));
+    painters::PictureStore pictures(app_dir);
+    painters::PictureButtonPainter painter(
+        pictures, fonts.Get("MS Sans Serif", painters::PictureButtonPainter::kCaptionPixelHeight));
     WindowKit kit{app, services, fonts, pictures, painter, app_dir};
 
     MainWindow main(kit, form);
     // The 3D view, drawn in the main window's context; unreadable files are told after
     // the frame that found them.
     std::vector<std::string> view_errors;
-    scene::gl::SceneRenderer renderer([&view_errors](const std::string& message) { view_errors.push_back(message); });
+    scene::gl::SceneRenderer renderer(platform::LoadImageFile, [&view_errors](const std::string& message) { view_errors.push_back(message); });
     main.SetViewDrawer([&form, &renderer](int width, int height) {
       renderer.Render(form.Scene().Root(), *form.Scene().GLCamera1, width, height);
     });

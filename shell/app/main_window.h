@@ -9,11 +9,11 @@
 #include <optional>
 #include <string>
 
+#include "glkit/offscreen_target.h"
 #include "platform/frame_clock.h"
 #include "platform/shaped_window.h"
 #include "platform/shaped_window_gl.h"
 #include "platform/tooltip.h"
-#include "scene/gl/offscreen_target.h"
 #include "shell/app/control_glue.h"
 #include "shell/app/dialog_window.h"
 #include "shell/main_form.h"
@@ -61,7 +61,7 @@ class MainWindow : public platform::ShapedWindow {
   platform::Tooltip tooltip_;
   std::optional<platform::Canvas> panel_buffer_;
   std::unique_ptr<platform::CanvasQuad> chrome_quad_;
-  std::unique_ptr<scene::gl::OffscreenTarget> view_target_;
+  std::unique_ptr<glkit::OffscreenTarget> view_target_;
   std::string chrome_signature_;
   ViewDrawer draw_view_;
   platform::FrameClock clock_;

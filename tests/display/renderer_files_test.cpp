@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "glkit/offscreen_target.h"
 #include "platform/application.h"
 #include "platform/gl_window.h"
+#include "platform/image_loader.h"
 #include "scene/actor.h"
 #include "scene/camera.h"
-#include "scene/gl/offscreen_target.h"
 #include "scene/gl/scene_renderer.h"
 #include "scene/hud_text.h"
 #include "scene/scenery.h"
@@ -36,8 +37,8 @@ TEST(RendererFiles, EachUnreadableFileIsReportedOnceAndDrawingGoesOn) {
   platform::GlWindow window("renderer files", 64, 64, SDL_WINDOW_HIDDEN);
   std::vector<std::string> errors;
   {
-    scene::gl::SceneRenderer renderer([&](const std::string& message) { errors.push_back(message); });
-    scene::gl::OffscreenTarget target(64, 64);
+    scene::gl::SceneRenderer renderer(platform::LoadImageFile, [&](const std::string& message) { errors.push_back(message); });
+    glkit::OffscreenTarget target(64, 64);
 
     scene::TDummyCube root;
     root.AddNewChild<scene::TGLLightSource>()->Position = {0, 10, 10};

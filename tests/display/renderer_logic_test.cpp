@@ -207,7 +207,7 @@ TEST(SurfaceBatch, VerticesArePlacedInTheWorldWithTheirMaterialAndTiling) {
 }
 
 TEST(MipmapLevels, EachLevelHalvesAndAveragesDownToOnePixel) {
-  platform::RgbaImage image;
+  RgbaImage image;
   image.width = 4;
   image.height = 2;
   // Left half black, right half white, alpha 200 throughout.
@@ -217,7 +217,7 @@ TEST(MipmapLevels, EachLevelHalvesAndAveragesDownToOnePixel) {
       image.pixels.insert(image.pixels.end(), {v, v, v, 200});
     }
   }
-  const std::vector<platform::RgbaImage> levels = scene::gl::MipmapLevels(image);
+  const std::vector<RgbaImage> levels = scene::gl::MipmapLevels(image);
   ASSERT_EQ(levels.size(), 2u);
   EXPECT_EQ(levels[0].width, 2);
   EXPECT_EQ(levels[0].height, 1);

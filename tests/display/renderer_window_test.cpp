@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "game/level_file.h"
+#include "glkit/offscreen_target.h"
 #include "platform/application.h"
 #include "platform/image_loader.h"
 #include "scene/board_builder.h"
-#include "scene/gl/offscreen_target.h"
 #include "scene/room.h"
 #include "scene/viewer_input.h"
 #include "shell/app/game_window_view.h"
@@ -109,7 +109,7 @@ class RendererWindowTest : public ::testing::Test {
     window_ = std::make_unique<shell::app::GameWindowView>(*app_, data_.string(), SDL_WINDOW_HIDDEN);
     scene::DismissLogo(Form().State(), Form().Scene());  // the logo would cover the board
     window_->MakeCurrent();
-    target_ = std::make_unique<scene::gl::OffscreenTarget>(kW, kH);
+    target_ = std::make_unique<glkit::OffscreenTarget>(kW, kH);
   }
 
   void TearDown() override {
@@ -129,7 +129,7 @@ class RendererWindowTest : public ::testing::Test {
     target_->Bind();
     window_->Draw(kW, kH);
     Picture p{target_->ReadPixels()};
-    scene::gl::OffscreenTarget::BindWindow();
+    glkit::OffscreenTarget::BindWindow();
     return p;
   }
 
@@ -153,7 +153,7 @@ class RendererWindowTest : public ::testing::Test {
   fs::path data_;
   std::unique_ptr<platform::Application> app_;
   std::unique_ptr<shell::app::GameWindowView> window_;
-  std::unique_ptr<scene::gl::OffscreenTarget> target_;
+  std::unique_ptr<glkit::OffscreenTarget> target_;
 };
 
 TEST_F(RendererWindowTest, LevelOneShowsTexturedWallsTheWorkerItsReflectionAndTheMoveCounter) {

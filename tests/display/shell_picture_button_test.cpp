@@ -6,12 +6,15 @@
 
 #include <filesystem>
 
-#include "platform/picture_button_painter.h"
+#include "painters/picture_button_painter.h"
 
-namespace qs::platform {
+namespace qs::painters {
 namespace {
 
 namespace fs = std::filesystem;
+using platform::Canvas;
+using platform::FontCache;
+using platform::Rgb;
 
 class PictureButtonTest : public ::testing::Test {
  protected:
@@ -141,4 +144,4 @@ TEST_F(PictureButtonTest, StretchedPictureFillsTheButtonAndMissingPicturesGiveAP
 }
 
 }  // namespace
-}  // namespace qs::platform
+}  // namespace qs::painters

@@ -1,5 +1,5 @@
 // Data paths written with backslashes resolve on a case-sensitive file system.
-#include "game/app_paths.h"
+#include "base/app_paths.h"
 
 #include <gtest/gtest.h>
 

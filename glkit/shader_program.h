@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "scene/gl/gl_handles.h"
+#include "glkit/gl_handles.h"
 
-namespace qs::scene::gl {
+namespace qs::glkit {
 
 class ShaderProgram {
  public:
@@ -20,4 +20,4 @@ class ShaderProgram {
   GlProgram program_;
 };
 
-}  // namespace qs::scene::gl
+}  // namespace qs::glkit

@@ -6,7 +6,7 @@
 
 #include <utility>
 
-namespace qs::scene::gl {
+namespace qs::glkit {
 
 template <class Traits>
 class GlHandle {
@@ -85,4 +85,4 @@ class GlShader {
   GLuint id_;
 };
 
-}  // namespace qs::scene::gl
+}  // namespace qs::glkit

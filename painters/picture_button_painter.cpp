@@ -1,17 +1,21 @@
 // Composing picture buttons.
-#include "platform/picture_button_painter.h"
+#include "painters/picture_button_painter.h"
 
 #include <cstdio>
 
-#include "game/app_paths.h"
+#include "base/app_paths.h"
+#include "platform/image_loader.h"
 
-namespace qs::platform {
+namespace qs::painters {
 
-const Canvas* PictureStore::Get(const std::string& data_path) {
+using platform::Rect;
+using platform::Rgb;
+
+const platform::Canvas* PictureStore::Get(const std::string& data_path) {
   auto it = pictures_.find(data_path);
   if (it == pictures_.end()) {
-    ImageLoadResult loaded = LoadImageFile(DataPath(app_dir_, data_path));
-    std::optional<Canvas> picture;
+    ImageLoadResult loaded = platform::LoadImageFile(DataPath(app_dir_, data_path));
+    std::optional<platform::Canvas> picture;
     if (loaded.image) {
       picture.emplace(*loaded.image);
     } else {
@@ -33,8 +37,8 @@ const std::string& PictureFor(const controls::TWispButton& b, controls::ShownPic
 }
 
 // A raised panel for a button without its picture.
-Canvas PlainPanel(int width, int height, bool pressed) {
-  Canvas c(width, height);
+platform::Canvas PlainPanel(int width, int height, bool pressed) {
+  platform::Canvas c(width, height);
   c.Fill(Rgb{96, 96, 96});
   const Rgb light{160, 160, 160}, dark{48, 48, 48};
   c.FillRect(Rect{0, 0, width, 1}, pressed ? dark : light);
@@ -46,26 +50,26 @@ Canvas PlainPanel(int width, int height, bool pressed) {
 
 }  // namespace
 
-Canvas PictureButtonPainter::Compose(const controls::TWispButton& b, controls::ShownPicture shown) {
-  const Canvas* source = pictures_.Get(PictureFor(b, shown));
-  Canvas picture = source ? *source : PlainPanel(b.Width, b.Height, shown == controls::ShownPicture::Press);
+platform::Canvas PictureButtonPainter::Compose(const controls::TWispButton& b, controls::ShownPicture shown) {
+  const platform::Canvas* source = pictures_.Get(PictureFor(b, shown));
+  platform::Canvas picture = source ? *source : PlainPanel(b.Width, b.Height, shown == controls::ShownPicture::Press);
   const controls::TColor colour = b.Font()->Color;
   picture.DrawText(caption_font_, b.Text, b.CaptionX(), b.CaptionY(shown), Rgb{colour.r, colour.g, colour.b});
   if (b.Stretch && (picture.Width() != b.Width || picture.Height() != b.Height)) {
-    Canvas stretched(b.Width, b.Height);
+    platform::Canvas stretched(b.Width, b.Height);
     stretched.CopyStretched(picture, Rect{0, 0, b.Width, b.Height});
     return stretched;
   }
   return picture;
 }
 
-void PictureButtonPainter::Paint(controls::TWispButton& b, Canvas& target) {
+void PictureButtonPainter::Paint(controls::TWispButton& b, platform::Canvas& target) {
   b.Paint();
   if (!b.Visible) return;
-  Canvas picture = Compose(b, b.Shown());
+  platform::Canvas picture = Compose(b, b.Shown());
   // The picture control shows only what fits in its own rectangle.
   // Where the picture does not reach, or is see-through, the window shows.
-  Canvas clipped(b.Width, b.Height);
+  platform::Canvas clipped(b.Width, b.Height);
   clipped.Copy(target, -b.Left, -b.Top);
   if (b.Transparent) {
     clipped.CopyKeyed(picture, 0, 0, picture.PixelAt(0, picture.Height() - 1));
@@ -75,4 +79,4 @@ void PictureButtonPainter::Paint(controls::TWispButton& b, Canvas& target) {
   target.Copy(clipped, b.Left, b.Top);
 }
 
-}  // namespace qs::platform
+}  // namespace qs::painters

@@ -1,10 +1,10 @@
 // GLSL compile and link.
-#include "scene/gl/shader_program.h"
+#include "glkit/shader_program.h"
 
 #include <stdexcept>
 #include <vector>
 
-namespace qs::scene::gl {
+namespace qs::glkit {
 
 namespace {
 
@@ -45,4 +45,4 @@ ShaderProgram::ShaderProgram(const std::string& vertex_source, const std::string
   throw std::runtime_error(std::string("The shaders do not link: ") + log.data());
 }
 
-}  // namespace qs::scene::gl
+}  // namespace qs::glkit

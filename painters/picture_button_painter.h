@@ -13,35 +13,35 @@
 #include "platform/canvas.h"
 #include "platform/text_font.h"
 
-namespace qs::platform {
+namespace qs::painters {
 
 // Pictures by data path (AppDir + "\MDL\ui\..."), each read once.
 class PictureStore {
  public:
   explicit PictureStore(std::string app_dir) : app_dir_(std::move(app_dir)) {}
   // The picture, or nullptr when the file cannot be read (told once on standard error).
-  const Canvas* Get(const std::string& data_path);
+  const platform::Canvas* Get(const std::string& data_path);
 
  private:
   std::string app_dir_;
-  std::map<std::string, std::optional<Canvas>> pictures_;
+  std::map<std::string, std::optional<platform::Canvas>> pictures_;
 };
 
 class PictureButtonPainter {
  public:
   static constexpr int kCaptionPixelHeight = 11;
 
-  PictureButtonPainter(PictureStore& pictures, const TextFont& caption_font)
+  PictureButtonPainter(PictureStore& pictures, const platform::TextFont& caption_font)
       : pictures_(pictures), caption_font_(caption_font) {}
 
   // The picture the button shows now, caption included, at the button's size.
-  Canvas Compose(const controls::TWispButton& button, controls::ShownPicture shown);
+  platform::Canvas Compose(const controls::TWispButton& button, controls::ShownPicture shown);
   // Runs the button's paint step and draws it onto `target` at its place.
-  void Paint(controls::TWispButton& button, Canvas& target);
+  void Paint(controls::TWispButton& button, platform::Canvas& target);
 
  private:
   PictureStore& pictures_;
-  const TextFont& caption_font_;
+  const platform::TextFont& caption_font_;
 };
 
-}  // namespace qs::platform
+}  // namespace qs::painters

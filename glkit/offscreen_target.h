@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "scene/gl/gl_handles.h"
+#include "glkit/gl_handles.h"
 
-namespace qs::scene::gl {
+namespace qs::glkit {
 
 class OffscreenTarget {
  public:
@@ -34,4 +34,4 @@ class OffscreenTarget {
 // Reads the currently bound read buffer, rows from the top.
 std::vector<uint8_t> ReadCurrentPixels(int width, int height);
 
-}  // namespace qs::scene::gl
+}  // namespace qs::glkit

@@ -1,10 +1,10 @@
 // Offscreen framebuffer and pixel read-back.
-#include "scene/gl/offscreen_target.h"
+#include "glkit/offscreen_target.h"
 
 #include <cstring>
 #include <stdexcept>
 
-namespace qs::scene::gl {
+namespace qs::glkit {
 
 OffscreenTarget::OffscreenTarget(int width, int height)
     : width_(width),
@@ -55,4 +55,4 @@ std::vector<uint8_t> ReadCurrentPixels(int width, int height) {
   return top_down;
 }
 
-}  // namespace qs::scene::gl
+}  // namespace qs::glkit

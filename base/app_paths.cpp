@@ -1,5 +1,5 @@
 // Resolving the game's backslash data paths on a case-sensitive file system.
-#include "game/app_paths.h"
+#include "base/app_paths.h"
 
 #include <unistd.h>
 

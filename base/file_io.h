@@ -1,0 +1,32 @@
+// Outcome of a file operation, the system's reason for a failure, and the two ways
+// the game writes files: replacing one whole, and appending to one that exists.
+#pragma once
+
+#include <string>
+
+namespace qs {
+
+// Outcome of a file operation: empty message means success.
+struct FileResult {
+  std::string message;  // the reason, e.g. "File not found"; empty on success
+  std::string path;     // the file it concerns, when there is one
+  bool ok() const { return message.empty(); }
+  explicit operator bool() const { return ok(); }
+  // "reason" or "reason: path", for an error box.
+  std::string Describe() const { return path.empty() ? message : message + "\n" + path; }
+  static FileResult Error(std::string text, std::string file = {}) {
+    return FileResult{std::move(text), std::move(file)};
+  }
+};
+
+// The system's text for an errno value, with "File not found" for a missing file.
+std::string SystemErrorText(int error_number);
+
+// Writes `bytes` to `path` through a temporary file in the same folder, so a failed
+// write never leaves a half-written file behind.
+FileResult WriteFileAtomically(const std::string& path, const std::string& bytes);
+
+// Appends `bytes` to the end of an existing file.
+FileResult AppendToExistingFile(const std::string& path, const std::string& bytes);
+
+}  // namespace qs

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Checks that each folder of the program includes only its own headers and those of
+# the layers under it. Prints every breach as FILE:LINE and exits 1 when there is one.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# Folder: the folders its files may include from (besides itself). A nested folder
+# is a layer of its own: "scene" does not allow "scene/gl".
+declare -A ALLOWED=(
+  [base]=""
+  [glkit]=""
+  [audio]="base"
+  [game]="base audio"
+  [scene]="base audio game"
+  [editor]="base audio game scene"
+  [controls]="base"
+  [solver]="base game"
+  [shell]="base audio game scene editor controls"
+  [platform]="base glkit"
+  [scene/gl]="base glkit scene"
+  [painters]="base controls platform"
+  [audio/sdl]="base audio platform"
+  [shell/app]="base audio audio/sdl game scene scene/gl editor controls shell platform painters glkit"
+)
+
+# The rules still reach into the scene; this goes once they talk to it through their
+# own interface. Set QS_STRICT_GAME=1 to check it already.
+if [ -z "${QS_STRICT_GAME:-}" ] && grep -rqs '#include "scene/' game/; then
+  ALLOWED[game]+=" scene"
+fi
+
+# The folder a header path like "scene/gl/mesh.h" belongs to.
+folder_of() {
+  local dir=${1%/*}
+  [ "$dir" = "$1" ] && dir=""
+  echo "$dir"
+}
+
+failures=0
+for layer in "${!ALLOWED[@]}"; do
+  [ -d "$layer" ] || continue
+  allowed=" $layer ${ALLOWED[$layer]} "
+  while IFS= read -r hit; do
+    file=${hit%%:*}; rest=${hit#*:}; line=${rest%%:*}
+    header=$(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' <<<"${rest#*:}")
+    [ -n "$header" ] || continue
+    target=$(folder_of "$header")
+    # A header beside the file, named without its folder.
+    [ -z "$target" ] && [ -f "$layer/$header" ] && continue
+    if [[ "$allowed" != *" $target "* ]]; then
+      echo "$file:$line: $layer/ may not include \"$header\""
+      failures=$((failures + 1))
+    fi
+  done < <(find "$layer" -maxdepth 1 -type f \( -name '*.h' -o -name '*.cpp' \) -print0 \
+             | xargs -0 -r grep -Hn '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' || true)
+done
+
+# System libraries of the display side stay out of the headless layers.
+for layer in base audio game scene editor controls solver shell; do
+  [ -d "$layer" ] || continue
+  while IFS= read -r hit; do
+    echo "${hit%%:*}:$(cut -d: -f2 <<<"$hit"): $layer/ is headless and may not include $(grep -o '<[^>]*>' <<<"$hit")"
+    failures=$((failures + 1))
+  done < <(find "$layer" -maxdepth 1 -type f \( -name '*.h' -o -name '*.cpp' \) -print0 \
+             | xargs -0 -r grep -HnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<(SDL|GL/|epoxy/|gtk/|fontconfig/)' || true)
+done
+
+if [ "$failures" -ne 0 ]; then
+  echo "check_includes: $failures include(s) break the layer rules" >&2
+  exit 1
+fi
+echo "check_includes: every include follows the layer rules"
