@@ -173,6 +173,10 @@ class Search {
         const int key_worker = KeyWorker(boxes, box);
         const uint64_t child_box_hash = box_hash ^ keys.Box(box) ^ keys.Box(to);
         const uint64_t hash = child_box_hash ^ keys.Worker(key_worker);
+        const bool cheap = limits_.prunings.cheap_bound;
+        // The cheap bound needs no memory beyond the distance table: try it first.
+        const int cheap_bound = cheap ? CheapLowerBound(distances_, boxes) : 0;
+        if (cheap_bound >= kNoMatching || pushes + cheap_bound > push_limit_) continue;
         const uint32_t found = table_.Find(nodes_, hash, boxes, static_cast<uint8_t>(key_worker));
         if (found != StateTable::kAbsent) {
           SearchNode& old = nodes_[found];
@@ -189,9 +193,10 @@ class Search {
           Open(found);
           continue;
         }
-        // The moves search prunes by the bound, so it needs the matching at once.
-        const bool cheap = limits_.prunings.cheap_bound && !ExactWorker();
-        const int bound = cheap ? CheapLowerBound(distances_, boxes) : ExactBound(boxes, child_box_hash);
+        // The moves search prunes by the bound, so it needs the matching at once; the
+        // push search stores the cheap bound and works out the matching later.
+        const bool lazy = cheap && !ExactWorker();
+        const int bound = lazy ? cheap_bound : ExactBound(boxes, child_box_hash);
         if (bound >= kNoMatching || pushes + bound > push_limit_) continue;
         SearchNode child;
         child.boxes = boxes;
@@ -202,7 +207,7 @@ class Search {
         child.worker = static_cast<uint8_t>(box);
         child.key_worker = static_cast<uint8_t>(key_worker);
         child.bound = static_cast<uint16_t>(bound);
-        child.bound_exact = !cheap;
+        child.bound_exact = !lazy;
         AddNode(child);
       }
     });
