@@ -28,7 +28,7 @@ enum class MouseButton { Left, Right, Middle };
 // What a press on the main window's own surface asks of the window manager.
 enum class SurfacePressAction { None, Minimize, StartDrag };
 
-class TForm1 : private NavigationHost, private audio::EffectPlayer {
+class TForm1 : private RulesHost, private audio::EffectPlayer {
  public:
   static constexpr int kClientWidth = 559;
   static constexpr int kClientHeight = 499;
@@ -41,6 +41,8 @@ class TForm1 : private NavigationHost, private audio::EffectPlayer {
 
   GameState& State() { return state_; }
   scene::GameScene& Scene() { return *scene_; }
+  // The board in hand, as the rules see it and as the scene draws it.
+  scene::BoardScene& Board() { return scene_->Board(); }
   GameSettings Settings;  // the options' in-memory home until the options dialog exists
 
   // Window placement.
@@ -100,6 +102,8 @@ class TForm1 : private NavigationHost, private audio::EffectPlayer {
   std::function<void(int song)> StoreSong;
   // Told the level number each time a level of the set is being loaded (for the log).
   std::function<void(const std::string& caption)> OnLevelCaption;
+  // Told each new Caption; the real window takes its title from it.
+  std::function<void(const std::string& caption)> OnCaption;
 
   // The 3D view's mouse.
   void GLSceneViewer1MouseDown(MouseButton button, scene::ShiftState shift, int x, int y);
@@ -120,7 +124,11 @@ class TForm1 : private NavigationHost, private audio::EffectPlayer {
   void ShowModalDialog(TDialog& dialog);
   void RequireFile(const char* relative);
 
-  // NavigationHost
+  // RulesHost
+  void SetCaption(const std::string& caption) override {
+    Caption = caption;
+    if (OnCaption) OnCaption(caption);
+  }
   void DisableEditorButtons() override;
   void SetLevelCaption(const std::string& caption) override {
     labLevel.Caption = caption;
