@@ -45,7 +45,9 @@ FileResult WriteKeys(const std::string& path, const std::vector<std::pair<const 
 std::optional<int> ReadInteger(const CSimpleIniA& ini, const char* key) {
   const char* value = ini.GetValue(kSettingsSection, key, nullptr);
   if (value == nullptr) return std::nullopt;
-  return ParseIniInteger(value);
+  // A value may be followed by a "; comment".
+  std::string_view text(value);
+  return ParseIniInteger(text.substr(0, text.find(';')));
 }
 
 int ListIndex(std::optional<int> value, int fallback, int items) {
