@@ -76,8 +76,10 @@ TEST_F(OptionsTest, EveryControlInItsPlaceWithItsText) {
   for (const Expect& e : places) {
     EXPECT_EQ(e.c->Left, e.left) << e.c->Name;
     EXPECT_EQ(e.c->Top, e.top) << e.c->Name;
-    if (e.width >= 0) EXPECT_EQ(e.c->Width, e.width) << e.c->Name;
-    if (e.height >= 0) EXPECT_EQ(e.c->Height, e.height) << e.c->Name;
+    if (e.width >= 0) {
+      EXPECT_EQ(e.c->Width, e.width) << e.c->Name;
+      EXPECT_EQ(e.c->Height, e.height) << e.c->Name;
+    }
   }
   EXPECT_EQ(opt().Controls().size(), std::size(places));
   EXPECT_EQ(opt().Caption, "Options");
@@ -324,6 +326,22 @@ TEST_F(OptionsTest, AFileThatCannotBeWrittenIsReportedAndStaysWhole) {
   fs::permissions(data_dir, fs::perms::owner_write, fs::perm_options::add);
   ASSERT_EQ(services.errors.size(), 1u);
   EXPECT_EQ(ReadIni(), before);
+}
+
+TEST_F(OptionsTest, AFileThatCannotBeReplacedIsReportedAndLeftAsItWas) {
+  // Something else by that name (a folder here, so that even root cannot replace it).
+  fs::create_directories(data_dir / "qst.ini");
+  std::ofstream(data_dir / "qst.ini" / "inside") << "kept";
+  OpenOptions([&](TFormOpt& o) {
+    Click(o.elbtClose);
+    EXPECT_TRUE(o.Visible);
+  });
+  ASSERT_EQ(services.errors.size(), 1u);
+  EXPECT_NE(services.errors[0].find("qst.ini"), std::string::npos) << services.errors[0];
+  std::ifstream in(data_dir / "qst.ini" / "inside");
+  std::string text;
+  in >> text;
+  EXPECT_EQ(text, "kept");
 }
 
 class FakeVolumes : public shell::VolumeControl {
