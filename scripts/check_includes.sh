@@ -23,12 +23,6 @@ declare -A ALLOWED=(
   [shell/app]="base audio audio/sdl game scene scene/gl editor controls shell platform painters glkit"
 )
 
-# The rules still reach into the scene; this goes once they talk to it through their
-# own interface. Set QS_STRICT_GAME=1 to check it already.
-if [ -z "${QS_STRICT_GAME:-}" ] && grep -rqs '#include "scene/' game/; then
-  ALLOWED[game]+=" scene"
-fi
-
 # The folder a header path like "scene/gl/mesh.h" belongs to.
 folder_of() {
   local dir=${1%/*}
