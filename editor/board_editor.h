@@ -1,0 +1,48 @@
+// The editor's board: every cell gets a hidden wall cube, ten pool boxes wait hidden,
+// and clicks on tiles and cubes edit Matrix and show or hide those objects.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "editor/editor_state.h"
+#include "game/game_state.h"
+#include "game/level_file.h"
+#include "scene/game_scene.h"
+
+namespace qs::editor {
+
+// Object tags of the editor board.
+constexpr int kTagPlainTile = 0;
+constexpr int kTagPlaceTile = 3;
+constexpr int kTagScenery = 100;
+constexpr int kTagWallShown = 2;
+constexpr int kTagWallHidden = 3;
+constexpr int kTagBoxInUse = 4;
+constexpr int kTagBoxFree = 5;
+
+// Creates the 100 hidden wall cubes (one per cell, Box1..Box100) and the ten hidden
+// pool boxes, filling Walls and Boxes.
+void LoadExtraWalls(GameState& state, scene::GameScene& scene);
+
+// Creates the 100 floor tiles (places glowing red, Tag 3) and shows the board held in
+// Matrix: walls, boxes from the pool in reading order, and the worker (the waste
+// model when it stands on a place). Codes 2 and 6 become 0 and 3. A board with more
+// boxes than the pool holds is refused before anything is built.
+FileResult LoadEditIdentities(GameState& state, scene::GameScene& scene);
+
+// The cell (row, column) of a tile named like "k10" or "a1"; nothing for other names.
+std::optional<std::pair<int, int>> TransformCoords(const std::string& name);
+
+// Index in Walls of the last entry for this cell, or 0 with the caption "Not Found!".
+int FindWall(GameState& state, int column, int row);
+
+// Index in Boxes of the first pool box not in use, or 0.
+int AvaliableBox(const GameState& state);
+
+// One left click of the editor on `picked` (the object under the pointer, or null).
+void EditClick(GameState& state, scene::GameScene& scene, EditorState& editor, EditorTool tool,
+               scene::TGLBaseSceneObject* picked);
+
+}  // namespace qs::editor
