@@ -27,11 +27,11 @@ void FreeBoard(GameState& state) {
   state.UndoTop = 0;
 }
 
-// Builds a checked board as the editor board.
-void OpenInEditor(EditorContext ctx, const BoardMatrix& board, MapButtons buttons) {
+// Builds a checked board as the editor board. Continue keeps PlaySource.
+void OpenInEditor(EditorContext ctx, const BoardMatrix& board, MapButtons buttons, bool editor_source = true) {
   GameState& s = ctx.state;
   ctx.host.Triggers(true);
-  s.PlaySource = psEditor;
+  if (editor_source) s.PlaySource = psEditor;
   FreeBoard(s);
   s.GameMode = gmEditor;
   s.BoxCount = 0;
@@ -101,7 +101,7 @@ void PlayEdit(EditorContext ctx) {
 void ContinueEditing(EditorContext ctx) {
   BoardMatrix board;
   if (!ReadMap(ctx, ctx.editor.MapFileName, board)) return;
-  OpenInEditor(ctx, board, kEditing);
+  OpenInEditor(ctx, board, kEditing, false);
 }
 
 void LoadMap(EditorContext ctx, const std::string& chosen) {
