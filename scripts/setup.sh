@@ -10,6 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libjpeg-dev libpng-dev
   libfontconfig-dev fonts-dejavu-core
+  libgtk-3-dev
   fluidsynth timgm6mb-soundfont
   libgl1-mesa-dri
   xvfb openbox xdotool x11-utils imagemagick
