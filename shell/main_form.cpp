@@ -143,6 +143,9 @@ std::vector<controls::TLabel*> TForm1::Labels() { return {&labLevel, &labWall, &
 
 void TForm1::CreateDialogs() {
   FormMess = std::make_unique<TFormMess>(*this);
+  FormOpt = std::make_unique<TFormOpt>(*this);
+  FormOpt->ReadPanelPixel = ReadPanelPixel;
+  FormOpt->FormCreate();
   FormGoto = std::make_unique<TFormGoto>(*this);
   FormGoto->FormCreate();
 }
@@ -194,13 +197,29 @@ void TForm1::FormCreate() {
   }
 }
 
-void TForm1::FormActivate() {
+GameSettings TForm1::Options() const {
+  if (FormOpt) return FormOpt->Current();
+  GameSettings defaults;
+  defaults.Song = SongIndex;
+  return defaults;
+}
+
+void TForm1::ApplySceneSettings() {
+  const GameSettings settings = Options();
   scene::SceneOptions options;
-  options.speed_index = Settings.Speed;
-  options.performance_index = Settings.Performance;
-  options.show_move_counter = Settings.CalcMoves;
-  options.skin_index = (Settings.Skin >= 0 && Settings.Skin <= 3) ? Settings.Skin : -1;
+  options.speed_index = settings.Speed;
+  options.performance_index = settings.Performance;
+  options.show_move_counter = settings.CalcMoves;
+  options.skin_index = (settings.Skin >= 0 && settings.Skin <= 3) ? settings.Skin : -1;
   scene::ApplySceneOptions(state_, *scene_, options);
+}
+
+void TForm1::FormActivate() {
+  ApplySceneSettings();
+  if (FormOpt && FormOpt->Volumes != nullptr) {
+    FormOpt->Volumes->SetMidiFromBar(FormOpt->ProgressBar1.Position);
+    FormOpt->Volumes->SetWaveFromBar(FormOpt->ProgressBar2.Position);
+  }
 }
 
 void TForm1::FormClose() { HighlightColor = SavedHighlightColor; }
@@ -320,10 +339,11 @@ void TForm1::SetMapButtons(const editor::MapButtons& buttons) {
 void TForm1::fbOptionsClick() {
   scene_->GLTimeEventsMGR1.Enabled = false;
   scene_->HUDText1->ModulateColor = scene::Color(1, 1, 1, 0);
+  if (FormOpt) ShowModalDialog(*FormOpt);
 }
 
 void TForm1::fbExitClick() {
-  if (StoreSong) StoreSong(Settings.Song + 1);
+  if (StoreSong) StoreSong(SongIndex + 1);
   services_.CloseMainWindow();
 }
 
@@ -380,7 +400,7 @@ void TForm1::DisableEditorButtons() {
 int TForm1::DrawVictorySound() { return std::uniform_int_distribution<int>(1, 3)(random_); }
 
 void TForm1::PlayEffect(audio::SoundEffect effect) {
-  if (Settings.EnableSound) services_.PlayEffect(effect);
+  if (FormOpt && FormOpt->bcbEnableSounds.Checked()) services_.PlayEffect(effect);
 }
 
 }  // namespace qs::shell

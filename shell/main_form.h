@@ -22,6 +22,7 @@
 #include "shell/game_settings.h"
 #include "shell/goto_form.h"
 #include "shell/message_form.h"
+#include "shell/options_form.h"
 #include "shell/window_services.h"
 
 namespace qs::shell {
@@ -44,7 +45,11 @@ class TForm1 : private NavigationHost, private audio::EffectPlayer, private edit
 
   GameState& State() { return state_; }
   scene::GameScene& Scene() { return *scene_; }
-  GameSettings Settings;  // the options' in-memory home until the options dialog exists
+  // The settings as the options dialog's controls hold them (defaults before it exists).
+  GameSettings Options() const;
+  // Position of the song in the music folder, read from the settings file.
+  int SongIndex = 0;
+  WindowServices& Services() { return services_; }
 
   // Window placement.
   int Left = 0, Top = 0;
@@ -69,8 +74,13 @@ class TForm1 : private NavigationHost, private audio::EffectPlayer, private edit
 
   // The dialogs, created after the main window.
   std::unique_ptr<TFormMess> FormMess;
+  std::unique_ptr<TFormOpt> FormOpt;
   std::unique_ptr<TFormGoto> FormGoto;
+  // How the options dialog reads its background picture; set before CreateDialogs.
+  PanelPixelReader ReadPanelPixel;
   void CreateDialogs();
+  // Walking speed, floor detail, move counter and skin from the options' controls.
+  void ApplySceneSettings();
 
   // Window events.
   void FormCreate();

@@ -233,9 +233,7 @@ int RunQuarrystep(const std::string& app_dir) {
     std::optional<GotoWindow> go_to;
     message.emplace(kit, *form.FormMess, main);
     go_to.emplace(kit, *form.FormGoto, main, form.HighlightColor);
-    // The options hold the settings in memory; they are read as the dialogs are created.
     const std::string settings_path = DataPath(app_dir, kSettingsFile);
-    form.Settings = ReadSettings(settings_path);
     form.StoreSong = [&services, settings_path](int song) {
       if (FileResult written = WriteSong(settings_path, song); !written) services.ShowErrorBox(written.Describe());
     };

@@ -120,7 +120,7 @@ TEST_F(PlayTest, AWalkTakesTheSameNumberOfFramesAtEverySpeed) {
   const struct { int speed; int frames; } cases[] = {{0, 21}, {1, 11}, {2, 6}, {3, 4}};
   int key = vkRight;
   for (const auto& c : cases) {
-    form->Settings.Speed = c.speed;
+    form->FormOpt->cbSpeed.SetItemIndex(c.speed);
     form->FormActivate();
     EXPECT_EQ(PressAndSettle(key), c.frames) << "speed " << c.speed;
     key = key == vkRight ? vkLeft : vkRight;
