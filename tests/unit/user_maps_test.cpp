@@ -257,7 +257,9 @@ TEST_F(UserMapsTest, BadMapsAreRefusedWithAMessageInBothModesAndChangeNothing) {
       EXPECT_TRUE(state().BoardBuilt);
       EXPECT_EQ(state().GameMode, editing ? gmEditor : gmPlay);
       EXPECT_TRUE(form->Editor.MapFileName.empty());
-      if (!before.empty()) EXPECT_EQ(ReadAll(data_dir / c.file), before);
+      if (!before.empty()) {
+        EXPECT_EQ(ReadAll(data_dir / c.file), before);
+      }
     }
   }
   // The board in hand still plays: level 1 is won by one push.
