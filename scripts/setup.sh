@@ -12,6 +12,7 @@ PACKAGES=(
   libfontconfig-dev fonts-dejavu-core
   libgtk-3-dev
   fluidsynth timgm6mb-soundfont
+  flite1-dev libmp3lame-dev sox libsox-fmt-mp3 pocketsphinx pocketsphinx-en-us
   libgl1-mesa-dri
   xvfb openbox xdotool x11-utils imagemagick
 )
