@@ -8,7 +8,8 @@
 #include "editor/user_maps.h"
 #include "game/app_paths.h"
 #include "game/board_objects.h"
-#include "scene/board_builder.h"
+#include "scene/board_scene.h"
+#include "game/board_builder.h"
 #include "scene/room.h"
 
 namespace qs::editor {
@@ -19,8 +20,8 @@ constexpr MapButtons kEditing{Switch::On, Switch::On, Switch::Off, Switch::Keep}
 constexpr MapButtons kPlayingMap{Switch::Off, Switch::Off, Switch::On, Switch::Keep};
 
 // Frees the board in hand; nothing of it may go on moving or win afterwards.
-void FreeBoard(GameState& state) {
-  FreeMap(state);
+void FreeBoard(GameState& state, BoardView& view) {
+  FreeMap(state, view);
   state.Walking = false;
   state.BoxMoving = false;
   state.VictoryPending = false;
@@ -30,35 +31,37 @@ void FreeBoard(GameState& state) {
 // Builds a checked board as the editor board. Continue keeps PlaySource.
 void OpenInEditor(EditorContext ctx, const BoardMatrix& board, MapButtons buttons, bool editor_source = true) {
   GameState& s = ctx.state;
-  ctx.host.Triggers(true);
+  ctx.rules.Triggers(true);
   if (editor_source) s.PlaySource = psEditor;
-  FreeBoard(s);
+  FreeBoard(s, ctx.scene.Board());
   s.GameMode = gmEditor;
   s.BoxCount = 0;
   s.WallCount = 0;
   s.PushedBox = 0;
   ctx.editor.PlaceCount = 0;
   s.Matrix = board;
-  LoadExtraWalls(s, ctx.scene);
-  if (FileResult built = LoadEditIdentities(s, ctx.scene); !built) ctx.host.ReportError(built.Describe());
+  LoadExtraWalls(s, ctx.scene.Board());
+  if (FileResult built = LoadEditIdentities(s, ctx.scene.Board(), ctx.rules); !built) {
+    ctx.rules.ReportError(built.Describe());
+  }
   ctx.host.SetMapButtons(buttons);
 }
 
 // Builds a checked board as a play board.
 void OpenForPlay(EditorContext ctx, const BoardMatrix& board, int32_t play_source) {
   GameState& s = ctx.state;
-  ctx.host.Triggers(false);
+  ctx.rules.Triggers(false);
   s.PlaySource = play_source;
-  FreeBoard(s);
+  FreeBoard(s, ctx.scene.Board());
   s.GameMode = gmPlay;
   s.BoxCount = 0;
   s.Matrix = board;
-  if (FileResult built = scene::LoadIdentities(s, ctx.scene); !built) ctx.host.ReportError(built.Describe());
+  if (FileResult built = LoadIdentities(s, ctx.scene.Board()); !built) ctx.rules.ReportError(built.Describe());
 }
 
 bool ReadMap(EditorContext ctx, const std::string& path, BoardMatrix& board) {
   if (FileResult read = ReadBoardFile(path, board); !read) {
-    ctx.host.ReportError(read.Describe());
+    ctx.rules.ReportError(read.Describe());
     return false;
   }
   return true;
@@ -71,7 +74,7 @@ void EnterEditor(EditorContext ctx) {
   BoardMatrix board;
   // The base board may leave the worker to the player.
   if (FileResult read = ReadBoardFile(DataPath(ctx.state.AppDir, "\\editor.dat"), board, false); !read) {
-    ctx.host.ReportError(read.Describe());
+    ctx.rules.ReportError(read.Describe());
     return;
   }
   OpenInEditor(ctx, board, MapButtons{Switch::On, Switch::On, Switch::Off, Switch::On});
@@ -80,7 +83,7 @@ void EnterEditor(EditorContext ctx) {
 void SaveMap(EditorContext ctx, const std::string& chosen) {
   const std::string name = MapFileNameFor(chosen);
   if (FileResult saved = SaveUserMap(name, ctx.state.Matrix, ctx.state.WorkerRow, ctx.state.WorkerCol); !saved) {
-    ctx.host.ReportError("The map could not be saved: " + saved.Describe());
+    ctx.rules.ReportError("The map could not be saved: " + saved.Describe());
     return;
   }
   ctx.editor.MapFileName = name;
@@ -126,7 +129,7 @@ void AppendToLevelSet(EditorContext ctx) {
   const GameState& s = ctx.state;
   const FileResult appended =
       AppendLevelLine(DataPath(s.AppDir, "\\origin.dat"), WithWorkerMarked(s.Matrix, s.WorkerRow, s.WorkerCol));
-  if (!appended) ctx.host.ReportError("The level could not be appended: " + appended.Describe());
+  if (!appended) ctx.rules.ReportError("The level could not be appended: " + appended.Describe());
 }
 
 bool RotateLevelSet(EditorContext ctx) {
@@ -135,11 +138,11 @@ bool RotateLevelSet(EditorContext ctx) {
   const FileResult written =
       TransposeLevelSet(DataPath(s.AppDir, "\\origin.dat"), DataPath(s.AppDir, "\\origin2.dat"), &last);
   if (!written) {
-    ctx.host.ReportError("The level set could not be rotated: " + written.Describe());
+    ctx.rules.ReportError("The level set could not be rotated: " + written.Describe());
     return false;
   }
   s.CurrentLevel = kLevelCount;
-  FreeBoard(s);
+  FreeBoard(s, ctx.scene.Board());
   s.GameMode = gmPlay;
   s.BoxCount = 0;
   s.Matrix = last;

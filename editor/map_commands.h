@@ -9,6 +9,7 @@
 
 #include "editor/editor_state.h"
 #include "game/game_state.h"
+#include "game/rules_host.h"
 #include "scene/game_scene.h"
 
 namespace qs::editor {
@@ -23,23 +24,21 @@ struct MapButtons {
   Switch load = Switch::Keep;
 };
 
-// What the commands need from the main window around them.
+// What the commands need from the main window beyond what the rules need (the tool
+// column, the error box and the caption come through RulesHost).
 class EditorHost {
  public:
   virtual ~EditorHost() = default;
-  // Shows (true) or hides (false) the editor's tool column.
-  virtual void Triggers(bool show) = 0;
   virtual void SetMapButtons(const MapButtons& buttons) = 0;
   // The game's message dialog.
   virtual void ShowPMessage(const std::string& text) = 0;
-  // The error box.
-  virtual void ReportError(const std::string& text) = 0;
 };
 
 struct EditorContext {
   GameState& state;
   scene::GameScene& scene;
   EditorState& editor;
+  RulesHost& rules;
   EditorHost& host;
 };
 

@@ -32,7 +32,7 @@ enum class MouseButton { Left, Right, Middle };
 // What a press on the main window's own surface asks of the window manager.
 enum class SurfacePressAction { None, Minimize, StartDrag };
 
-class TForm1 : private NavigationHost, private audio::EffectPlayer, private editor::EditorHost {
+class TForm1 : private RulesHost, private audio::EffectPlayer, private editor::EditorHost {
  public:
   static constexpr int kClientWidth = 559;
   static constexpr int kClientHeight = 499;
@@ -45,6 +45,8 @@ class TForm1 : private NavigationHost, private audio::EffectPlayer, private edit
 
   GameState& State() { return state_; }
   scene::GameScene& Scene() { return *scene_; }
+  // The board in hand, as the rules see it and as the scene draws it.
+  scene::BoardScene& Board() { return scene_->Board(); }
   // The settings as the options dialog's controls hold them (defaults before it exists).
   GameSettings Options() const;
   // Position of the song in the music folder, read from the settings file.
@@ -113,6 +115,9 @@ class TForm1 : private NavigationHost, private audio::EffectPlayer, private edit
   void sbWorkerClick();
   void sbPlaceClick();
   editor::EditorTool SelectedTool() const;
+  // The editor's lookups of its pool.
+  int FindWall(int column, int row);
+  int AvaliableBox() const;
   void fbSaveMapClick();
   void fbPlayEditClick();
   void fbContinueClick();
@@ -127,6 +132,8 @@ class TForm1 : private NavigationHost, private audio::EffectPlayer, private edit
   std::function<void(int song)> StoreSong;
   // Told the level number each time a level of the set is being loaded (for the log).
   std::function<void(const std::string& caption)> OnLevelCaption;
+  // Told each new Caption; the real window takes its title from it.
+  std::function<void(const std::string& caption)> OnCaption;
 
   // The 3D view's mouse.
   void GLSceneViewer1MouseDown(MouseButton button, scene::ShiftState shift, int x, int y);
@@ -146,14 +153,18 @@ class TForm1 : private NavigationHost, private audio::EffectPlayer, private edit
   void LayOutControls();
   void ShowModalDialog(TDialog& dialog);
   void SelectTool(controls::TWispButton& tool);
-  editor::EditorContext EditorCommands() { return {state_, *scene_, Editor, *this}; }
+  editor::EditorContext EditorCommands() { return {state_, *scene_, Editor, *this, *this}; }
   // Asks the player for a file through `dialog`; nothing when cancelled.
   std::optional<std::string> RunFileDialog(TFileDialog& dialog);
   // EditorHost
   void SetMapButtons(const editor::MapButtons& buttons) override;
   void RequireFile(const char* relative);
 
-  // NavigationHost
+  // RulesHost
+  void SetCaption(const std::string& caption) override {
+    Caption = caption;
+    if (OnCaption) OnCaption(caption);
+  }
   void DisableEditorButtons() override;
   void SetLevelCaption(const std::string& caption) override {
     labLevel.Caption = caption;

@@ -5,7 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "editor/board_editor.h"
-#include "scene/board_builder.h"
+#include "scene/board_scene.h"
 #include "tests/unit/main_form_fixture.h"
 
 namespace qs {
@@ -44,23 +44,24 @@ class EditorTest : public MainFormTest {
   }
   void ClickWall(int row, int col) { Click(row, col, 1.0f); }
   void ClickBox(int row, int col) { Click(row, col, 1.1f); }
-  scene::TPlane& Tile(int row, int col) { return *state().FloorTiles[(row - 1) * 10 + col]; }
-  scene::TCube& WallCube(int row, int col) { return *state().Walls[(row - 1) * 10 + col].Cube; }
+  scene::TPlane& Tile(int row, int col) { return *form->Board().FloorTile((row - 1) * 10 + col); }
+  scene::TCube& WallCube(int row, int col) { return *form->Board().WallCube((row - 1) * 10 + col); }
   int ShownWalls() {
     int n = 0;
-    for (int i = 1; i <= state().WallCount; ++i) n += state().Walls[i].Cube->Visible ? 1 : 0;
+    for (int i = 1; i <= state().WallCount; ++i) n += form->Board().WallCube(i)->Visible ? 1 : 0;
     return n;
   }
   int BoxesInUse() {
     int n = 0;
-    for (int i = 1; i <= state().BoxCount; ++i) n += state().Boxes[i].Cube->Visible ? 1 : 0;
+    for (int i = 1; i <= state().BoxCount; ++i) n += form->Board().BoxCube(i)->Visible ? 1 : 0;
     return n;
   }
   // The pool box standing on a cell, or null.
   scene::TCube* BoxAt(int row, int col) {
     for (int i = 1; i <= state().BoxCount; ++i) {
       const BoxRec& b = state().Boxes[i];
-      if (b.Cube->Visible && b.Row == row && b.Col == col) return b.Cube;
+      scene::TCube* cube = form->Board().BoxCube(i);
+      if (cube->Visible && b.Row == row && b.Col == col) return cube;
     }
     return nullptr;
   }
@@ -91,9 +92,10 @@ TEST_F(EditorTest, TheEditorButtonBuildsTheBaseBoardFromThePool) {
   EXPECT_EQ(BoxesInUse(), 0);
   for (int i = 1; i <= 100; ++i) {
     const WallRec& w = state().Walls[i];
-    EXPECT_EQ(w.Cube->Name, "Box" + std::to_string(i));
-    EXPECT_EQ(w.Cube->Tag, w.Cube->Visible ? 2 : 3);
-    EXPECT_EQ(w.Cube->Position, glm::vec3(w.Col - 5, 0.5f, w.Row - 5));
+    const scene::TCube* cube = form->Board().WallCube(i);
+    EXPECT_EQ(cube->Name, "Box" + std::to_string(i));
+    EXPECT_EQ(cube->Tag, cube->Visible ? 2 : 3);
+    EXPECT_EQ(cube->Position, glm::vec3(w.Col - 5, 0.5f, w.Row - 5));
   }
   EXPECT_EQ(state().WorkerRow, 5);
   EXPECT_EQ(state().WorkerCol, 5);
@@ -151,7 +153,7 @@ TEST_F(EditorTest, TheTenBoxesOfThePoolAndNoEleventh) {
   Click(3, 4);  // the eleventh
   EXPECT_EQ(state().Matrix(3, 4), ccFloor);
   EXPECT_EQ(BoxAt(3, 4), nullptr);
-  EXPECT_EQ(editor::AvaliableBox(state()), 0);
+  EXPECT_EQ(form->AvaliableBox(), 0);
   Click(5, 5);  // never on the worker
   EXPECT_EQ(state().Matrix(5, 5), ccFloor);
 
@@ -308,11 +310,11 @@ TEST(EditorLookups, TransformCoordsDecodesTileNames) {
 
 TEST_F(EditorTest, FindWallTakesTheLastMatchOrSaysNotFound) {
   form->fbEditMapClick();
-  EXPECT_EQ(editor::FindWall(state(), 10, 1), 10);
-  EXPECT_EQ(editor::FindWall(state(), 1, 10), 91);
-  EXPECT_EQ(state().Caption, "Quarrystep");
-  EXPECT_EQ(editor::FindWall(state(), 11, 1), 0);
-  EXPECT_EQ(state().Caption, "Not Found!");
+  EXPECT_EQ(form->FindWall(10, 1), 10);
+  EXPECT_EQ(form->FindWall(1, 10), 91);
+  EXPECT_EQ(form->Caption, "Quarrystep");
+  EXPECT_EQ(form->FindWall(11, 1), 0);
+  EXPECT_EQ(form->Caption, "Not Found!");
 }
 
 }  // namespace
