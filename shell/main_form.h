@@ -29,7 +29,7 @@ enum class MouseButton { Left, Right, Middle };
 // What a press on the main window's own surface asks of the window manager.
 enum class SurfacePressAction { None, Minimize, StartDrag };
 
-class TForm1 : private NavigationHost, private audio::EffectPlayer {
+class TForm1 : private RulesHost, private audio::EffectPlayer {
  public:
   static constexpr int kClientWidth = 559;
   static constexpr int kClientHeight = 499;
@@ -42,6 +42,8 @@ class TForm1 : private NavigationHost, private audio::EffectPlayer {
 
   GameState& State() { return state_; }
   scene::GameScene& Scene() { return *scene_; }
+  // The board in hand, as the rules see it and as the scene draws it.
+  scene::BoardScene& Board() { return scene_->Board(); }
   // The settings as the options dialog's controls hold them (defaults before it exists).
   GameSettings Options() const;
   // Position of the song in the music folder, read from the settings file.
@@ -110,6 +112,8 @@ class TForm1 : private NavigationHost, private audio::EffectPlayer {
   std::function<void(int song)> StoreSong;
   // Told the level number each time a level of the set is being loaded (for the log).
   std::function<void(const std::string& caption)> OnLevelCaption;
+  // Told each new Caption; the real window takes its title from it.
+  std::function<void(const std::string& caption)> OnCaption;
 
   // The 3D view's mouse.
   void GLSceneViewer1MouseDown(MouseButton button, scene::ShiftState shift, int x, int y);
@@ -130,7 +134,11 @@ class TForm1 : private NavigationHost, private audio::EffectPlayer {
   void ShowModalDialog(TDialog& dialog);
   void RequireFile(const char* relative);
 
-  // NavigationHost
+  // RulesHost
+  void SetCaption(const std::string& caption) override {
+    Caption = caption;
+    if (OnCaption) OnCaption(caption);
+  }
   void DisableEditorButtons() override;
   void SetLevelCaption(const std::string& caption) override {
     labLevel.Caption = caption;
