@@ -25,12 +25,17 @@ colour_distance() {
 ini_value() { sed -n "s/^$1 *= *//p" "$WORK/qst.ini" | head -1 | tr -d '\r'; }
 
 open_options() {
-  local before
+  local before attempt
   before=$(log_count '^dialog Options$')
-  click_at "$MAIN_WIN" 502 288
-  for _ in $(seq 1 50); do
-    [ "$(log_count '^dialog Options$')" -gt "$before" ] && break
-    sleep 0.1
+  # A click that only brings the window forward may be lost on a busy machine: try again
+  # (a click there while the dialog is open reaches nothing, the main window being blocked).
+  for attempt in 1 2 3; do
+    xdotool windowactivate --sync "$MAIN_WIN" 2>/dev/null || true
+    click_at "$MAIN_WIN" 502 288
+    for _ in $(seq 1 40); do
+      [ "$(log_count '^dialog Options$')" -gt "$before" ] && break 2
+      sleep 0.1
+    done
   done
   [ "$(log_count '^dialog Options$')" -gt "$before" ] || fail "Options did not open the dialog"
   OPT_WIN=$(wait_window '^Options$') || fail "the options window did not appear"
