@@ -206,10 +206,7 @@ void TForm1::ApplySceneSettings() {
 
 void TForm1::FormActivate() {
   ApplySceneSettings();
-  if (FormOpt && FormOpt->Volumes != nullptr) {
-    FormOpt->Volumes->SetMidiFromBar(FormOpt->ProgressBar1.Position);
-    FormOpt->Volumes->SetWaveFromBar(FormOpt->ProgressBar2.Position);
-  }
+  if (FormOpt && FormOpt->Volumes != nullptr) FormOpt->Volumes->ApplyVolumes();
 }
 
 void TForm1::FormClose() { HighlightColor = SavedHighlightColor; }
