@@ -59,6 +59,7 @@ bool DispatchEvent(const SDL_Event& event, const WindowRegistry& windows) {
       key.key = event.key.keysym.sym;
       key.shift = ShiftStateFrom(SDL_GetMouseState(nullptr, nullptr), event.key.keysym.mod);
       key.repeat = event.key.repeat != 0;
+      key.num_lock = (event.key.keysym.mod & KMOD_NUM) != 0;
       if (event.type == SDL_KEYDOWN) {
         w->OnKeyDown(key);
       } else {

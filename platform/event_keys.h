@@ -24,11 +24,16 @@ inline constexpr int kLeft = 37;
 inline constexpr int kUp = 38;
 inline constexpr int kRight = 39;
 inline constexpr int kDown = 40;
+inline constexpr int kInsert = 45;
 inline constexpr int kDelete = 46;
+inline constexpr int kNumpad0 = 96;  // to kNumpad0 + 9
+inline constexpr int kDecimal = 110;
 inline constexpr int kF1 = 112;
 }  // namespace vk
 
-// 0 for keys the game has no number for.
-int VirtualKeyFromSdl(SDL_Keycode key);
+// 0 for keys the game has no number for. With NumLock off the numpad's keys are the
+// arrows, Home, End, Page Up, Page Down, Insert and Delete, as on a PC keyboard; with
+// it on they are the numpad's digits and decimal point.
+int VirtualKeyFromSdl(SDL_Keycode key, bool num_lock = false);
 
 }  // namespace qs::platform

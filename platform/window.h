@@ -29,6 +29,7 @@ struct KeyPress {
   SDL_Keycode key = SDLK_UNKNOWN;
   ShiftState shift;
   bool repeat = false;  // produced by holding the key down
+  bool num_lock = false;  // NumLock on: the numpad types digits instead of moving
 };
 
 class Window {

@@ -171,8 +171,8 @@ void MainWindow::Render() {
 }
 
 void MainWindow::OnKeyDown(const platform::KeyPress& key) {
-  const int vk = platform::VirtualKeyFromSdl(key.key);
-  if (vk != 0) form_.FormKeyDown(vk);
+  // Every key reaches the form, also one it has no number for (0): any key hides the logo.
+  form_.FormKeyDown(platform::VirtualKeyFromSdl(key.key, key.num_lock));
 }
 
 void MainWindow::OnMouseDown(platform::MouseButton button, const platform::ShiftState& shift, int x, int y) {

@@ -273,6 +273,23 @@ TEST(Keys, ArrowsEnterAndLettersBecomeTheGamesKeyNumbers) {
   for (const auto& [key, vk] : table) EXPECT_EQ(platform::VirtualKeyFromSdl(key), vk) << SDL_GetKeyName(key);
 }
 
+TEST(Keys, NumpadMovesLikeTheArrowsWithNumLockOffAndTypesDigitsWithItOn) {
+  struct Case {
+    SDL_Keycode key;
+    int lock_off;
+    int lock_on;
+  };
+  const Case table[] = {
+      {SDLK_KP_4, 37, 100}, {SDLK_KP_8, 38, 104}, {SDLK_KP_6, 39, 102}, {SDLK_KP_2, 40, 98},
+      {SDLK_KP_7, 36, 103}, {SDLK_KP_1, 35, 97},  {SDLK_KP_9, 33, 105}, {SDLK_KP_3, 34, 99},
+      {SDLK_KP_0, 45, 96},  {SDLK_KP_PERIOD, 46, 110}, {SDLK_KP_5, 0, 101}, {SDLK_KP_ENTER, 13, 13},
+  };
+  for (const Case& c : table) {
+    EXPECT_EQ(platform::VirtualKeyFromSdl(c.key, false), c.lock_off) << SDL_GetKeyName(c.key) << " NumLock off";
+    EXPECT_EQ(platform::VirtualKeyFromSdl(c.key, true), c.lock_on) << SDL_GetKeyName(c.key) << " NumLock on";
+  }
+}
+
 TEST(Keys, ShiftStateCarriesButtonsAndModifiers) {
   const platform::ShiftState right_only = platform::ShiftStateFrom(SDL_BUTTON_RMASK, KMOD_NONE);
   EXPECT_TRUE(right_only.OnlyRightButton());
