@@ -31,17 +31,50 @@ FileResult WriteAll(int fd, const std::string& bytes, const std::string& path) {
   return {};
 }
 
+// The file a path finally names: a symbolic link is followed (also one whose target
+// does not exist yet), so writing replaces the target and keeps the link.
+std::string FollowLinks(const std::string& path) {
+  std::string current = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st {};
+    if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+    std::string target(static_cast<size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
+    const ssize_t n = ::readlink(current.c_str(), target.data(), target.size());
+    if (n < 0) return current;
+    target.resize(static_cast<size_t>(n));
+    if (!target.empty() && target.front() != '/') {
+      const size_t slash = current.rfind('/');
+      if (slash != std::string::npos) target = current.substr(0, slash + 1) + target;
+    }
+    current = target;
+  }
+  return current;
+}
+
 }  // namespace
 
 FileResult WriteFileAtomically(const std::string& path, const std::string& bytes) {
-  std::string temp = path + ".tmp-XXXXXX";
+  const std::string target = FollowLinks(path);
+  // A file that is there keeps its permissions; one its owner made read-only is not
+  // replaced (renaming over it would work, since that needs only the folder).
+  mode_t mode = 0644;
+  struct stat existing {};
+  if (::stat(target.c_str(), &existing) == 0) {
+    if (!S_ISREG(existing.st_mode)) return FileResult::Error(SystemErrorText(EISDIR), path);
+    if ((existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.c_str(), W_OK) != 0) {
+      return FileResult::Error(SystemErrorText(EACCES), path);
+    }
+    mode = existing.st_mode & 07777;
+  }
+  std::string temp = target + ".tmp-XXXXXX";
   int fd = ::mkstemp(temp.data());
   if (fd < 0) return FileResult::Error(SystemErrorText(errno), path);
-  FileResult result = WriteAll(fd, bytes, path);
+  FileResult result;
+  if (::fchmod(fd, mode) != 0) result = FileResult::Error(SystemErrorText(errno), path);
+  if (result) result = WriteAll(fd, bytes, path);
   if (result && ::fsync(fd) != 0) result = FileResult::Error(SystemErrorText(errno), path);
   if (::close(fd) != 0 && result) result = FileResult::Error(SystemErrorText(errno), path);
-  if (result) ::chmod(temp.c_str(), 0644);
-  if (result && ::rename(temp.c_str(), path.c_str()) != 0) result = FileResult::Error(SystemErrorText(errno), path);
+  if (result && ::rename(temp.c_str(), target.c_str()) != 0) result = FileResult::Error(SystemErrorText(errno), path);
   if (!result) ::unlink(temp.c_str());
   return result;
 }

@@ -23,7 +23,9 @@ struct FileResult {
 std::string SystemErrorText(int error_number);
 
 // Writes `bytes` to `path` through a temporary file in the same folder, so a failed
-// write never leaves a half-written file behind.
+// write never leaves a half-written file behind. An existing file keeps its
+// permissions, a read-only one is refused ("Access denied"), and a symbolic link is
+// written through to the file it names.
 FileResult WriteFileAtomically(const std::string& path, const std::string& bytes);
 
 // Appends `bytes` to the end of an existing file.

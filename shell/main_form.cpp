@@ -2,6 +2,7 @@
 #include "shell/main_form.h"
 
 #include <filesystem>
+#include <limits>
 #include <stdexcept>
 
 #include "base/app_paths.h"
@@ -344,7 +345,8 @@ void TForm1::fbOptionsClick() {
 }
 
 void TForm1::fbExitClick() {
-  if (StoreSong) StoreSong(SongIndex + 1);
+  // The song to start with next time; after the largest number the count starts again.
+  if (StoreSong) StoreSong(SongIndex < std::numeric_limits<int>::max() ? SongIndex + 1 : 0);
   services_.CloseMainWindow();
 }
 
