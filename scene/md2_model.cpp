@@ -18,7 +18,6 @@ constexpr int kTexcoordSize = 4;       // two 16-bit values
 constexpr int kTriangleSize = 12;      // six 16-bit values
 constexpr int kFrameHeaderSize = 40;   // scale, translate, name
 constexpr int kFrameVertexSize = 4;    // three bytes and a normal index
-constexpr int kSkinNameSize = 64;
 
 struct Header {
   int32_t ident, version, skin_width, skin_height, frame_size, num_skins, num_xyz, num_st,
