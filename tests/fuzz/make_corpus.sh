@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Makes the fuzz harnesses' seed corpora from the shipped data (run from the source tree;
 # needs ImageMagick and a built quarrystep-levels). The corpora are committed; running
-# this again rewrites them.
+# this again rewrites them, keeping the regression inputs of fixed findings.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 OUT=tests/fuzz/corpus
 LEVELS_TOOL=${LEVELS_TOOL:-build/tools/levels/quarrystep-levels}
-rm -rf "$OUT"
+# Regression inputs (files named regression-*) stay; everything else is made anew.
+find "$OUT" -type f ! -name "regression-*" -delete 2>/dev/null || true
 mkdir -p "$OUT"/{level_line,user_map,board_builder,xsb,md2,settings,image}
 
 # Level lines: the first byte picks the line (value - 8), the rest is the file.
