@@ -13,6 +13,8 @@ PACKAGES=(
   fluidsynth timgm6mb-soundfont
   libgl1-mesa-dri
   xvfb openbox xdotool x11-utils imagemagick
+  clang libclang-rt-14-dev
+  desktop-file-utils appstream lintian dpkg-dev
 )
 
 missing=()
