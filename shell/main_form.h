@@ -19,6 +19,7 @@
 #include "shell/game_settings.h"
 #include "shell/goto_form.h"
 #include "shell/message_form.h"
+#include "shell/options_form.h"
 #include "shell/window_services.h"
 
 namespace qs::shell {
@@ -28,7 +29,7 @@ enum class MouseButton { Left, Right, Middle };
 // What a press on the main window's own surface asks of the window manager.
 enum class SurfacePressAction { None, Minimize, StartDrag };
 
-class TForm1 : private NavigationHost, private audio::EffectPlayer {
+class TForm1 : private RulesHost, private audio::EffectPlayer {
  public:
   static constexpr int kClientWidth = 559;
   static constexpr int kClientHeight = 499;
@@ -41,7 +42,13 @@ class TForm1 : private NavigationHost, private audio::EffectPlayer {
 
   GameState& State() { return state_; }
   scene::GameScene& Scene() { return *scene_; }
-  GameSettings Settings;  // the options' in-memory home until the options dialog exists
+  // The board in hand, as the rules see it and as the scene draws it.
+  scene::BoardScene& Board() { return scene_->Board(); }
+  // The settings as the options dialog's controls hold them (defaults before it exists).
+  GameSettings Options() const;
+  // Position of the song in the music folder, read from the settings file.
+  int SongIndex = 0;
+  WindowServices& Services() { return services_; }
 
   // Window placement.
   int Left = 0, Top = 0;
@@ -66,8 +73,13 @@ class TForm1 : private NavigationHost, private audio::EffectPlayer {
 
   // The dialogs, created after the main window.
   std::unique_ptr<TFormMess> FormMess;
+  std::unique_ptr<TFormOpt> FormOpt;
   std::unique_ptr<TFormGoto> FormGoto;
+  // How the options dialog reads its background picture; set before CreateDialogs.
+  PanelPixelReader ReadPanelPixel;
   void CreateDialogs();
+  // Walking speed, floor detail, move counter and skin from the options' controls.
+  void ApplySceneSettings();
 
   // Window events.
   void FormCreate();
@@ -100,6 +112,8 @@ class TForm1 : private NavigationHost, private audio::EffectPlayer {
   std::function<void(int song)> StoreSong;
   // Told the level number each time a level of the set is being loaded (for the log).
   std::function<void(const std::string& caption)> OnLevelCaption;
+  // Told each new Caption; the real window takes its title from it.
+  std::function<void(const std::string& caption)> OnCaption;
 
   // The 3D view's mouse.
   void GLSceneViewer1MouseDown(MouseButton button, scene::ShiftState shift, int x, int y);
@@ -120,7 +134,11 @@ class TForm1 : private NavigationHost, private audio::EffectPlayer {
   void ShowModalDialog(TDialog& dialog);
   void RequireFile(const char* relative);
 
-  // NavigationHost
+  // RulesHost
+  void SetCaption(const std::string& caption) override {
+    Caption = caption;
+    if (OnCaption) OnCaption(caption);
+  }
   void DisableEditorButtons() override;
   void SetLevelCaption(const std::string& caption) override {
     labLevel.Caption = caption;

@@ -23,9 +23,8 @@ GameWindowView::GameWindowView(platform::Application& app, const std::string& ap
   form_ = std::make_unique<TForm1>(services_, app_dir);
   form_->FormCreate();
   form_->CreateDialogs();
-  // The options hold the settings in memory; they are read as the dialogs are created.
+  // The options dialog read the settings as it was created.
   const std::string settings_path = DataPath(app_dir, kSettingsFile);
-  form_->Settings = ReadSettings(settings_path);
   form_->StoreSong = [settings_path](int song) { WriteSong(settings_path, song); };
   form_->FormResize(kViewWidth);
   if ((flags & SDL_WINDOW_HIDDEN) == 0) Show();

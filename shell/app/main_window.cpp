@@ -54,9 +54,11 @@ MainWindow::MainWindow(WindowKit& kit, TForm1& form)
   view_target_ = std::make_unique<scene::gl::OffscreenTarget>(TForm1::kViewerWidth, TForm1::kViewerHeight);
   SetDragStrip(&InMainStrip);
   kit_.services.SetMainWindow(this);
+  form_.OnCaption = [this](const std::string& caption) { SDL_SetWindowTitle(Handle(), caption.c_str()); };
 }
 
 MainWindow::~MainWindow() {
+  form_.OnCaption = nullptr;
   kit_.services.SetMainWindow(nullptr);
   MakeCurrent();  // the GL objects go with the context that made them
   view_target_.reset();
@@ -233,9 +235,7 @@ int RunQuarrystep(const std::string& app_dir) {
     std::optional<GotoWindow> go_to;
     message.emplace(kit, *form.FormMess, main);
     go_to.emplace(kit, *form.FormGoto, main, form.HighlightColor);
-    // The options hold the settings in memory; they are read as the dialogs are created.
     const std::string settings_path = DataPath(app_dir, kSettingsFile);
-    form.Settings = ReadSettings(settings_path);
     form.StoreSong = [&services, settings_path](int song) {
       if (FileResult written = WriteSong(settings_path, song); !written) services.ShowErrorBox(written.Describe());
     };

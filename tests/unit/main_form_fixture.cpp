@@ -24,7 +24,7 @@ std::filesystem::path FreshDataDir() {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir / "MDL");
   // Start-up checks that its pictures and models are there; their contents are the renderer's.
-  for (const char* name : {"panel1.jpg", "bench.md2", "wood.jpg", "lantern.md2", "lampglow.jpg", "font.bmp", "logo.jpg"}) {
+  for (const char* name : {"panel1.jpg", "panel4.jpg", "bench.md2", "wood.jpg", "lantern.md2", "lampglow.jpg", "font.bmp", "logo.jpg"}) {
     std::ofstream(dir / "MDL" / name) << "x";
   }
   return dir;
@@ -46,12 +46,12 @@ void MainFormTest::StartWithLevelFile(const std::filesystem::path& level_file) {
 
 void MainFormTest::StartInFolder(const std::string& dir) {
   form = std::make_unique<shell::TForm1>(services, dir);
-  form->Settings.CalcMoves = true;
-  form->Settings.EnableSound = true;
-  form->Settings.Speed = 1;  // Normal: WalkStep 0.1
   form->SeedRandom(7);
   form->FormCreate();
   form->CreateDialogs();
+  form->FormOpt->bcbCalcMoves.SetChecked(true);
+  form->FormOpt->bcbEnableSounds.SetChecked(true);
+  form->FormOpt->cbSpeed.SetItemIndex(1);  // Normal: WalkStep 0.1
   form->FormResize();
   form->FormActivate();
 }
