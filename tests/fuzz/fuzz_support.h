@@ -12,13 +12,15 @@
 #include <string_view>
 
 #include "audio/sound_effects.h"
+#include "game/board_builder.h"
 #include "game/board_objects.h"
 #include "game/game_state.h"
+#include "game/motion.h"
 #include "game/moves.h"
 #include "game/navigation.h"
+#include "game/rules_host.h"
 #include "game/undo.h"
-#include "scene/board_builder.h"
-#include "scene/frame_loop.h"
+#include "scene/board_scene.h"
 #include "scene/game_scene.h"
 
 namespace qs::fuzz {
@@ -54,8 +56,9 @@ class ScratchFile {
 };
 
 // The main window's side of the rules, reduced to what a board in play needs.
-class QuietHost : public NavigationHost, public audio::EffectPlayer {
+class QuietHost : public RulesHost, public audio::EffectPlayer {
  public:
+  void SetCaption(const std::string&) override {}
   void Triggers(bool) override {}
   void DisableEditorButtons() override {}
   void SetLevelCaption(const std::string&) override {}
@@ -72,10 +75,11 @@ class BoardPlayer {
   BoardPlayer() : scene_("/nonexistent-quarrystep-data") { state_.AppDir = "/nonexistent-quarrystep-data"; }
 
   GameState& state() { return state_; }
+  BoardView& view() { return scene_.Board(); }
 
   // The steps of a level change: free, play mode, empty undo, build from `board`.
   bool Build(const BoardMatrix& board) {
-    FreeMap(state_);
+    FreeMap(state_, view());
     state_.Walking = false;
     state_.BoxMoving = false;
     state_.VictoryPending = false;
@@ -85,7 +89,7 @@ class BoardPlayer {
     state_.MoveCount = 0;
     state_.WalkStep = 0.3f;
     state_.Matrix = board;
-    const FileResult built = scene::LoadIdentities(state_, scene_);
+    const FileResult built = LoadIdentities(state_, view());
     Expect(built.ok() || !built.message.empty(), "a refused board without a reason");
     Expect(built.ok() == state_.BoardBuilt, "the built flag disagrees with the result");
     if (built) CheckObjects();
@@ -97,14 +101,14 @@ class BoardPlayer {
     static constexpr int kKeys[] = {vkLeft, vkUp, vkRight, vkDown, vkReturn};
     const int key = kKeys[what % 5];
     if (key == vkReturn) {
-      scene::FinishStepNow(state_, scene_);
-      RestoreUndo(state_, scene_);
+      FinishStepNow(state_, view());
+      RestoreUndo(state_, view());
     } else {
-      StepWorker(state_, scene_, host_, key);
+      StepWorker(state_, view(), host_, key);
     }
     int frames = 0;
     while (state_.Walking) {
-      if (scene::AdvanceMotion(state_, scene_)) CheckForWin(state_, scene_, host_);
+      if (AdvanceMotion(state_, view())) CheckForWin(state_, view(), host_);
       Expect(++frames < 1000, "a step that never ends");
     }
     CheckObjects();

@@ -47,7 +47,7 @@ TEST_F(EffectRequestTest, WalkPushOntoFloorThenOntoThePlace) {
 }
 
 TEST_F(EffectRequestTest, NothingIsRequestedWithTheSwitchOff) {
-  form->Settings.EnableSound = false;
+  form->FormOpt->bcbEnableSounds.SetChecked(false);
   for (int i = 0; i < 3; ++i) PressAndSettle(vkDown);
   EXPECT_TRUE(state().VictoryPending);
   EXPECT_TRUE(services.effects.empty());
