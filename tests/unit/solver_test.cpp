@@ -197,7 +197,7 @@ TEST(Solver, AgreesWithAnUnprunedSearchOnRandomRooms) {
     const auto [pushes, moves] = ReferenceOptimum(board);
     const solver::Solution exact = solver::Solve(board);
     solver::SolveLimits plain;  // no pruning or shortcut beyond dead squares and freezing
-    plain.prunings = {false, false};
+    plain.prunings = {false, false, false};
     const solver::Solution unpruned = solver::Solve(board, plain);
     EXPECT_EQ(unpruned.outcome, exact.outcome);
     EXPECT_EQ(unpruned.pushes, exact.pushes);
@@ -238,10 +238,11 @@ TEST(Solver, EachPruningKeepsTheOptimum) {
       "#######\n#@    #\n# $ $ #\n#  $  #\n# . . #\n#######\n",
   };
   solver::SolveLimits all_off;
-  all_off.prunings = {false, false};
-  solver::SolveLimits no_cheap, no_dominance;
+  all_off.prunings = {false, false, false};
+  solver::SolveLimits no_cheap, no_dominance, no_known;
   no_cheap.prunings.cheap_bound = false;
   no_dominance.prunings.walk_dominance = false;
+  no_known.prunings.known_pushes = false;
   bool dominance_saved = false;
   for (const char* xsb : boards) {
     SCOPED_TRACE(xsb);
@@ -249,7 +250,7 @@ TEST(Solver, EachPruningKeepsTheOptimum) {
     const auto [pushes, moves] = ReferenceOptimum(board);
     ASSERT_GT(pushes, 0);
     const solver::Solution on = solver::Solve(board);
-    for (const solver::SolveLimits& limits : {solver::SolveLimits{}, all_off, no_cheap, no_dominance}) {
+    for (const solver::SolveLimits& limits : {solver::SolveLimits{}, all_off, no_cheap, no_dominance, no_known}) {
       const solver::Solution solution = solver::Solve(board, limits);
       ASSERT_EQ(solution.outcome, Outcome::kSolved);
       EXPECT_EQ(solution.pushes, pushes);
