@@ -22,13 +22,13 @@ file(MAKE_DIRECTORY ${QS_PACKAGING_OUT})
 add_custom_command(OUTPUT ${QS_PACKAGING_OUT}/quarrystep-levels.6.gz
   COMMAND ${GZIP_PROGRAM} -9n -c ${CMAKE_SOURCE_DIR}/packaging/quarrystep-levels.6 > ${QS_PACKAGING_OUT}/quarrystep-levels.6.gz
   DEPENDS ${CMAKE_SOURCE_DIR}/packaging/quarrystep-levels.6)
-add_custom_command(OUTPUT ${QS_PACKAGING_OUT}/changelog.Debian.gz
-  COMMAND ${GZIP_PROGRAM} -9n -c ${CMAKE_SOURCE_DIR}/packaging/changelog > ${QS_PACKAGING_OUT}/changelog.Debian.gz
+add_custom_command(OUTPUT ${QS_PACKAGING_OUT}/changelog.gz
+  COMMAND ${GZIP_PROGRAM} -9n -c ${CMAKE_SOURCE_DIR}/packaging/changelog > ${QS_PACKAGING_OUT}/changelog.gz
   DEPENDS ${CMAKE_SOURCE_DIR}/packaging/changelog)
 add_custom_target(packaging_docs ALL DEPENDS
-  ${QS_PACKAGING_OUT}/quarrystep-levels.6.gz ${QS_PACKAGING_OUT}/changelog.Debian.gz)
+  ${QS_PACKAGING_OUT}/quarrystep-levels.6.gz ${QS_PACKAGING_OUT}/changelog.gz)
 install(FILES ${QS_PACKAGING_OUT}/quarrystep-levels.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${QS_PACKAGING_OUT}/changelog.Debian.gz
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${QS_PACKAGING_OUT}/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quarrystep)
 
 # The Debian package.
@@ -37,13 +37,14 @@ set(CPACK_PACKAGE_NAME quarrystep)
 set(CPACK_PACKAGE_VERSION 0.5.0)
 set(CPACK_PACKAGE_CONTACT "The Quarrystep developers <maintainers@quarrystep.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "box-pushing puzzle game in a 3D stone quarry")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "box-pushing puzzle game in a 3D stone quarry
- A worker walks a 10 x 10 board in a stone quarry at dusk and pushes boxes
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A worker walks a 10 x 10 board in a stone quarry at dusk and pushes boxes
  onto their places: 100 levels, a move counter, undo, level navigation and a
  board editor for the player's own maps, with sound effects and MIDI music.
  The package also holds quarrystep-levels, a tool that shows, converts,
  checks and solves level files.")
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# Section misc: Debian files games under /usr/games, while this package keeps its
+# programs in bin/.
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
