@@ -10,6 +10,8 @@
 #include <random>
 #include <string>
 
+#include "audio/game_audio.h"
+#include "audio/null_audio_device.h"
 #include "controls/control.h"
 #include "controls/wisp_button.h"
 #include "game/game_state.h"
@@ -19,6 +21,7 @@
 #include "shell/game_settings.h"
 #include "shell/goto_form.h"
 #include "shell/message_form.h"
+#include "shell/sound_volumes.h"
 #include "shell/options_form.h"
 #include "shell/window_services.h"
 
@@ -30,6 +33,10 @@ enum class MouseButton { Left, Right, Middle };
 enum class SurfacePressAction { None, Minimize, StartDrag };
 
 class TForm1 : private NavigationHost, private audio::EffectPlayer {
+  // First of all members: SongIndex below refers into the music.
+  audio::NullAudioDevice silent_output_;
+  std::unique_ptr<audio::GameAudio> audio_;
+
  public:
   static constexpr int kClientWidth = 559;
   static constexpr int kClientHeight = 499;
@@ -44,8 +51,14 @@ class TForm1 : private NavigationHost, private audio::EffectPlayer {
   scene::GameScene& Scene() { return *scene_; }
   // The settings as the options dialog's controls hold them (defaults before it exists).
   GameSettings Options() const;
-  // Position of the song in the music folder, read from the settings file.
-  int SongIndex = 0;
+  // The game's sound: effects, the music loop and the volumes.
+  audio::GameAudio& Audio() { return *audio_; }
+  // Position of the song in the music folder, read from the settings file; the music's own.
+  int& SongIndex;
+  // Start-up ended the program (another sound library version): no shutdown steps follow.
+  bool EndedAtStartUp() const { return ended_at_startup_; }
+  // The end of a song reached the main window.
+  void SongEnded() { audio_->SongEnded(); }
   WindowServices& Services() { return services_; }
 
   // Window placement.
@@ -129,6 +142,7 @@ class TForm1 : private NavigationHost, private audio::EffectPlayer {
   void LayOutControls();
   void ShowModalDialog(TDialog& dialog);
   void RequireFile(const char* relative);
+  audio::GameAudio& MakeAudio(WindowServices& services, const std::string& app_dir);
 
   // NavigationHost
   void DisableEditorButtons() override;
@@ -144,6 +158,9 @@ class TForm1 : private NavigationHost, private audio::EffectPlayer {
   void PlayEffect(audio::SoundEffect effect) override;
 
   WindowServices& services_;
+  SoundVolumes sound_volumes_;
+  bool ended_at_startup_ = false;
+  bool closed_ = false;
   GameState state_;
   std::unique_ptr<scene::GameScene> scene_;
   std::mt19937 random_{std::random_device{}()};

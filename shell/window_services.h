@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "audio/audio_device.h"
 #include "audio/sound_effects.h"
 
 namespace qs::shell {
@@ -21,7 +22,12 @@ class WindowServices {
   // main window takes no input and its frame loop stands still.
   virtual void ShowModal(TDialog& dialog) = 0;
   virtual void ShowErrorBox(const std::string& text) = 0;
+  // Told each effect the game plays (the sound itself goes through AudioOutput).
   virtual void PlayEffect(audio::SoundEffect effect) = 0;
+  // The audio output the game's sound is played on; none means a silent one.
+  virtual audio::AudioDevice* AudioOutput() { return nullptr; }
+  // A plain message box with a caption ("" is the application's title).
+  virtual void ShowMessageBox(const std::string& caption, const std::string& text) { ShowErrorBox(text); }
   virtual void Invalidate() {}
   virtual void MinimizeApplication() {}
   virtual void CloseMainWindow() {}

@@ -20,8 +20,8 @@ void DesktopServices::ShowErrorBox(const std::string& text) {
   platform::ShowErrorBox("Quarrystep", text, main_ != nullptr ? main_->Handle() : nullptr);
 }
 
-void DesktopServices::PlayEffect(audio::SoundEffect effect) {
-  if (Effects) Effects(effect);
+void DesktopServices::ShowMessageBox(const std::string& caption, const std::string& text) {
+  platform::ShowErrorBox(caption.empty() ? "Quarrystep" : caption, text, main_ != nullptr ? main_->Handle() : nullptr);
 }
 
 void DesktopServices::MinimizeApplication() {
