@@ -6,6 +6,7 @@
 
 #include "game/app_paths.h"
 #include "game/board_objects.h"
+#include "game/motion.h"
 #include "game/moves.h"
 #include "game/undo.h"
 #include "scene/frame_loop.h"
@@ -194,11 +195,11 @@ void TForm1::FormCreate() {
     }
     RequireFile("\\MDL\\font.bmp");
     RequireFile("\\mdl\\logo.jpg");
-    FreeMap(state_);
+    FreeMap(state_, Board());
     state_.GameMode = gmPlay;
     state_.UndoTop = 0;
     state_.BoxCount = 0;
-    LoadCurrentLevel(state_, *scene_, *this);
+    LoadCurrentLevel(state_, Board(), *this);
   } catch (const StartupError& error) {
     services_.ShowErrorBox(error.what());
   }
@@ -239,13 +240,13 @@ void TForm1::FormKeyDown(int virtual_key) {
   if (state_.IntroShown) scene::DismissLogo(state_, *scene_);
   if (state_.GameMode != gmPlay) return;
   if (virtual_key == vkReturn) {
-    scene::FinishStepNow(state_, *scene_);
-    RestoreUndo(state_, *scene_);
+    FinishStepNow(state_, Board());
+    RestoreUndo(state_, Board());
     return;
   }
   if (state_.Walking || state_.BoxMoving) return;
   if (!state_.BoardBuilt) return;
-  StepWorker(state_, *scene_, *this, virtual_key);
+  StepWorker(state_, Board(), *this, virtual_key);
 }
 
 void TForm1::FormResize(int viewer_width) { scene_->GLCamera1->SceneScale = scene::SceneScaleForWidth(viewer_width); }
@@ -271,16 +272,16 @@ void TForm1::GLCadencer1Progress(double, double) {
     ShowPMessage("Victory! Moves: " + std::to_string(state_.MoveCount));
     if (state_.PlaySource == psLevelSet) fbNextLevelClick(); else fbContinueClick();
   }
-  if (scene::AdvanceMotion(state_, *scene_)) CheckForWin();
+  if (AdvanceMotion(state_, Board())) CheckForWin();
   services_.Invalidate();
 }
 
-void TForm1::CheckForWin() { qs::CheckForWin(state_, *scene_, *this); }
+void TForm1::CheckForWin() { qs::CheckForWin(state_, Board(), *this); }
 
-void TForm1::fbPrevLevelClick() { PreviousLevel(state_, *scene_, *this); }
-void TForm1::fbNextLevelClick() { NextLevel(state_, *scene_, *this); }
-void TForm1::labLevelClick() { RestartLevel(state_, *scene_, *this); }
-void TForm1::LoadLevelFromGoto(int n) { GoToLevel(state_, *scene_, *this, n); }
+void TForm1::fbPrevLevelClick() { PreviousLevel(state_, Board(), *this); }
+void TForm1::fbNextLevelClick() { NextLevel(state_, Board(), *this); }
+void TForm1::labLevelClick() { RestartLevel(state_, Board(), *this); }
+void TForm1::LoadLevelFromGoto(int n) { GoToLevel(state_, Board(), *this, n); }
 
 void TForm1::labLevelMouseDown(MouseButton button) {
   scene::MuteLogo(*scene_);
@@ -316,7 +317,7 @@ void TForm1::GLSceneViewer1MouseMove(scene::ShiftState shift, int x, int y) {
   if (state_.GameMode == gmEditor) {
     scene::TGLBaseSceneObject* picked =
         scene::GetPickedObject(scene_->Root(), *scene_->GLCamera1, kViewerWidth, kViewerHeight, x, y);
-    scene::HoverHighlight(state_, picked);
+    scene::HoverHighlight(Board().HoveredPlane, picked);
   }
   scene::OrbitStep(state_, *scene_->GLCamera1, shift, x, y);
 }

@@ -32,7 +32,7 @@ enum class MouseButton { Left, Right, Middle };
 // What a press on the main window's own surface asks of the window manager.
 enum class SurfacePressAction { None, Minimize, StartDrag };
 
-class TForm1 : private NavigationHost, private audio::EffectPlayer {
+class TForm1 : private RulesHost, private audio::EffectPlayer {
   // First of all members: SongIndex below refers into the music.
   audio::NullAudioDevice silent_output_;
   std::unique_ptr<audio::GameAudio> audio_;
@@ -49,6 +49,8 @@ class TForm1 : private NavigationHost, private audio::EffectPlayer {
 
   GameState& State() { return state_; }
   scene::GameScene& Scene() { return *scene_; }
+  // The board in hand, as the rules see it and as the scene draws it.
+  scene::BoardScene& Board() { return scene_->Board(); }
   // The settings as the options dialog's controls hold them (defaults before it exists).
   GameSettings Options() const;
   // The game's sound: effects, the music loop and the volumes.
@@ -123,6 +125,8 @@ class TForm1 : private NavigationHost, private audio::EffectPlayer {
   std::function<void(int song)> StoreSong;
   // Told the level number each time a level of the set is being loaded (for the log).
   std::function<void(const std::string& caption)> OnLevelCaption;
+  // Told each new Caption; the real window takes its title from it.
+  std::function<void(const std::string& caption)> OnCaption;
 
   // The 3D view's mouse.
   void GLSceneViewer1MouseDown(MouseButton button, scene::ShiftState shift, int x, int y);
@@ -144,7 +148,11 @@ class TForm1 : private NavigationHost, private audio::EffectPlayer {
   void RequireFile(const char* relative);
   audio::GameAudio& MakeAudio(WindowServices& services, const std::string& app_dir);
 
-  // NavigationHost
+  // RulesHost
+  void SetCaption(const std::string& caption) override {
+    Caption = caption;
+    if (OnCaption) OnCaption(caption);
+  }
   void DisableEditorButtons() override;
   void SetLevelCaption(const std::string& caption) override {
     labLevel.Caption = caption;

@@ -39,10 +39,6 @@ double CpuSeconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-uint64_t Priority(int estimate, int pushes) {
-  return (uint64_t(estimate) << 16) | uint64_t(0xFFFF - pushes);
-}
-
 enum class Mode { kPushes, kMoves };
 
 class Search {
@@ -53,9 +49,14 @@ class Search {
       : puzzle_(puzzle), limits_(limits), mode_(mode), push_limit_(push_limit), deadline_(deadline),
         distances_(puzzle), needs_every_box_(puzzle.boxes.Count() == puzzle.places.Count()) {}
 
+  size_t MemoryBytes() const {
+    return nodes_.MemoryBytes() + table_.MemoryBytes() + bounds_.MemoryBytes() + open_.MemoryBytes();
+  }
+
   Solution Run() {
     Solution result;
     const int root_bound = MatchingLowerBound(distances_, puzzle_.boxes);
+    const uint64_t root_box_hash = Zobrist::Keys().Boxes(puzzle_.boxes);
     if (root_bound >= kNoMatching) {
       result.outcome = Outcome::kNoSolution;
       return result;
@@ -64,18 +65,34 @@ class Search {
     root.boxes = puzzle_.boxes;
     root.worker = static_cast<uint8_t>(puzzle_.worker);
     root.key_worker = static_cast<uint8_t>(KeyWorker(root.boxes, puzzle_.worker));
-    root.hash = Zobrist::Keys().Boxes(root.boxes) ^ Zobrist::Keys().Worker(root.key_worker);
+    root.hash = root_box_hash ^ Zobrist::Keys().Worker(root.key_worker);
     root.bound = static_cast<uint16_t>(root_bound);
+    root.bound_exact = true;
     AddNode(root);
 
     result.outcome = Outcome::kNoSolution;
     while (!open_.Empty()) {
-      const OpenEntry entry = open_.Pop();
+      int estimate = 0;
+      const OpenEntry entry = open_.Pop(estimate);
       SearchNode& node = nodes_[entry.node];
       if (node.closed || node.pushes != entry.pushes || node.moves != entry.moves) continue;
       if (node.boxes.Contains(puzzle_.places)) {
         Finish(entry.node, result);
         break;
+      }
+      if (!node.bound_exact) {
+        // Stored with the cheap bound: now the matching, which may put it further back.
+        const int bound = ExactBound(node.boxes, node.hash ^ Zobrist::Keys().Worker(node.key_worker));
+        node.bound_exact = true;
+        if (bound >= kNoMatching || node.pushes + bound > push_limit_) {
+          node.closed = true;
+          continue;
+        }
+        node.bound = static_cast<uint16_t>(bound);
+        if (Estimate(node) > estimate) {
+          open_.Push(Estimate(node), entry);
+          continue;
+        }
       }
       node.closed = true;
       ++result.expanded;
@@ -100,9 +117,9 @@ class Search {
   // Counts what is allocated now plus what the next growth of any store would add,
   // so that the search stops before it passes the budget, not after.
   bool OutOfBudget(uint64_t expanded) {
-    const size_t now = nodes_.MemoryBytes() + table_.MemoryBytes() + bounds_.MemoryBytes() + open_.MemoryBytes();
+    const size_t now = MemoryBytes();
     const size_t growth = nodes_.GrowthBytes(kMostChildren) + table_.GrowthBytes(kMostChildren) +
-                          bounds_.GrowthBytes(kMostChildren) + open_.GrowthBytes(kMostChildren);
+                          bounds_.GrowthBytes(kMostChildren) + open_.GrowthBytes();
     peak_bytes_ = std::max<uint64_t>(peak_bytes_, now);
     if (nodes_.size() + kMostChildren > limits_.max_nodes) return true;
     if (now + growth > limits_.max_memory_bytes) return true;
@@ -116,20 +133,24 @@ class Search {
     Open(index);
   }
 
-  void Open(uint32_t index) {
-    const SearchNode& node = nodes_[index];
-    const int estimate = (ExactWorker() ? node.moves : node.pushes) + node.bound;
-    open_.Push({Priority(estimate, node.pushes), index, node.pushes, node.moves});
+  // The moves search knows every solution left has exactly push_limit_ pushes.
+  int Estimate(const SearchNode& node) const {
+    return ExactWorker() ? node.moves + push_limit_ - node.pushes : node.pushes + node.bound;
   }
 
-  // The bound for a child, or kNoMatching when it cannot be on a fewest-push solution.
-  int ChildBound(const CellSet& boxes, uint64_t box_hash, int pushes) {
+  void Open(uint32_t index) {
+    const SearchNode& node = nodes_[index];
+    open_.Push(Estimate(node), {index, node.pushes, node.moves});
+  }
+
+  // The matching bound, remembered by box set.
+  int ExactBound(const CellSet& boxes, uint64_t box_hash) {
     int bound = bounds_.Find(box_hash, boxes);
     if (bound == BoundCache::kUnknown) {
       bound = MatchingLowerBound(distances_, boxes);
       bounds_.Insert(box_hash, boxes, bound);
     }
-    return pushes + bound > push_limit_ ? kNoMatching : bound;
+    return bound;
   }
 
   void Expand(uint32_t index) {
@@ -152,8 +173,10 @@ class Search {
         const int key_worker = KeyWorker(boxes, box);
         const uint64_t child_box_hash = box_hash ^ keys.Box(box) ^ keys.Box(to);
         const uint64_t hash = child_box_hash ^ keys.Worker(key_worker);
-        const int bound = ChildBound(boxes, child_box_hash, pushes);
-        if (bound >= kNoMatching) continue;
+        const bool cheap = limits_.prunings.cheap_bound;
+        // The cheap bound needs no memory beyond the distance table: try it first.
+        const int cheap_bound = cheap ? CheapLowerBound(distances_, boxes) : 0;
+        if (cheap_bound >= kNoMatching || pushes + cheap_bound > push_limit_) continue;
         const uint32_t found = table_.Find(nodes_, hash, boxes, static_cast<uint8_t>(key_worker));
         if (found != StateTable::kAbsent) {
           SearchNode& old = nodes_[found];
@@ -161,7 +184,7 @@ class Search {
                               (ExactWorker() && pushes == old.pushes && moves < old.moves);
           // The push search's bound is consistent: a closed position was reached by its
           // fewest pushes. The moves search reopens a position reached with fewer pushes.
-          if (!better || (old.closed && !ExactWorker())) continue;
+          if (!better || (old.closed && !ExactWorker()) || pushes + old.bound > push_limit_) continue;
           old.closed = false;
           old.pushes = static_cast<uint16_t>(pushes);
           old.moves = static_cast<uint16_t>(moves);
@@ -170,6 +193,11 @@ class Search {
           Open(found);
           continue;
         }
+        // The moves search prunes by the bound, so it needs the matching at once; the
+        // push search stores the cheap bound and works out the matching later.
+        const bool lazy = cheap && !ExactWorker();
+        const int bound = lazy ? cheap_bound : ExactBound(boxes, child_box_hash);
+        if (bound >= kNoMatching || pushes + bound > push_limit_) continue;
         SearchNode child;
         child.boxes = boxes;
         child.hash = hash;
@@ -179,6 +207,7 @@ class Search {
         child.worker = static_cast<uint8_t>(box);
         child.key_worker = static_cast<uint8_t>(key_worker);
         child.bound = static_cast<uint16_t>(bound);
+        child.bound_exact = !lazy;
         AddNode(child);
       }
     });

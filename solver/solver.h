@@ -16,6 +16,9 @@ enum class Outcome { kSolved, kNoSolution, kGaveUp };
 // Prunings of the fewest-pushes search; each keeps the optimal push count. They can be
 // switched off one at a time to measure what each buys.
 struct Prunings {
+  // Store a new position with the sum of nearest-place distances and work out the
+  // matching only when it is taken from the open list (many never are).
+  bool cheap_bound = true;
 };
 
 struct SolveLimits {

@@ -54,9 +54,11 @@ MainWindow::MainWindow(WindowKit& kit, TForm1& form)
   view_target_ = std::make_unique<scene::gl::OffscreenTarget>(TForm1::kViewerWidth, TForm1::kViewerHeight);
   SetDragStrip(&InMainStrip);
   kit_.services.SetMainWindow(this);
+  form_.OnCaption = [this](const std::string& caption) { SDL_SetWindowTitle(Handle(), caption.c_str()); };
 }
 
 MainWindow::~MainWindow() {
+  form_.OnCaption = nullptr;
   kit_.services.SetMainWindow(nullptr);
   MakeCurrent();  // the GL objects go with the context that made them
   view_target_.reset();

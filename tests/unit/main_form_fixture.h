@@ -50,6 +50,7 @@ class MainFormTest : public ::testing::Test {
 
   GameState& state() { return form->State(); }
   scene::GameScene& scene() { return form->Scene(); }
+  scene::BoardScene& board() { return form->Board(); }
 
   FakeServices services;
   std::unique_ptr<shell::TForm1> form;

@@ -45,7 +45,9 @@ TEST(Solver, FindsFewestPushesThenFewestMovesAndTheSolutionReplays) {
     }
     ASSERT_EQ(solution.outcome, Outcome::kSolved);
     EXPECT_EQ(solution.pushes, known.pushes);
-    if (known.moves >= 0) EXPECT_EQ(solution.moves, known.moves) << solution.lurd;
+    if (known.moves >= 0) {
+      EXPECT_EQ(solution.moves, known.moves) << solution.lurd;
+    }
     const testing::Replay replay = ReplayLurd(board, solution.lurd);
     EXPECT_TRUE(replay.legal && replay.solved) << solution.lurd;
     EXPECT_EQ(replay.pushes, solution.pushes);
