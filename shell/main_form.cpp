@@ -225,7 +225,10 @@ void TForm1::ApplySceneSettings() {
 void TForm1::FormActivate() {
   audio_->ActivateMusic(FormOpt && FormOpt->bcbEnableMusic.Checked());
   ApplySceneSettings();
-  if (FormOpt) audio_->ApplyVolumes(FormOpt->ProgressBar1.Position, FormOpt->ProgressBar2.Position);
+  if (FormOpt && FormOpt->Volumes != nullptr) {  // the sound's volumes unless a test put its own
+    FormOpt->Volumes->SetMidiFromBar(FormOpt->ProgressBar1.Position);
+    FormOpt->Volumes->SetWaveFromBar(FormOpt->ProgressBar2.Position);
+  }
 }
 
 void TForm1::FormClose() {
