@@ -36,12 +36,9 @@ class GameAudio {
   MusicPlayer& Music() { return music_; }
   VolumeControl& Volumes() { return volumes_; }
 
-  // Activation step 1 and step 5 (MIDI from the music bar, then wave from the sound bar).
+  // Activation step 1 and step 5.
   void ActivateMusic(bool music_on) { music_.FormActivate(music_on); }
-  void ApplyVolumes(int music_bar, int sound_bar) {
-    volumes_.SetMidiFromBar(music_bar);
-    volumes_.SetWaveFromBar(sound_bar);
-  }
+  void ApplyVolumes() { volumes_.ApplyVolumes(); }
   // The end-of-song notification, on the main thread.
   void SongEnded() { music_.SongEnded(); }
 

@@ -110,7 +110,7 @@ Result SolveInChild(const Board& board, const qs::solver::SolveLimits& limits) {
 
 int Usage() {
   std::cerr << "usage: bench_solve_practice_boards FILE.xsb [--max-memory MB] [--max-seconds S] [--pushes-only]\n"
-               "       [--no-cheap-bound]\n";
+               "       [--no-cheap-bound] [--no-walk-dominance]\n";
   return 2;
 }
 
@@ -129,6 +129,8 @@ int main(int argc, char** argv) {
       limits.fewest_moves = false;
     } else if (arg == "--no-cheap-bound") {
       limits.prunings.cheap_bound = false;
+    } else if (arg == "--no-walk-dominance") {
+      limits.prunings.walk_dominance = false;
     } else if (!arg.empty() && arg[0] != '-' && path.empty()) {
       path = arg;
     } else {

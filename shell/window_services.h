@@ -4,10 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "audio/audio_device.h"
 #include "audio/sound_effects.h"
+#include "shell/file_dialog.h"
 
 namespace qs::shell {
 
@@ -22,6 +24,10 @@ class WindowServices {
   // main window takes no input and its frame loop stands still.
   virtual void ShowModal(TDialog& dialog) = 0;
   virtual void ShowErrorBox(const std::string& text) = 0;
+  // Shows the file chooser modally, starting in `initial_dir` (not created when it is
+  // missing), with no filter, no default extension and no question before
+  // overwriting. Returns the chosen path, or nothing when the player cancelled.
+  virtual std::optional<std::string> ChooseFile(FileDialogKind, const std::string&) { return std::nullopt; }
   // Told each effect the game plays (the sound itself goes through AudioOutput).
   virtual void PlayEffect(audio::SoundEffect effect) = 0;
   // The audio output the game's sound is played on; none means a silent one.

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "solver/bound_cache.h"
+#include "solver/box_chains.h"
 #include "solver/freeze_deadlock.h"
 #include "solver/matching_bound.h"
 #include "solver/node_store.h"
@@ -50,7 +51,8 @@ class Search {
         distances_(puzzle), needs_every_box_(puzzle.boxes.Count() == puzzle.places.Count()) {}
 
   size_t MemoryBytes() const {
-    return nodes_.MemoryBytes() + table_.MemoryBytes() + bounds_.MemoryBytes() + open_.MemoryBytes();
+    return nodes_.MemoryBytes() + table_.MemoryBytes() + bounds_.MemoryBytes() + open_.MemoryBytes() +
+           chains_.MemoryBytes();
   }
 
   Solution Run() {
@@ -119,18 +121,40 @@ class Search {
   bool OutOfBudget(uint64_t expanded) {
     const size_t now = MemoryBytes();
     const size_t growth = nodes_.GrowthBytes(kMostChildren) + table_.GrowthBytes(kMostChildren) +
-                          bounds_.GrowthBytes(kMostChildren) + open_.GrowthBytes();
+                          bounds_.GrowthBytes(kMostChildren) + open_.GrowthBytes() +
+                          chains_.GrowthBytes(kMostChildren);
     peak_bytes_ = std::max<uint64_t>(peak_bytes_, now);
     if (nodes_.size() + kMostChildren > limits_.max_nodes) return true;
     if (now + growth > limits_.max_memory_bytes) return true;
     return (expanded & kTimeCheckMask) == 0 && CpuSeconds() > deadline_;
   }
 
+  bool WalkDominance() const { return ExactWorker() && limits_.prunings.walk_dominance; }
+
   void AddNode(const SearchNode& node) {
     const uint32_t index = nodes_.Add(node);
     if (index == 0) nodes_[0].parent = 0;
     table_.Insert(nodes_, index);
+    if (WalkDominance()) chains_.Add(nodes_, node.hash ^ Zobrist::Keys().Worker(node.key_worker), index);
     Open(index);
+  }
+
+  // True when a stored position on these boxes, with no more pushes, has so few moves
+  // that walking from its worker to `worker` costs no more than `moves`: everything
+  // that follows from here follows from there as cheaply. Stored positions that this
+  // one beats in the same way are closed before they are expanded.
+  bool Dominated(const CellSet& boxes, uint64_t box_hash, int worker, int pushes, int moves) {
+    uint32_t other = chains_.First(nodes_, box_hash, boxes);
+    if (other == BoxChains::kNone) return false;
+    const WalkMap walk = Walk(puzzle_, boxes, worker);
+    for (; other != BoxChains::kNone; other = chains_.Next(other)) {
+      SearchNode& stored = nodes_[other];
+      const int steps = walk.steps[stored.key_worker];
+      if (steps < 0) continue;
+      if (stored.pushes <= pushes && stored.moves + steps <= moves) return true;
+      if (!stored.closed && pushes <= stored.pushes && moves + steps <= stored.moves) stored.closed = true;
+    }
+    return false;
   }
 
   // The moves search knows every solution left has exactly push_limit_ pushes.
@@ -198,6 +222,7 @@ class Search {
         const bool lazy = cheap && !ExactWorker();
         const int bound = lazy ? cheap_bound : ExactBound(boxes, child_box_hash);
         if (bound >= kNoMatching || pushes + bound > push_limit_) continue;
+        if (WalkDominance() && Dominated(boxes, child_box_hash, box, pushes, moves)) continue;
         SearchNode child;
         child.boxes = boxes;
         child.hash = hash;
@@ -248,6 +273,7 @@ class Search {
   StateTable table_;
   BoundCache bounds_;
   OpenList open_;
+  BoxChains chains_;
   uint64_t peak_bytes_ = 0;
 };
 

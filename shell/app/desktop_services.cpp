@@ -1,7 +1,11 @@
 // The desktop side of the main window's logic.
 #include "shell/app/desktop_services.h"
 
+#include <cstdio>
+
 #include "platform/error_box.h"
+#include "platform/file_chooser.h"
+#include "platform/modal_loop.h"
 #include "shell/dialog.h"
 
 namespace qs::shell::app {
@@ -18,6 +22,28 @@ void DesktopServices::ShowModal(TDialog& dialog) {
 
 void DesktopServices::ShowErrorBox(const std::string& text) {
   platform::ShowErrorBox("Quarrystep", text, main_ != nullptr ? main_->Handle() : nullptr);
+}
+
+std::optional<std::string> DesktopServices::ChooseFile(FileDialogKind kind, const std::string& initial_dir) {
+  if (!platform::NativeFileChooser::Available()) {
+    ShowErrorBox("The desktop's file chooser cannot be shown.");
+    return std::nullopt;
+  }
+  ++modal_count_;
+  const bool save = kind == FileDialogKind::Save;
+  std::printf("chooser %s\n", save ? "save" : "open");
+  std::fflush(stdout);
+  platform::NativeFileChooser chooser(save ? platform::FileChooserKind::Save : platform::FileChooserKind::Open,
+                                      save ? "Save As" : "Open", initial_dir);
+  std::vector<platform::ShapedWindow*> blocked;
+  if (main_ != nullptr) blocked.push_back(main_);
+  platform::ModalLoop loop(app_, blocked);
+  loop.Run([&chooser] { return chooser.Answered(); }, [&chooser] { chooser.Pump(); }, 10);
+  std::optional<std::string> chosen = chooser.Chosen();
+  std::printf("chooser %s\n", chosen ? chosen->c_str() : "cancelled");
+  std::fflush(stdout);
+  if (main_ != nullptr) SDL_RaiseWindow(main_->Handle());
+  return chosen;
 }
 
 void DesktopServices::ShowMessageBox(const std::string& caption, const std::string& text) {

@@ -42,6 +42,7 @@ class DesktopServices : public WindowServices {
   uint32_t TickCount() override { return platform::Application::TickCount(); }
   void ShowModal(TDialog& dialog) override;
   void ShowErrorBox(const std::string& text) override;
+  std::optional<std::string> ChooseFile(FileDialogKind kind, const std::string& initial_dir) override;
   void PlayEffect(audio::SoundEffect) override {}
   audio::AudioDevice* AudioOutput() override { return audio_output_; }
   void ShowMessageBox(const std::string& caption, const std::string& text) override;

@@ -76,6 +76,7 @@ void DialogWindow::Paint() {
   if (panel_buffer_) canvas.Copy(*panel_buffer_, 0, 0);
   PaintControls(canvas);
   for (controls::TWispButton* b : buttons_) kit_.painter.Paint(*b, canvas);
+  PaintOverlay(canvas);
   Present(canvas);
 }
 

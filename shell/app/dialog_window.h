@@ -51,6 +51,8 @@ class DialogWindow : public platform::ShapedWindow, public ModalHost {
  protected:
   // Draws the dialog's own controls over the background.
   virtual void PaintControls(platform::Canvas& canvas) = 0;
+  // Draws what lies over the buttons too (an open list).
+  virtual void PaintOverlay(platform::Canvas&) {}
   // A press on the dialog's surface outside every button.
   virtual void SurfaceMouseDown(platform::MouseButton button, int x, int y) {}
   // Called as the dialog is shown.

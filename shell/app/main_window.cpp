@@ -16,6 +16,7 @@
 #include "shell/app/goto_window.h"
 #include "shell/app/mouse_translation.h"
 #include "shell/app/message_window.h"
+#include "shell/app/options_window.h"
 #include "shell/settings_file.h"
 
 namespace qs::shell::app {
@@ -108,7 +109,11 @@ void MainWindow::Frame() {
     clock_ = platform::FrameClock(platform::Application::Seconds());
   }
   const int ticks = clock_.Advance(platform::Application::Seconds());
-  for (int i = 0; i < ticks && !kit_.app.QuitRequested(); ++i) form_.Tick();
+  for (int i = 0; i < ticks && !kit_.app.QuitRequested(); ++i) {
+    const bool walking = form_.State().Walking;
+    form_.Tick();
+    CountWalkTicks(walking);
+  }
   if (kit_.app.QuitRequested()) return;
   if (SDL_GetMouseFocus() != Handle()) {  // the pointer has left the window
     mouse_.Move(-1, -1);
@@ -118,6 +123,16 @@ void MainWindow::Frame() {
   Render();
   const double wait = clock_.SecondsToNextTick(platform::Application::Seconds());
   if (wait > 0.001) SDL_Delay(static_cast<uint32_t>(wait * 1000.0));
+}
+
+void MainWindow::CountWalkTicks(bool walked) {
+  if (walked) ++walk_ticks_;
+  if (!form_.State().Walking && walk_ticks_ > 0) {
+    // This tick snapped the worker onto its cell.
+    std::printf("walk %d ticks\n", walk_ticks_);
+    std::fflush(stdout);
+    walk_ticks_ = 0;
+  }
 }
 
 std::string MainWindow::ChromeSignature() {
@@ -243,10 +258,19 @@ int RunQuarrystep(const std::string& app_dir) {
     form.FormCreate();
     if (form.EndedAtStartUp()) return 1;  // another sound library: ended at once, no shutdown steps
     main.Dress();
+    // The options dialog takes its check boxes' colour from its picture.
+    form.ReadPanelPixel = [](const std::string& path, int x, int y) {
+      platform::ImageLoadResult loaded = platform::LoadImageFile(path);
+      if (!loaded.image) return PanelPixel{std::nullopt, loaded.error};
+      const platform::Rgb p = platform::Canvas(*loaded.image).PixelAt(x, y);
+      return PanelPixel{controls::TColor{p.r, p.g, p.b}, ""};
+    };
     form.CreateDialogs();
     std::optional<MessageWindow> message;
+    std::optional<OptionsWindow> options;
     std::optional<GotoWindow> go_to;
     message.emplace(kit, *form.FormMess, main);
+    options.emplace(kit, *form.FormOpt, main, form.HighlightColor);
     go_to.emplace(kit, *form.FormGoto, main, form.HighlightColor);
     const std::string settings_path = DataPath(app_dir, kSettingsFile);
     form.StoreSong = [&services, settings_path](int song) {
@@ -262,6 +286,7 @@ int RunQuarrystep(const std::string& app_dir) {
     });
     form.FormClose();
     go_to.reset();
+    options.reset();
     message.reset();
     main.MakeCurrent();  // the renderer's GL objects go while its context is current
   } catch (const std::exception& e) {

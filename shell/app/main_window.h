@@ -59,6 +59,9 @@ class MainWindow : public platform::ShapedWindow {
   // Draws the background, buttons and labels when any of them changed.
   void ComposeChrome();
   std::string ChromeSignature();
+  // Tells the log how many ticks each walk took; `walked`: the worker was walking
+  // when the tick began.
+  void CountWalkTicks(bool walked);
 
   WindowKit& kit_;
   TForm1& form_;
@@ -73,6 +76,7 @@ class MainWindow : public platform::ShapedWindow {
   uint64_t modal_count_ = 0;
   bool label_pressed_ = false;
   bool viewer_pressed_ = false;
+  int walk_ticks_ = 0;
   audio::MixerDevice* mixer_ = nullptr;
 };
 

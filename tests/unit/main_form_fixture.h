@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ class FakeServices : public shell::WindowServices {
   std::vector<std::string> messages;        // text of every message dialog shown
   std::vector<audio::SoundEffect> effects;
   std::function<void(shell::TDialog&)> answer;  // what the player does in a dialog
+  // The file chooser: each showing takes the next answer (nothing: cancelled) and
+  // records the kind and starting folder it was shown with.
+  std::vector<std::optional<std::string>> chooser_answers;
+  std::vector<std::pair<shell::FileDialogKind, std::string>> chooser_shown;
 
   uint32_t TickCount() override { return now_ms; }
   void ShowModal(shell::TDialog& dialog) override;
@@ -33,6 +38,7 @@ class FakeServices : public shell::WindowServices {
   // The game's audio output; none is a silent one.
   audio::AudioDevice* audio_output = nullptr;
   audio::AudioDevice* AudioOutput() override { return audio_output; }
+  std::optional<std::string> ChooseFile(shell::FileDialogKind kind, const std::string& initial_dir) override;
 };
 
 class MainFormTest : public ::testing::Test {

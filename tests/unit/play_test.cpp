@@ -218,12 +218,15 @@ TEST_F(VictoryTest, TheDelayIsMeasuredAcrossTheWrapOfTheTickCount) {
 }
 
 TEST_F(VictoryTest, ATestBoardOfTheEditorGoesBackToTheEditor) {
+  // The map file is the board being played: a solved test board comes back from it.
+  form->Editor.MapFileName = (data_dir / "origin.dat").string();
   state().PlaySource = psEditor;
   PressAndSettle(vkDown);
   services.now_ms += 1001;
   form->Tick();
-  EXPECT_EQ(form->ContinueRequests(), 1);
+  EXPECT_EQ(state().GameMode, gmEditor);
   EXPECT_EQ(state().CurrentLevel, 1);
+  EXPECT_TRUE(services.errors.empty());
 }
 
 }  // namespace
