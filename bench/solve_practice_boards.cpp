@@ -110,7 +110,7 @@ Result SolveInChild(const Board& board, const qs::solver::SolveLimits& limits) {
 
 int Usage() {
   std::cerr << "usage: bench_solve_practice_boards FILE.xsb [--max-memory MB] [--max-seconds S] [--pushes-only]\n"
-               "       [--no-cheap-bound] [--no-walk-dominance]\n";
+               "       [--no-cheap-bound] [--no-walk-dominance] [--no-known-pushes]\n";
   return 2;
 }
 
@@ -131,6 +131,8 @@ int main(int argc, char** argv) {
       limits.prunings.cheap_bound = false;
     } else if (arg == "--no-walk-dominance") {
       limits.prunings.walk_dominance = false;
+    } else if (arg == "--no-known-pushes") {
+      limits.prunings.known_pushes = false;
     } else if (!arg.empty() && arg[0] != '-' && path.empty()) {
       path = arg;
     } else {

@@ -46,9 +46,12 @@ class Search {
  public:
   // kPushes: fewest pushes over normalised workers. kMoves: exact workers, keeping only
   // positions with pushes + bound <= push_limit, ordered by moves + bound.
-  Search(const Puzzle& puzzle, const SolveLimits& limits, Mode mode, int push_limit, double deadline)
+  // `known`, for the moves search: the finished push search, whose closed positions
+  // carry their fewest pushes.
+  Search(const Puzzle& puzzle, const SolveLimits& limits, Mode mode, int push_limit, double deadline,
+         const Search* known = nullptr)
       : puzzle_(puzzle), limits_(limits), mode_(mode), push_limit_(push_limit), deadline_(deadline),
-        distances_(puzzle), needs_every_box_(puzzle.boxes.Count() == puzzle.places.Count()) {}
+        known_(known), distances_(puzzle), needs_every_box_(puzzle.boxes.Count() == puzzle.places.Count()) {}
 
   size_t MemoryBytes() const {
     return nodes_.MemoryBytes() + table_.MemoryBytes() + bounds_.MemoryBytes() + open_.MemoryBytes() +
@@ -119,7 +122,7 @@ class Search {
   // Counts what is allocated now plus what the next growth of any store would add,
   // so that the search stops before it passes the budget, not after.
   bool OutOfBudget(uint64_t expanded) {
-    const size_t now = MemoryBytes();
+    const size_t now = MemoryBytes() + (known_ ? known_->MemoryBytes() : 0);
     const size_t growth = nodes_.GrowthBytes(kMostChildren) + table_.GrowthBytes(kMostChildren) +
                           bounds_.GrowthBytes(kMostChildren) + open_.GrowthBytes() +
                           chains_.GrowthBytes(kMostChildren);
@@ -177,11 +180,23 @@ class Search {
     return bound;
   }
 
+  // The push search's node for the walkable region of (boxes, worker), or nullptr.
+  const SearchNode* KnownRegion(const CellSet& boxes, uint64_t box_hash, int worker) const {
+    const int region = NormalizedWorker(puzzle_, boxes, worker);
+    const uint32_t found = known_->table_.Find(known_->nodes_, box_hash ^ Zobrist::Keys().Worker(region), boxes,
+                                               static_cast<uint8_t>(region));
+    return found == StateTable::kAbsent ? nullptr : &known_->nodes_[found];
+  }
+
   void Expand(uint32_t index) {
     const SearchNode node = nodes_[index];
     const WalkMap walk = Walk(puzzle_, node.boxes, node.worker);
     const Zobrist& keys = Zobrist::Keys();
     const uint64_t box_hash = node.hash ^ keys.Worker(node.key_worker);
+    // The push search's bound is consistent, so it closed a position by its fewest
+    // pushes, after storing every push from it that was not a dead end.
+    const SearchNode* known_parent = known_ ? KnownRegion(node.boxes, box_hash, node.worker) : nullptr;
+    const bool parent_closed = known_parent != nullptr && known_parent->closed;
     node.boxes.ForEach([&](int box) {
       for (int dir = 0; dir < kDirections; ++dir) {
         const int from = Step(box, Opposite(dir));
@@ -222,6 +237,10 @@ class Search {
         const bool lazy = cheap && !ExactWorker();
         const int bound = lazy ? cheap_bound : ExactBound(boxes, child_box_hash);
         if (bound >= kNoMatching || pushes + bound > push_limit_) continue;
+        if (known_) {
+          const SearchNode* region = KnownRegion(boxes, child_box_hash, box);
+          if (region == nullptr ? parent_closed : region->closed && region->pushes < pushes) continue;
+        }
         if (WalkDominance() && Dominated(boxes, child_box_hash, box, pushes, moves)) continue;
         SearchNode child;
         child.boxes = boxes;
@@ -267,6 +286,7 @@ class Search {
   const Mode mode_;
   const int push_limit_;
   const double deadline_;
+  const Search* const known_;
   const PushDistances distances_;
   const bool needs_every_box_;
   NodeStore nodes_;
@@ -283,9 +303,11 @@ Solution Solve(const Puzzle& puzzle, const SolveLimits& limits) {
   const double start = CpuSeconds();
   const double deadline = limits.max_seconds > 0 ? start + limits.max_seconds
                                                  : std::numeric_limits<double>::infinity();
-  Solution result = Search(puzzle, limits, Mode::kPushes, kNoPushLimit, deadline).Run();
+  Search pushes(puzzle, limits, Mode::kPushes, kNoPushLimit, deadline);
+  Solution result = pushes.Run();
   if (limits.fewest_moves && result.outcome == Outcome::kSolved) {
-    Solution exact = Search(puzzle, limits, Mode::kMoves, result.pushes, deadline).Run();
+    const Search* known = limits.prunings.known_pushes ? &pushes : nullptr;
+    Solution exact = Search(puzzle, limits, Mode::kMoves, result.pushes, deadline, known).Run();
     exact.nodes += result.nodes;
     exact.expanded += result.expanded;
     exact.peak_memory_bytes = std::max(exact.peak_memory_bytes, result.peak_memory_bytes);

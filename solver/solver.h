@@ -22,6 +22,10 @@ struct Prunings {
   // Moves search: a position is dropped when another on the same boxes, reached with
   // no more pushes, is reached with so few moves that walking over costs no more.
   bool walk_dominance = true;
+  // Moves search: a position whose walkable region the push search closed with fewer
+  // pushes is dropped (a fewest-push solution passes each position at its fewest
+  // pushes), and so is one the push search never stored next to one it closed.
+  bool known_pushes = true;
 };
 
 struct SolveLimits {
