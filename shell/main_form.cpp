@@ -235,7 +235,10 @@ void TForm1::ApplySceneSettings() {
 void TForm1::FormActivate() {
   audio_->ActivateMusic(FormOpt && FormOpt->bcbEnableMusic.Checked());
   ApplySceneSettings();
-  if (FormOpt && FormOpt->Volumes != nullptr) FormOpt->Volumes->ApplyVolumes();
+  if (FormOpt && FormOpt->Volumes != nullptr) {
+    FormOpt->Volumes->SetMidiFromBar(FormOpt->ProgressBar1.Position);
+    FormOpt->Volumes->SetWaveFromBar(FormOpt->ProgressBar2.Position);
+  }
 }
 
 void TForm1::FormClose() {
