@@ -68,7 +68,8 @@ void ToolLabel(controls::TLabel& l, const char* name, int top, int width, const 
 
 TForm1::TForm1(WindowServices& services, std::string app_dir)
     : SongIndex(MakeAudio(services, app_dir).Music().SongIndex),
-      services_(services) {
+      services_(services),
+      sound_volumes_(audio_->Volumes()) {
   state_.AppDir = std::move(app_dir);
   scene_ = std::make_unique<scene::GameScene>(state_.AppDir);
   scene_->GLCadencer1.OnProgress = [this](double dt, double t) { GLCadencer1Progress(dt, t); };
@@ -157,7 +158,7 @@ void TForm1::CreateDialogs() {
   FormMess = std::make_unique<TFormMess>(*this);
   FormOpt = std::make_unique<TFormOpt>(*this);
   FormOpt->ReadPanelPixel = ReadPanelPixel;
-  FormOpt->Volumes = &audio_->Volumes();
+  FormOpt->Volumes = &sound_volumes_;
   FormOpt->OnMusicSwitch = [this] { audio_->Music().bcbEnableMusicClick(FormOpt->bcbEnableMusic.Checked()); };
   FormOpt->FormCreate();
   FormGoto = std::make_unique<TFormGoto>(*this);

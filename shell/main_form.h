@@ -24,6 +24,7 @@
 #include "shell/game_settings.h"
 #include "shell/goto_form.h"
 #include "shell/message_form.h"
+#include "shell/sound_volumes.h"
 #include "shell/options_form.h"
 #include "shell/window_services.h"
 
@@ -191,6 +192,7 @@ class TForm1 : private RulesHost, private audio::EffectPlayer, private editor::E
   void PlayEffect(audio::SoundEffect effect) override;
 
   WindowServices& services_;
+  SoundVolumes sound_volumes_;
   bool ended_at_startup_ = false;
   bool closed_ = false;
   GameState state_;

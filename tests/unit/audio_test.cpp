@@ -165,8 +165,9 @@ TEST_F(AudioTest, WithNoOutputTheGameSaysSoOnceAndStaysSilent) {
   device.log.clear();
   Audio().Effects().PlayEffect(SoundEffect::PushSound);
   Audio().ActivateMusic(true);
-  Audio().ApplyVolumes();
-  Audio().Volumes().btSoundHighClick();
+  Audio().ApplyVolumes(30, 33);
+  Audio().Volumes().KeepVolumes();
+  Audio().Volumes().RestoreVolumes();
   EXPECT_TRUE(device.log.empty());
   EXPECT_EQ(device.effect_volume, 128) << "no output, no volume";
   EXPECT_EQ(shown.size(), 1u);
@@ -331,7 +332,7 @@ TEST_F(SoundWindowTest, VolumeButtonsStepTheirBarWithinItsEndsAndSetTheirOutput)
                         {&shell::TFormOpt::btMusicLowClick, 12, 0, true},
                         {&shell::TFormOpt::btMusicHighClick, 30, 60, true}};
   for (const Case& c : cases) {
-    form->Audio().Volumes().ProgressBar1.Position = form->Audio().Volumes().ProgressBar2.Position = 30;
+    Options().ProgressBar1.Position = Options().ProgressBar2.Position = 30;
     for (int i = 0; i < c.presses; ++i) (Options().*c.press)();
     EXPECT_EQ((c.music ? Options().ProgressBar1 : Options().ProgressBar2).Position, c.bar);
     EXPECT_EQ(c.music ? device.music_volume : device.effect_volume, Level(c.bar));
