@@ -1,5 +1,6 @@
 // The main window's real window.
 #include "shell/app/main_window.h"
+#include "shell/app/ready_line.h"
 
 #include <epoxy/gl.h>
 
@@ -278,8 +279,10 @@ int RunQuarrystep(const std::string& app_dir) {
     };
     form.FormResize(TForm1::kViewerWidth);
     main.Open();
+    ReadyLine ready;
     app.Run([&] {
       main.Frame();
+      ready.FrameDrawn();
       std::vector<std::string> errors;
       errors.swap(view_errors);
       for (const std::string& e : errors) services.ShowErrorBox(e);
