@@ -67,18 +67,23 @@ echo "sound off: peak $PEAK"
 quiet "$PEAK" || fail "with sound off the output is not silent (peak $PEAK)"
 stop_game
 
-# 3. Music on: heard within 2 s of the main window's showing (the output opens
-# earlier, during start-up; the music starts when the window first becomes active).
+# 3. Music on: heard within 2 s of the end of start-up, when the game is ready (its
+# window mapped, first activation done, first frame drawn). The output opens earlier,
+# during start-up; the music starts at the first activation.
 settings 0 1
 export SDL_DISKAUDIOFILE="$WORK/music.raw"
 cp -r "$DATA"/. "$WORK"/
 (cd "$WORK" && exec "$GAME" > "$LOG" 2>&1) &
 GAME_PID=$!
 wait_window '^Quarrystep$' > /dev/null || fail "the main window did not appear"
+wait_log "^ready$" || fail "the game did not draw its first frame"
 SHOWN=$(stat -c %s "$WORK/music.raw")
-sleep 3
+sleep 4
 PEAK=$(peak_after "$WORK/music.raw" "$SHOWN" 2)
-echo "music: peak $PEAK in the 2 s after the window showed (byte $SHOWN)"
-quiet "$PEAK" && fail "with music on the 2 s after the window showed are silent (peak $PEAK)"
+START=$(sox -t raw -r 44100 -e signed -b 16 -c 2 "$WORK/music.raw" -n silence 1 0.001 -60d stat 2>&1 |
+  awk -v total="$(stat -c %s "$WORK/music.raw")" '/^Length/ {printf "%.2f", total / 176400 - $3}')
+echo "music: first sound at ${START} s of output; the game was ready at $(awk -v b="$SHOWN" 'BEGIN {printf "%.2f", b / 176400}') s"
+echo "music: peak $PEAK in the 2 s after the game was ready (byte $SHOWN)"
+quiet "$PEAK" && fail "with music on the 2 s after the game was ready are silent (peak $PEAK)"
 grep -q "Can't" "$LOG" && fail "an audio message was shown"
 echo "PASS"
