@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <cstdio>
+#include <cstring>
 
 namespace qs::audio {
 namespace {
@@ -117,6 +119,18 @@ int MixerDevice::LoadMusic(const std::string& path) {
   if (!open_) {
     SDL_SetError("no audio output");
     return 0;
+  }
+  // Every file of the Music folder is played as MIDI: one that does not start like a
+  // Standard MIDI File (or its RIFF wrapper) is refused here, with a reason, rather than
+  // handed to the player, which would accept it and end it at once.
+  char magic[4] = {};
+  if (FILE* f = std::fopen(path.c_str(), "rb")) {
+    const size_t got = std::fread(magic, 1, sizeof magic, f);
+    std::fclose(f);
+    if (got != sizeof magic || (std::memcmp(magic, "MThd", 4) != 0 && std::memcmp(magic, "RIFF", 4) != 0)) {
+      SDL_SetError("not a Standard MIDI File");
+      return 0;
+    }
   }
   Mix_Music* song = Mix_LoadMUS(path.c_str());
   if (!song) return 0;
