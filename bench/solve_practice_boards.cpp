@@ -114,7 +114,7 @@ Result SolveInChild(const Board& board, const qs::solver::SolveLimits& limits) {
 
 int Usage() {
   std::cerr << "usage: bench_solve_practice_boards FILE.xsb [--max-memory MB] [--max-seconds S] [--pushes-only]\n"
-               "       [--no-cheap-bound] [--no-walk-dominance] [--no-known-pushes]\n";
+               "       [--[no-]cheap-bound] [--[no-]walk-dominance] [--[no-]known-pushes]\n";
   return 2;
 }
 
@@ -131,12 +131,12 @@ int main(int argc, char** argv) {
       limits.max_seconds = std::stod(argv[++i]);
     } else if (arg == "--pushes-only") {
       limits.fewest_moves = false;
-    } else if (arg == "--no-cheap-bound") {
-      limits.prunings.cheap_bound = false;
-    } else if (arg == "--no-walk-dominance") {
-      limits.prunings.walk_dominance = false;
-    } else if (arg == "--no-known-pushes") {
-      limits.prunings.known_pushes = false;
+    } else if (arg == "--cheap-bound" || arg == "--no-cheap-bound") {
+      limits.prunings.cheap_bound = arg == "--cheap-bound";
+    } else if (arg == "--walk-dominance" || arg == "--no-walk-dominance") {
+      limits.prunings.walk_dominance = arg == "--walk-dominance";
+    } else if (arg == "--known-pushes" || arg == "--no-known-pushes") {
+      limits.prunings.known_pushes = arg == "--known-pushes";
     } else if (!arg.empty() && arg[0] != '-' && path.empty()) {
       path = arg;
     } else {

@@ -56,8 +56,8 @@ std::optional<std::string> DesktopServices::ChooseFile(FileDialogKind kind, cons
   return chosen;
 }
 
-void DesktopServices::PlayEffect(audio::SoundEffect effect) {
-  if (Effects) Effects(effect);
+void DesktopServices::ShowMessageBox(const std::string& caption, const std::string& text) {
+  platform::ShowErrorBox(caption.empty() ? "Quarrystep" : caption, text, main_ != nullptr ? main_->Handle() : nullptr);
 }
 
 void DesktopServices::MinimizeApplication() {
