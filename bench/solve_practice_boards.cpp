@@ -81,7 +81,11 @@ Result SolveInChild(const Board& board, const qs::solver::SolveLimits& limits) {
     close(fds[0]);
     const qs::solver::Solution solution = qs::solver::Solve(board.matrix, limits);
     char line[256];
-    const int length = std::snprintf(line, sizeof line, "%s %d %d %llu\n", OutcomeName(solution.outcome),
+    // "solved-p": fewest pushes, but the moves search ran out and the moves may not be the fewest.
+    const bool pushes_only = solution.outcome == qs::solver::Outcome::kSolved && !solution.moves_optimal &&
+                             limits.fewest_moves;
+    const int length = std::snprintf(line, sizeof line, "%s %d %d %llu\n",
+                                     pushes_only ? "solved-p" : OutcomeName(solution.outcome),
                                      solution.pushes, solution.moves,
                                      static_cast<unsigned long long>(solution.nodes));
     if (write(fds[1], line, static_cast<size_t>(length)) != length) _exit(1);
@@ -110,7 +114,7 @@ Result SolveInChild(const Board& board, const qs::solver::SolveLimits& limits) {
 
 int Usage() {
   std::cerr << "usage: bench_solve_practice_boards FILE.xsb [--max-memory MB] [--max-seconds S] [--pushes-only]\n"
-               "       [--no-cheap-bound] [--no-walk-dominance] [--no-known-pushes]\n";
+               "       [--[no-]cheap-bound] [--[no-]walk-dominance] [--[no-]known-pushes]\n";
   return 2;
 }
 
@@ -127,12 +131,12 @@ int main(int argc, char** argv) {
       limits.max_seconds = std::stod(argv[++i]);
     } else if (arg == "--pushes-only") {
       limits.fewest_moves = false;
-    } else if (arg == "--no-cheap-bound") {
-      limits.prunings.cheap_bound = false;
-    } else if (arg == "--no-walk-dominance") {
-      limits.prunings.walk_dominance = false;
-    } else if (arg == "--no-known-pushes") {
-      limits.prunings.known_pushes = false;
+    } else if (arg == "--cheap-bound" || arg == "--no-cheap-bound") {
+      limits.prunings.cheap_bound = arg == "--cheap-bound";
+    } else if (arg == "--walk-dominance" || arg == "--no-walk-dominance") {
+      limits.prunings.walk_dominance = arg == "--walk-dominance";
+    } else if (arg == "--known-pushes" || arg == "--no-known-pushes") {
+      limits.prunings.known_pushes = arg == "--known-pushes";
     } else if (!arg.empty() && arg[0] != '-' && path.empty()) {
       path = arg;
     } else {
@@ -168,12 +172,13 @@ int main(int argc, char** argv) {
   if (!results.empty()) {
     std::printf("worst: #%zu %.3f s  %s\n", worst + 1, results[worst].cpu_seconds, boards[worst].title.c_str());
   }
-  int unsolved = 0;
+  int gave_up = 0, not_proven = 0;
   for (size_t i = 0; i < results.size(); ++i) {
     if (results[i].outcome == "solved") continue;
-    ++unsolved;
+    // solved-p: fewest pushes found, but the moves were not proven the fewest.
+    (results[i].outcome == "solved-p" ? not_proven : gave_up) += 1;
     std::printf("not solved: #%zu %s  %s\n", i + 1, results[i].outcome.c_str(), boards[i].title.c_str());
   }
-  std::printf("not solved: %d\n", unsolved);
+  std::printf("gave up or failed: %d, moves not proven the fewest: %d\n", gave_up, not_proven);
   return 0;
 }

@@ -16,11 +16,14 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-}  // namespace
-
-ImageLoadResult LoadImageFile(const std::string& path) {
+// Decodes from `source` (closed here) and converts to RGBA.
+ImageLoadResult Decode(SDL_RWops* source, const std::string& path) {
   ImageLoadResult result;
-  SurfacePtr loaded(IMG_Load(path.c_str()));
+  if (!source) {
+    result.error = "Cannot read the picture " + path + ": " + SDL_GetError();
+    return result;
+  }
+  SurfacePtr loaded(IMG_Load_RW(source, 1));
   if (!loaded) {
     result.error = "Cannot read the picture " + path + ": " + IMG_GetError();
     return result;
@@ -43,6 +46,14 @@ ImageLoadResult LoadImageFile(const std::string& path) {
   if (SDL_MUSTLOCK(rgba.get())) SDL_UnlockSurface(rgba.get());
   result.image = std::move(image);
   return result;
+}
+
+}  // namespace
+
+ImageLoadResult LoadImageFile(const std::string& path) { return Decode(SDL_RWFromFile(path.c_str(), "rb"), path); }
+
+ImageLoadResult LoadImageBytes(const void* bytes, size_t size, const std::string& name) {
+  return Decode(SDL_RWFromConstMem(bytes, static_cast<int>(size)), name);
 }
 
 }  // namespace qs::platform

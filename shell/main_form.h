@@ -10,6 +10,8 @@
 #include <random>
 #include <string>
 
+#include "audio/game_audio.h"
+#include "audio/null_audio_device.h"
 #include "controls/control.h"
 #include "controls/wisp_button.h"
 #include "editor/editor_state.h"
@@ -22,6 +24,7 @@
 #include "shell/game_settings.h"
 #include "shell/goto_form.h"
 #include "shell/message_form.h"
+#include "shell/sound_volumes.h"
 #include "shell/options_form.h"
 #include "shell/window_services.h"
 
@@ -33,6 +36,10 @@ enum class MouseButton { Left, Right, Middle };
 enum class SurfacePressAction { None, Minimize, StartDrag };
 
 class TForm1 : private RulesHost, private audio::EffectPlayer, private editor::EditorHost {
+  // First of all members: SongIndex below refers into the music.
+  audio::NullAudioDevice silent_output_;
+  std::unique_ptr<audio::GameAudio> audio_;
+
  public:
   static constexpr int kClientWidth = 559;
   static constexpr int kClientHeight = 499;
@@ -49,8 +56,14 @@ class TForm1 : private RulesHost, private audio::EffectPlayer, private editor::E
   scene::BoardScene& Board() { return scene_->Board(); }
   // The settings as the options dialog's controls hold them (defaults before it exists).
   GameSettings Options() const;
-  // Position of the song in the music folder, read from the settings file.
-  int SongIndex = 0;
+  // The game's sound: effects, the music loop and the volumes.
+  audio::GameAudio& Audio() { return *audio_; }
+  // Position of the song in the music folder, read from the settings file; the music's own.
+  int& SongIndex;
+  // Start-up ended the program (another sound library version): no shutdown steps follow.
+  bool EndedAtStartUp() const { return ended_at_startup_; }
+  // The end of a song reached the main window.
+  void SongEnded() { audio_->SongEnded(); }
   WindowServices& Services() { return services_; }
 
   // Window placement.
@@ -159,6 +172,7 @@ class TForm1 : private RulesHost, private audio::EffectPlayer, private editor::E
   // EditorHost
   void SetMapButtons(const editor::MapButtons& buttons) override;
   void RequireFile(const char* relative);
+  audio::GameAudio& MakeAudio(WindowServices& services, const std::string& app_dir);
 
   // RulesHost
   void SetCaption(const std::string& caption) override {
@@ -178,6 +192,9 @@ class TForm1 : private RulesHost, private audio::EffectPlayer, private editor::E
   void PlayEffect(audio::SoundEffect effect) override;
 
   WindowServices& services_;
+  SoundVolumes sound_volumes_;
+  bool ended_at_startup_ = false;
+  bool closed_ = false;
   GameState state_;
   std::unique_ptr<scene::GameScene> scene_;
   std::mt19937 random_{std::random_device{}()};

@@ -13,19 +13,21 @@ namespace qs::solver {
 
 enum class Outcome { kSolved, kNoSolution, kGaveUp };
 
-// Prunings and shortcuts of the searches; each keeps the optimum. They can be switched
-// off one at a time to measure what each buys.
+// Prunings and shortcuts of the searches; each keeps the optimum. Each can be switched
+// on or off to measure what it buys.
 struct Prunings {
   // Store a new position with the sum of nearest-place distances and work out the
-  // matching only when it is taken from the open list (many never are).
-  bool cheap_bound = true;
+  // matching only when it is taken from the open list (many never are). Off by
+  // default: on the shipped levels it saved fewer positions than it cost.
+  bool cheap_bound = false;
   // Moves search: a position is dropped when another on the same boxes, reached with
   // no more pushes, is reached with so few moves that walking over costs no more.
   bool walk_dominance = true;
   // Moves search: a position whose walkable region the push search closed with fewer
   // pushes is dropped (a fewest-push solution passes each position at its fewest
   // pushes), and so is one the push search never stored next to one it closed.
-  bool known_pushes = true;
+  // Off by default: the region look-ups cost more than the positions they saved.
+  bool known_pushes = false;
 };
 
 struct SolveLimits {

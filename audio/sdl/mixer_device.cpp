@@ -3,15 +3,26 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+
 namespace qs::audio {
 namespace {
 
 constexpr int kEffectChannels = 16;
 
+// The mixer's finished-hook takes no argument, so the target window lives here.
+std::atomic<Uint32>& SongEndWindow() {
+  static std::atomic<Uint32> window_id{0};
+  return window_id;
+}
+
 void PushMusicEnded() {
   // Runs on the mixer's thread (or inside Mix_HaltMusic): only push an event.
   SDL_Event event{};
   event.type = MusicEndedEventType();
+  event.user.windowID = SongEndWindow().load();
   SDL_PushEvent(&event);
 }
 
@@ -109,6 +120,18 @@ int MixerDevice::LoadMusic(const std::string& path) {
     SDL_SetError("no audio output");
     return 0;
   }
+  // Every file of the Music folder is played as MIDI: one that does not start like a
+  // Standard MIDI File (or its RIFF wrapper) is refused here, with a reason, rather than
+  // handed to the player, which would accept it and end it at once.
+  char magic[4] = {};
+  if (FILE* f = std::fopen(path.c_str(), "rb")) {
+    const size_t got = std::fread(magic, 1, sizeof magic, f);
+    std::fclose(f);
+    if (got != sizeof magic || (std::memcmp(magic, "MThd", 4) != 0 && std::memcmp(magic, "RIFF", 4) != 0)) {
+      SDL_SetError("not a Standard MIDI File");
+      return 0;
+    }
+  }
   Mix_Music* song = Mix_LoadMUS(path.c_str());
   if (!song) return 0;
   songs_[next_handle_] = song;
@@ -147,8 +170,10 @@ void MixerDevice::SetMusicVolume(int volume) {
   if (open_) Mix_VolumeMusic(volume);
 }
 
-bool MixerDevice::IsSongEnd(const SDL_Event& event) const {
-  return event.type == MusicEndedEventType() && open_ && music_requested_ && !Mix_PlayingMusic();
+void MixerDevice::SetSongEndTarget(Uint32 window_id) { SongEndWindow().store(window_id); }
+
+bool MixerDevice::IsSongEnd(Uint32 type) const {
+  return type == MusicEndedEventType() && open_ && music_requested_ && !Mix_PlayingMusic();
 }
 
 }  // namespace qs::audio

@@ -32,8 +32,8 @@ class DesktopServices : public WindowServices {
   void SetMainWindow(platform::ShapedWindow* window) { main_ = window; }
   void AddDialog(const TDialog& dialog, ModalHost& host) { hosts_[&dialog] = &host; }
   void RemoveDialog(const TDialog& dialog) { hosts_.erase(&dialog); }
-  // Sound effects, once the audio layer offers them.
-  std::function<void(audio::SoundEffect)> Effects;
+  // The game's audio output (SDL2_mixer), given before the main window's logic exists.
+  void SetAudioOutput(audio::AudioDevice* output) { audio_output_ = output; }
 
   // How many modal dialogs have been shown; the frame clock starts afresh after one.
   uint64_t ModalCount() const { return modal_count_; }
@@ -43,7 +43,9 @@ class DesktopServices : public WindowServices {
   void ShowModal(TDialog& dialog) override;
   void ShowErrorBox(const std::string& text) override;
   std::optional<std::string> ChooseFile(FileDialogKind kind, const std::string& initial_dir) override;
-  void PlayEffect(audio::SoundEffect effect) override;
+  void PlayEffect(audio::SoundEffect) override {}
+  audio::AudioDevice* AudioOutput() override { return audio_output_; }
+  void ShowMessageBox(const std::string& caption, const std::string& text) override;
   void MinimizeApplication() override;
   void CloseMainWindow() override;
   int ScreenWidth() override;
@@ -52,6 +54,7 @@ class DesktopServices : public WindowServices {
  private:
   platform::Application& app_;
   platform::ShapedWindow* main_ = nullptr;
+  audio::AudioDevice* audio_output_ = nullptr;
   std::map<const TDialog*, ModalHost*> hosts_;
   uint64_t modal_count_ = 0;
   bool close_requested_ = false;

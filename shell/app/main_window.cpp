@@ -1,5 +1,6 @@
 // The main window's real window.
 #include "shell/app/main_window.h"
+#include "shell/app/ready_line.h"
 
 #include <epoxy/gl.h>
 
@@ -209,6 +210,15 @@ void MainWindow::OnMouseMove(const platform::ShiftState& shift, int x, int y) {
   }
 }
 
+void MainWindow::SetMusicOutput(audio::MixerDevice* mixer) {
+  mixer_ = mixer;
+  if (mixer_ != nullptr) mixer_->SetSongEndTarget(WindowId());
+}
+
+void MainWindow::OnUserEvent(const SDL_UserEvent& event) {
+  if (mixer_ != nullptr && mixer_->IsSongEnd(event.type)) form_.SongEnded();
+}
+
 void MainWindow::OnMouseUp(platform::MouseButton button, const platform::ShiftState&, int x, int y) {
   DragEnd();
   viewer_pressed_ = false;
@@ -224,6 +234,8 @@ int RunQuarrystep(const std::string& app_dir) {
   try {
     platform::Application app;
     DesktopServices services(app);
+    audio::MixerDevice mixer;  // outlives the main window's logic, which plays on it
+    services.SetAudioOutput(&mixer);
     TForm1 form(services, app_dir);
     form.OnLevelCaption = [](const std::string& caption) {
       std::printf("level %s\n", caption.c_str());
@@ -243,7 +255,9 @@ int RunQuarrystep(const std::string& app_dir) {
     main.SetViewDrawer([&form, &renderer](int width, int height) {
       renderer.Render(form.Scene().Root(), *form.Scene().GLCamera1, width, height);
     });
+    main.SetMusicOutput(&mixer);
     form.FormCreate();
+    if (form.EndedAtStartUp()) return 1;  // another sound library: ended at once, no shutdown steps
     main.Dress();
     // The options dialog takes its check boxes' colour from its picture.
     form.ReadPanelPixel = [](const std::string& path, int x, int y) {
@@ -265,8 +279,10 @@ int RunQuarrystep(const std::string& app_dir) {
     };
     form.FormResize(TForm1::kViewerWidth);
     main.Open();
+    ReadyLine ready;
     app.Run([&] {
       main.Frame();
+      ready.FrameDrawn();
       std::vector<std::string> errors;
       errors.swap(view_errors);
       for (const std::string& e : errors) services.ShowErrorBox(e);

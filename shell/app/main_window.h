@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "audio/sdl/mixer_device.h"
 #include "glkit/offscreen_target.h"
 #include "platform/frame_clock.h"
 #include "platform/shaped_window.h"
@@ -45,6 +46,10 @@ class MainWindow : public platform::ShapedWindow {
   void OnMouseMove(const platform::ShiftState& shift, int x, int y) override;
   void OnMouseUp(platform::MouseButton button, const platform::ShiftState& shift, int x, int y) override;
   void OnCloseRequested() override { kit_.services.CloseMainWindow(); }
+  // The end of a song, pushed by the mixer; also delivered while a dialog is modal.
+  void OnUserEvent(const SDL_UserEvent& event) override;
+  // The mixer whose songs end here.
+  void SetMusicOutput(audio::MixerDevice* mixer);
   void OnExposed() override { Render(); }
 
  private:
@@ -72,6 +77,7 @@ class MainWindow : public platform::ShapedWindow {
   bool label_pressed_ = false;
   bool viewer_pressed_ = false;
   int walk_ticks_ = 0;
+  audio::MixerDevice* mixer_ = nullptr;
 };
 
 // Program run: SDL, the four windows with the 3D view, start-up, the event loop and

@@ -12,13 +12,25 @@ start_game
 TOOL="$(dirname "$GAME")/tools/levels/quarrystep-levels"
 [ -x "$TOOL" ] || fail "the level tool $TOOL is missing"
 
-# Waits up to 10 s until the log holds a line `count` times.
+# Waits until the log holds a line `count` times.
 wait_count() {  # expression count
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 $((WAIT_SECONDS * 10))); do
     [ "$(log_count "$1")" = "$2" ] && return 0
     sleep 0.1
   done
   return 1
+}
+
+# Plays a LURD solution one key at a time, each once the step before has ended (the
+# game logs every finished step), so a slow machine drops no key.
+play_steps() {
+  local key done_steps
+  for key in $(lurd_keys "$1"); do
+    done_steps=$(log_count '^walk ')
+    xdotool key "$key"
+    wait_count '^walk ' $((done_steps + 1)) || fail "the step $key did not end"
+    sleep 0.1
+  done
 }
 
 shot() {  # name
@@ -103,7 +115,7 @@ $GOT"
 click_at "$MAIN_WIN" 502 204  # Play
 sleep 0.5
 palette_shown && fail "the palette stays in test play"
-play_solution rRlD
+play_steps rRlD
 shot editor_test_map_solved  # within the victory second: both boxes on their places
 wait_log "^message Victory! Moves: 4$" || fail "the test map was not won in 4 moves"
 MESSAGE=$(wait_window '^Message$') || fail "no victory message"
@@ -113,6 +125,12 @@ click_at "$MESSAGE" 152 153
 sleep 1
 xdotool search --onlyvisible --name '^Message$' > /dev/null && fail "the message dialog is still shown"
 palette_shown || fail "after the won test map the editor is not back"
+# The editor holds the map as saved: saved again, it is the same file.
+click_at "$MAIN_WIN" 502 176  # Save
+wait_log "^chooser save$" || fail "Save did not open the chooser again"
+answer_chooser "Save As" again
+wait_log "^chooser .*/Save/again$" || fail "the chooser did not answer Save/again"
+cmp -s "$MAP" "$WORK/Save/again.qst" || fail "the editor did not come back with the map"
 [ "$(log_count '^level ')" = 1 ] || fail "the test map changed the level"
 
 # Loaded while playing level 2: the number stays 2 and winning goes on to level 2.
@@ -126,7 +144,7 @@ wait_log "^chooser $MAP$" || fail "the chooser did not answer $MAP"
 sleep 0.5
 [ "$(log_count '^level ')" = 2 ] || fail "loading the map changed the level number"
 xdotool windowactivate --sync "$MAIN_WIN" 2> /dev/null || true
-play_solution rRlD
+play_steps rRlD
 wait_count '^message Victory! Moves: 4$' 2 || fail "the loaded map was not won in 4 moves"
 MESSAGE=$(wait_window '^Message$') || fail "no victory message for the loaded map"
 click_at "$MESSAGE" 152 153

@@ -120,7 +120,7 @@ stop_game
 GAME_PID=$!
 MAIN_WIN=$(wait_window '^Quarrystep$') || fail "the main window did not appear"
 wait_log "^level 1$" || fail "level 1 was not loaded"
-sleep 0.5
+wait_ready
 open_options
 shown | grep -q 'CalcMoves=0 EnableSound=0 EnableMusic=0 Performance=Quality Speed=Slow Skin=Impression$' ||
   fail "without qst.ini the dialog shows $(shown)"

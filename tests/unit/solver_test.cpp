@@ -196,12 +196,15 @@ TEST(Solver, AgreesWithAnUnprunedSearchOnRandomRooms) {
     SCOPED_TRACE(solver::FormatXsb(board));
     const auto [pushes, moves] = ReferenceOptimum(board);
     const solver::Solution exact = solver::Solve(board);
-    solver::SolveLimits plain;  // no pruning or shortcut beyond dead squares and freezing
+    solver::SolveLimits plain, every;  // no pruning beyond dead squares and freezing; all of them
     plain.prunings = {false, false, false};
-    const solver::Solution unpruned = solver::Solve(board, plain);
-    EXPECT_EQ(unpruned.outcome, exact.outcome);
-    EXPECT_EQ(unpruned.pushes, exact.pushes);
-    EXPECT_EQ(unpruned.moves, exact.moves);
+    every.prunings = {true, true, true};
+    for (const solver::SolveLimits& limits : {plain, every}) {
+      const solver::Solution other = solver::Solve(board, limits);
+      EXPECT_EQ(other.outcome, exact.outcome);
+      EXPECT_EQ(other.pushes, exact.pushes);
+      EXPECT_EQ(other.moves, exact.moves);
+    }
     solver::SolveLimits push_only;
     push_only.fewest_moves = false;
     const solver::Solution quick = solver::Solve(board, push_only);
@@ -225,7 +228,8 @@ TEST(Solver, AgreesWithAnUnprunedSearchOnRandomRooms) {
   EXPECT_GT(unsolvable, 3);
 }
 
-// Every switch off, one at a time and all together: the same optimum as the reference.
+// Every switch on and off, one at a time and all together: the same optimum as the
+// reference.
 TEST(Solver, EachPruningKeepsTheOptimum) {
   const char* boards[] = {
       // Two boxes the worker can reach from either side: the same boxes with the
@@ -237,9 +241,10 @@ TEST(Solver, EachPruningKeepsTheOptimum) {
       // Spare box: bounds pair places with the nearest boxes, not every box.
       "#######\n#@    #\n# $ $ #\n#  $  #\n# . . #\n#######\n",
   };
-  solver::SolveLimits all_off;
+  solver::SolveLimits all_off, all_on;
   all_off.prunings = {false, false, false};
-  solver::SolveLimits no_cheap, no_dominance, no_known;
+  all_on.prunings = {true, true, true};
+  solver::SolveLimits no_cheap = all_on, no_dominance = all_on, no_known = all_on;
   no_cheap.prunings.cheap_bound = false;
   no_dominance.prunings.walk_dominance = false;
   no_known.prunings.known_pushes = false;
@@ -249,8 +254,8 @@ TEST(Solver, EachPruningKeepsTheOptimum) {
     const BoardMatrix board = BoardFromXsb(xsb);
     const auto [pushes, moves] = ReferenceOptimum(board);
     ASSERT_GT(pushes, 0);
-    const solver::Solution on = solver::Solve(board);
-    for (const solver::SolveLimits& limits : {solver::SolveLimits{}, all_off, no_cheap, no_dominance, no_known}) {
+    const solver::Solution on = solver::Solve(board, all_on);
+    for (const solver::SolveLimits& limits : {solver::SolveLimits{}, all_on, all_off, no_cheap, no_dominance, no_known}) {
       const solver::Solution solution = solver::Solve(board, limits);
       ASSERT_EQ(solution.outcome, Outcome::kSolved);
       EXPECT_EQ(solution.pushes, pushes);
