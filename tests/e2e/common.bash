@@ -77,12 +77,17 @@ level_solution() {
   "$tool" solve "$WORK/origin.dat" "$1" | head -1
 }
 
-# Plays a LURD solution with the arrow keys, one step at a time.
+# Plays a LURD solution with the arrow keys, one step at a time: each key waits for the
+# game's "walk" line of the step before (a key pressed while the worker walks is ignored).
 play_solution() {
-  local key
+  local key walks
   for key in $(lurd_keys "$1"); do
+    walks=$(log_count '^walk ')
     xdotool key "$key"
-    sleep 0.45
+    for _ in $(seq 1 $((WAIT_SECONDS * 10))); do
+      [ "$(log_count '^walk ')" -gt "$walks" ] && break
+      sleep 0.1
+    done
   done
 }
 
