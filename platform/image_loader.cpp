@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -16,18 +18,38 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
+// The system's reason, then the path on a line of its own; the path is not named in
+// the reason again.
+std::string Describe(std::string reason, const std::string& path) {
+  for (size_t at = reason.find(path); !path.empty() && at != std::string::npos; at = reason.find(path)) {
+    reason.erase(at, path.size());
+  }
+  while (!reason.empty() && (reason.back() == ' ' || reason.back() == ':')) reason.pop_back();
+  if (reason.empty()) reason = "The picture cannot be read";
+  return reason + "\n" + path;
+}
+
 }  // namespace
 
 ImageLoadResult LoadImageFile(const std::string& path) {
   ImageLoadResult result;
+  {
+    std::FILE* probe = std::fopen(path.c_str(), "rb");
+    if (probe == nullptr) {
+      const int error = errno;
+      result.error = Describe(error == ENOENT ? "File not found" : std::strerror(error), path);
+      return result;
+    }
+    std::fclose(probe);
+  }
   SurfacePtr loaded(IMG_Load(path.c_str()));
   if (!loaded) {
-    result.error = "Cannot read the picture " + path + ": " + IMG_GetError();
+    result.error = Describe(IMG_GetError(), path);
     return result;
   }
   SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
   if (!rgba) {
-    result.error = "Cannot convert the picture " + path + ": " + SDL_GetError();
+    result.error = Describe(SDL_GetError(), path);
     return result;
   }
   RgbaImage image;

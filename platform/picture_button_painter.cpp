@@ -59,8 +59,7 @@ Canvas PictureButtonPainter::Compose(const controls::TWispButton& b, controls::S
   return picture;
 }
 
-void PictureButtonPainter::Paint(controls::TWispButton& b, Canvas& target) {
-  b.Paint();
+void PictureButtonPainter::Paint(const controls::TWispButton& b, Canvas& target) {
   if (!b.Visible) return;
   Canvas picture = Compose(b, b.Shown());
   // The picture control shows only what fits in its own rectangle.

@@ -53,6 +53,17 @@ void ToolButton(controls::TWispButton& b, const char* name, int top, const char*
   SetPictures(b, role);
 }
 
+scene::ShiftState SceneShift(const controls::ShiftState& shift) {
+  scene::ShiftState s = 0;
+  if (shift.shift) s |= scene::ssShift;
+  if (shift.alt) s |= scene::ssAlt;
+  if (shift.ctrl) s |= scene::ssCtrl;
+  if (shift.left) s |= scene::ssLeft;
+  if (shift.right) s |= scene::ssRight;
+  if (shift.middle) s |= scene::ssMiddle;
+  return s;
+}
+
 void ToolLabel(controls::TLabel& l, const char* name, int top, int width, const char* caption) {
   Place(l, name, 496, top, width, 13, "");
   l.ShowHint = false;
@@ -64,7 +75,13 @@ void ToolLabel(controls::TLabel& l, const char* name, int top, int width, const 
 
 }  // namespace
 
-TForm1::TForm1(WindowServices& services, std::string app_dir) : services_(services) {
+TForm1::TForm1(WindowServices& services, SettingsStore& settings, std::string app_dir)
+    : services_(services), settings_(settings) {
+  Caption = "Quarrystep";
+  ClientWidth = kClientWidth;
+  ClientHeight = kClientHeight;
+  Outline = OutlineKind::Main;
+  OutlineBottom = kClientHeight;
   state_.AppDir = std::move(app_dir);
   scene_ = std::make_unique<scene::GameScene>(state_.AppDir);
   scene_->GLCadencer1.OnProgress = [this](double dt, double t) { GLCadencer1Progress(dt, t); };
@@ -116,11 +133,36 @@ void TForm1::LayOutControls() {
   WispButton2.YOffset = 8;
   WispButton2.Visible = false;
 
+  GLSceneViewer1.Name = "GLSceneViewer1";
+  GLSceneViewer1.Left = kViewerLeft;
+  GLSceneViewer1.Top = kViewerTop;
+  GLSceneViewer1.Width = kViewerWidth;
+  GLSceneViewer1.Height = kViewerHeight;
+  GLSceneViewer1.ShowHint = false;
+  GLSceneViewer1.OnMouseDown = [this](MouseButton b, const controls::ShiftState& shift, int x, int y) {
+    GLSceneViewer1MouseDown(b, SceneShift(shift), x, y);
+  };
+  GLSceneViewer1.OnMouseMove = [this](const controls::ShiftState& shift, int x, int y) {
+    GLSceneViewer1MouseMove(SceneShift(shift), x, y);
+  };
+  labLevel.OnMouseDown = [this](MouseButton b, const controls::ShiftState&, int, int) { labLevelMouseDown(b); };
+  labLevel.OnClick = [this] { labLevelClick(); };
+
   fbPrevLevel.OnClick = [this] { fbPrevLevelClick(); };
   fbNextLevel.OnClick = [this] { fbNextLevelClick(); };
   fbOptions.OnClick = [this] { fbOptionsClick(); };
   fbExit.OnClick = [this] { fbExitClick(); };
   fbContinue.OnClick = [this] { fbContinueClick(); };
+
+  Host.Add(GLSceneViewer1);
+  for (controls::TWispButton* b : Buttons()) Host.Add(*b);
+  for (controls::TLabel* l : Labels()) Host.Add(*l);
+  // Keyboard preview: every key reaches the game's key handler first.
+  Host.KeyPreview = true;
+  Host.OnKeyDown = [this](const controls::KeyPress& key) {
+    FormKeyDown(key.virtual_key);
+    return true;
+  };
 }
 
 std::vector<controls::TWispButton*> TForm1::Buttons() {
@@ -130,17 +172,17 @@ std::vector<controls::TWispButton*> TForm1::Buttons() {
 
 std::vector<controls::TLabel*> TForm1::Labels() { return {&labLevel, &labWall, &labBox, &labWorker, &labPlace}; }
 
-void TForm1::CreateDialogs() {
-  FormMess = std::make_unique<TFormMess>(*this);
-  FormGoto = std::make_unique<TFormGoto>(*this);
-  FormGoto->FormCreate();
-}
-
 void TForm1::RequireFile(const char* relative) {
   const std::string path = DataPath(state_.AppDir, relative);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) throw StartupError("File not found\n" + path);
 }
+
+void TForm1::LoadPanel(const char* relative) {
+  if (std::string error = services_.LoadPanel(*this, relative); !error.empty()) throw StartupError(error);
+}
+
+void TForm1::_RebuildWindowRgn() { services_.RebuildWindowRgn(*this); }
 
 void TForm1::FormCreate() {
   try {
@@ -149,7 +191,8 @@ void TForm1::FormCreate() {
     HighlightColor = kToolkitHighlight;
     state_.MoveCount = 0;
     state_.VictoryPending = false;
-    RequireFile("\\mdl\\panel1.jpg");  // the window paints and shapes itself from it
+    LoadPanel("\\mdl\\panel1.jpg");
+    _RebuildWindowRgn();
     state_.PlaySource = psLevelSet;
     DisabledButtonFont = controls::TFont{};
     DisabledButtonFont.Color = controls::clGray;
@@ -184,6 +227,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::FormActivate() {
+  SongIndex = 0;  // the music starts again from the first song of a fresh list
   scene::SceneOptions options;
   options.speed_index = Settings.Speed;
   options.performance_index = Settings.Performance;
@@ -261,7 +305,7 @@ void TForm1::fbOptionsClick() {
 }
 
 void TForm1::fbExitClick() {
-  if (StoreSong) StoreSong(Settings.Song + 1);
+  if (FileResult written = settings_.WriteSong(SongIndex + 1); !written) services_.ShowErrorBox(written.Describe());
   services_.CloseMainWindow();
 }
 
@@ -286,8 +330,17 @@ void TForm1::ShowPMessage(const std::string& text) {
   if (!FormMess->Visible) ShowModalDialog(*FormMess);
 }
 
+void TForm1::PrepareDialog(TDialog& dialog, const char* picture) {
+  if (std::string error = services_.LoadPanel(dialog, picture); !error.empty()) {
+    services_.ShowErrorBox(error);
+    return;
+  }
+  services_.RebuildWindowRgn(dialog);
+}
+
 void TForm1::ShowModalDialog(TDialog& dialog) {
   dialog.Visible = true;
+  dialog.Host.FocusFirst();
   dialog.FormActivate();
   services_.ShowModal(dialog);
   dialog.Visible = false;

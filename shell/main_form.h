@@ -11,42 +11,46 @@
 #include <string>
 
 #include "controls/control.h"
+#include "controls/mouse_area.h"
 #include "controls/wisp_button.h"
 #include "game/game_state.h"
 #include "game/navigation.h"
 #include "scene/game_scene.h"
 #include "scene/viewer_input.h"
+#include "shell/form.h"
 #include "shell/game_settings.h"
 #include "shell/goto_form.h"
 #include "shell/message_form.h"
+#include "shell/settings_store.h"
 #include "shell/window_services.h"
 
 namespace qs::shell {
 
-enum class MouseButton { Left, Right, Middle };
+using controls::MouseButton;
 
 // What a press on the main window's own surface asks of the window manager.
 enum class SurfacePressAction { None, Minimize, StartDrag };
 
-class TForm1 : private NavigationHost, private audio::EffectPlayer {
+class TForm1 : public TForm, private NavigationHost, private audio::EffectPlayer {
  public:
   static constexpr int kClientWidth = 559;
   static constexpr int kClientHeight = 499;
   static constexpr int kViewerLeft = 13, kViewerTop = 43, kViewerWidth = 433, kViewerHeight = 442;
   static constexpr controls::TColor kToolkitHighlight{153, 151, 153};
 
-  // `app_dir` is the working directory at start-up.
-  TForm1(WindowServices& services, std::string app_dir);
+  // `app_dir` is the working directory at start-up; `settings` where the options and
+  // "Song" are kept.
+  TForm1(WindowServices& services, SettingsStore& settings, std::string app_dir);
   ~TForm1() override;
 
   GameState& State() { return state_; }
   scene::GameScene& Scene() { return *scene_; }
   GameSettings Settings;  // the options' in-memory home until the options dialog exists
+  // The music's place in its song list (set to 0 by every activation).
+  int SongIndex = 0;
 
-  // Window placement.
-  int Left = 0, Top = 0;
-  std::string Caption = "Quarrystep";
-
+  // The 3D view's rectangle, which takes the view's mouse.
+  controls::TMouseArea GLSceneViewer1;
   // Controls outside the 3D view.
   controls::TWispButton fbEditMap, fbSaveMap, fbPlayEdit, fbContinue, fbLoad, fbOptions;
   controls::TWispButton fbPrevLevel, fbNextLevel;
@@ -64,10 +68,9 @@ class TForm1 : private NavigationHost, private audio::EffectPlayer {
   std::vector<controls::TWispButton*> Buttons();
   std::vector<controls::TLabel*> Labels();
 
-  // The dialogs, created after the main window.
+  // The dialogs, created after the main window (by the session).
   std::unique_ptr<TFormMess> FormMess;
   std::unique_ptr<TFormGoto> FormGoto;
-  void CreateDialogs();
 
   // Window events.
   void FormCreate();
@@ -76,6 +79,8 @@ class TForm1 : private NavigationHost, private audio::EffectPlayer {
   void FormKeyDown(int virtual_key);
   void FormResize(int viewer_width = kViewerWidth);
   SurfacePressAction FormMouseDown(MouseButton button, int x, int y);
+  // Cuts the window to the main outline and the controls' rectangles.
+  void _RebuildWindowRgn();
 
   // One frame of the fixed 60 Hz loop: advances the cadencer by 1/60 s.
   void Tick();
@@ -96,14 +101,16 @@ class TForm1 : private NavigationHost, private audio::EffectPlayer {
 
   void fbOptionsClick();
   void fbExitClick();
-  // Writes "Song" to the settings file; replaced by the real settings store.
-  std::function<void(int song)> StoreSong;
   // Told the level number each time a level of the set is being loaded (for the log).
   std::function<void(const std::string& caption)> OnLevelCaption;
 
   // The 3D view's mouse.
   void GLSceneViewer1MouseDown(MouseButton button, scene::ShiftState shift, int x, int y);
   void GLSceneViewer1MouseMove(scene::ShiftState shift, int x, int y);
+
+  // A dialog's background picture and outline, as its creation makes them: an
+  // unreadable picture is shown in the error box and the dialog stays unshaped.
+  void PrepareDialog(TDialog& dialog, const char* picture);
 
   // Puts a text into the message dialog and shows it modally, unless it is already
   // shown, in which case only the text changes.
@@ -119,6 +126,7 @@ class TForm1 : private NavigationHost, private audio::EffectPlayer {
   void LayOutControls();
   void ShowModalDialog(TDialog& dialog);
   void RequireFile(const char* relative);
+  void LoadPanel(const char* relative);
 
   // NavigationHost
   void DisableEditorButtons() override;
@@ -134,6 +142,7 @@ class TForm1 : private NavigationHost, private audio::EffectPlayer {
   void PlayEffect(audio::SoundEffect effect) override;
 
   WindowServices& services_;
+  SettingsStore& settings_;
   GameState state_;
   std::unique_ptr<scene::GameScene> scene_;
   std::mt19937 random_{std::random_device{}()};

@@ -1,7 +1,6 @@
 // Program entry of Quarrystep: the game runs with its data folder, the working
-// directory, as AppDir; the shaped main window, its dialogs and the 3D view take it
-// from there.
+// directory, as AppDir.
 #include "game/app_paths.h"
-#include "shell/app/main_window.h"
+#include "shell/app/desktop_game.h"
 
 int main() { return qs::shell::app::RunQuarrystep(qs::CurrentWorkingDirectory()); }

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <unistd.h>
 
+#include "game/app_paths.h"
 #include "game/level_file.h"
 
 namespace qs::testing {
@@ -15,6 +16,15 @@ void FakeServices::ShowModal(shell::TDialog& dialog) {
   dialog.Close();
 }
 
+std::string FakeServices::LoadPanel(shell::TForm&, const std::string& data_path) {
+  auto it = panel_errors.find(data_path);
+  if (it != panel_errors.end()) return it->second;
+  // A picture that is there loads; decoding it is the real desktop's.
+  const std::string path = DataPath(app_dir, data_path);
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec) ? std::string() : "File not found\n" + path;
+}
+
 namespace {
 
 std::filesystem::path FreshDataDir() {
@@ -24,7 +34,7 @@ std::filesystem::path FreshDataDir() {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir / "MDL");
   // Start-up checks that its pictures and models are there; their contents are the renderer's.
-  for (const char* name : {"panel1.jpg", "bench.md2", "wood.jpg", "lantern.md2", "lampglow.jpg", "font.bmp", "logo.jpg"}) {
+  for (const char* name : {"panel1.jpg", "bench.md2", "wood.jpg", "lantern.md2", "lampglow.jpg", "font.bmp", "logo.jpg", "panel2.jpg"}) {
     std::ofstream(dir / "MDL" / name) << "x";
   }
   return dir;
@@ -45,19 +55,21 @@ void MainFormTest::StartWithLevelFile(const std::filesystem::path& level_file) {
 }
 
 void MainFormTest::StartInFolder(const std::string& dir) {
-  form = std::make_unique<shell::TForm1>(services, dir);
-  form->Settings.CalcMoves = true;
-  form->Settings.EnableSound = true;
-  form->Settings.Speed = 1;  // Normal: WalkStep 0.1
+  settings.stored.CalcMoves = true;
+  settings.stored.EnableSound = true;
+  settings.stored.Speed = 1;  // Normal: WalkStep 0.1
+  services.app_dir = dir;
+  session = std::make_unique<shell::GameSession>(services, settings, dir);
+  session->Start();
+  form = &session->Form();
   form->SeedRandom(7);
-  form->FormCreate();
-  form->CreateDialogs();
-  form->FormResize();
-  form->FormActivate();
+  session->Activate();
 }
 
 MainFormTest::~MainFormTest() {
-  form.reset();
+  if (session) session->Shutdown();
+  form = nullptr;
+  session.reset();
   if (!data_dir.empty()) std::filesystem::remove_all(data_dir);
 }
 

@@ -8,11 +8,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "game/moves.h"
 #include "shell/main_form.h"
+#include "shell/session.h"
 #include "tests/unit/board_fixtures.h"
 
 namespace qs::testing {
@@ -20,16 +22,41 @@ namespace qs::testing {
 class FakeServices : public shell::WindowServices {
  public:
   uint32_t now_ms = 5000;
+  std::string app_dir;
+  std::vector<std::string> created;  // caption of every window made, in order
+  std::vector<std::string> shaped;   // caption of every window cut to its outline
+  std::map<std::string, std::string> panel_errors;  // pictures that cannot be read, with the error
   std::vector<std::string> errors;
   std::vector<std::string> modal_captions;  // caption of every dialog shown modally
   std::vector<std::string> messages;        // text of every message dialog shown
   std::vector<audio::SoundEffect> effects;
   std::function<void(shell::TDialog&)> answer;  // what the player does in a dialog
 
+  void WindowCreated(shell::TForm& form) override { created.push_back(form.Caption); }
+  // A picture that is there loads; its contents are the desktop's.
+  std::string LoadPanel(shell::TForm& form, const std::string& data_path) override;
+  void RebuildWindowRgn(shell::TForm& form) override { shaped.push_back(form.Caption); }
   uint32_t TickCount() override { return now_ms; }
   void ShowModal(shell::TDialog& dialog) override;
   void ShowErrorBox(const std::string& text) override { errors.push_back(text); }
   void PlayEffect(audio::SoundEffect effect) override { effects.push_back(effect); }
+};
+
+// Settings kept in memory: what the options read, and every "Song" written.
+class MemorySettings : public shell::SettingsStore {
+ public:
+  shell::GameSettings stored;
+  std::vector<int> songs_written;
+  FileResult write_result;  // what writing answers
+  shell::GameSettings Read() override { return stored; }
+  FileResult WriteSong(int song) override {
+    songs_written.push_back(song);
+    return write_result;
+  }
+  FileResult WriteOptions(const shell::GameSettings& settings) override {
+    stored = settings;
+    return write_result;
+  }
 };
 
 class MainFormTest : public ::testing::Test {
@@ -49,7 +76,9 @@ class MainFormTest : public ::testing::Test {
   scene::GameScene& scene() { return form->Scene(); }
 
   FakeServices services;
-  std::unique_ptr<shell::TForm1> form;
+  MemorySettings settings;
+  std::unique_ptr<shell::GameSession> session;
+  shell::TForm1* form = nullptr;
   std::filesystem::path data_dir;
 };
 
