@@ -34,6 +34,9 @@ class ControlHost {
   // The pointer has left the window.
   void MouseLeft();
   TControl* Captured() const { return captured_; }
+  // The control holding the mouse lets it go without a release (a modal dialog takes
+  // over the mouse, for instance).
+  void ReleaseCapture() { captured_ = nullptr; }
   TControl* Hovered() const { return hovered_; }
 
   // Keys. With KeyPreview the window's handler sees each key first; a handler that

@@ -339,6 +339,7 @@ void TForm1::PrepareDialog(TDialog& dialog, const char* picture) {
 }
 
 void TForm1::ShowModalDialog(TDialog& dialog) {
+  Host.ReleaseCapture();  // the release of the press that opened it goes to the dialog
   dialog.Visible = true;
   dialog.Host.FocusFirst();
   dialog.FormActivate();
