@@ -6,9 +6,9 @@
 #include <string>
 
 #include "game/app_paths.h"
+#include "game/board_builder.h"
 #include "game/board_objects.h"
 #include "game/level_file.h"
-#include "scene/board_builder.h"
 #include "scene/game_scene.h"
 
 namespace {
@@ -19,17 +19,18 @@ void BM_LevelChange(benchmark::State& bench) {
   state.AppDir = app_dir;
   state.SkinIndex = 1;
   qs::scene::GameScene scene(app_dir);
+  scene.Board().SetWallSkin(state.SkinIndex);
   const std::string level_file = qs::DataPath(app_dir, "\\origin.dat");
   int level = 0;
   for (auto _ : bench) {
     level = level % qs::kLevelCount + 1;
-    qs::FreeMap(state);
+    qs::FreeMap(state, scene.Board());
     const qs::FileResult read = qs::LoadMatrix(level_file, level, state.Matrix);
     if (!read) {
       bench.SkipWithError(read.Describe().c_str());
       break;
     }
-    const qs::FileResult built = qs::scene::LoadIdentities(state, scene);
+    const qs::FileResult built = qs::LoadIdentities(state, scene.Board());
     benchmark::DoNotOptimize(built);
   }
   bench.counters["objects"] = state.TileCount + state.WallCount + state.BoxCount;

@@ -1,9 +1,8 @@
-// Solving every shipped level push-optimal (fewest moves among those): total time,
-// the slowest level and the peak memory of the process.
+// Solving every shipped level push-optimal (fewest moves among those): total CPU and
+// wall time, the slowest level and the peak memory of the process.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include <chrono>
 #include <cstdio>
 #include <vector>
 
@@ -19,14 +18,15 @@ void SolveAllShippedLevels(benchmark::State& state) {
     state.SkipWithError(error.message.c_str());
     return;
   }
-  double slowest_seconds = 0;
-  int slowest_level = 0, unsolved = 0;
+  double slowest_seconds = 0, cpu_seconds = 0;
+  int slowest_level = 0, unsolved = 0, moves_not_proven = 0;
   for (auto _ : state) {
     for (size_t i = 0; i < levels.size(); ++i) {
-      const auto start = std::chrono::steady_clock::now();
       const qs::solver::Solution solution = qs::solver::Solve(levels[i]);
-      const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      const double seconds = solution.cpu_seconds;
+      cpu_seconds += seconds;
       if (solution.outcome != qs::solver::Outcome::kSolved) ++unsolved;
+      if (!solution.moves_optimal) ++moves_not_proven;
       if (seconds > slowest_seconds) {
         slowest_seconds = seconds;
         slowest_level = static_cast<int>(i + 1);
@@ -38,6 +38,8 @@ void SolveAllShippedLevels(benchmark::State& state) {
   getrusage(RUSAGE_SELF, &usage);
   state.counters["levels"] = static_cast<double>(levels.size());
   state.counters["unsolved"] = unsolved;
+  state.counters["moves_not_proven"] = moves_not_proven;
+  state.counters["cpu_s"] = cpu_seconds;
   state.counters["slowest_level"] = slowest_level;
   state.counters["slowest_s"] = slowest_seconds;
   state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;

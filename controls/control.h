@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "controls/control_rect.h"
 #include "controls/input.h"
 #include "controls/property.h"
 
@@ -29,13 +30,6 @@ struct TFont {
   std::string Name = "MS Sans Serif";
   bool Bold = false;
   bool operator==(const TFont&) const = default;
-};
-
-// A rectangle in a window's client pixels.
-struct TRect {
-  int Left = 0, Top = 0, Width = 0, Height = 0;
-  bool Contains(int x, int y) const { return x >= Left && x < Left + Width && y >= Top && y < Top + Height; }
-  bool operator==(const TRect&) const = default;
 };
 
 class TControl {
@@ -90,6 +84,7 @@ class TControl {
   // A list that drops down over other controls. While it is open the host hands this
   // control every press, also outside it, and draws the popup above all controls.
   virtual bool PopupOpen() const { return false; }
+  // The popup's rectangle in the window's client pixels.
   virtual TRect PopupRect() const { return {}; }
 };
 

@@ -1,6 +1,7 @@
-// The state of the game that the main window owns: the board in hand and its 3D
-// objects, the worker and motion flags, the modes and counters, the undo stack and
-// the few values that the scene's handlers share.
+// The state of the game that the main window owns: the board in hand and the cells of
+// its objects, the worker and motion flags, the modes and counters, the undo stack and
+// the few values that the scene's handlers share. The objects themselves belong to the
+// board's picture (BoardView), which numbers them as the lists here do.
 #pragma once
 
 #include <cstdint>
@@ -12,11 +13,6 @@
 
 namespace qs {
 
-namespace scene {
-class TCube;
-class TPlane;
-}  // namespace scene
-
 constexpr int kMaxBoxes = 10;
 constexpr int kMaxWalls = 100;
 constexpr int kMaxTiles = 100;
@@ -26,16 +22,15 @@ constexpr int kLevelCount = 100;
 enum GameModeValue : int32_t { gmPlay = 1, gmEditor = 2 };
 enum PlaySourceValue : int32_t { psEditor = 1, psLevelSet = 2 };
 
+// Slot i of Boxes is box i of the picture; Walls likewise.
 struct BoxRec {
   int32_t Row = 0;
   int32_t Col = 0;
-  scene::TCube* Cube = nullptr;
 };
 
 struct WallRec {
   int32_t Col = 0;  // column first, unlike BoxRec
   int32_t Row = 0;
-  scene::TCube* Cube = nullptr;
 };
 
 // Pair 0: the worker's cell as (column, row); pairs 1..10: Boxes[i] as (row, column).
@@ -64,8 +59,7 @@ struct GameState {
   int32_t BoxCount = 0;
   OneBasedArray<WallRec, kMaxWalls> Walls;
   int32_t WallCount = 0;
-  OneBasedArray<scene::TPlane*, kMaxTiles> FloorTiles;
-  int32_t TileCount = 0;
+  int32_t TileCount = 0;  // floor tiles, one per cell
   // True while the objects above describe the board in Matrix. A failed level load
   // frees the old objects and leaves this false, so no move acts on freed objects.
   bool BoardBuilt = false;
@@ -86,14 +80,11 @@ struct GameState {
   // Shared with the scene's handlers.
   float WalkStep = 0.1f;
   int32_t SkinIndex = 0;
-  scene::TPlane* HoveredPlane = nullptr;
   int32_t LastMouseX = 0;
   int32_t LastMouseY = 0;
   int32_t SpriteMouseX = 0;
   int32_t LogoFade = 0;
 
-  // The main window's caption ("Not Found!" when a lookup fails).
-  std::string Caption = "Quarrystep";
   // The data folder every path starts from.
   std::string AppDir;
 };

@@ -15,7 +15,7 @@ constexpr StepDirection kDirections[] = {
     {vkUp, 180.0f, 0, -1, MoveAxis::X, -1, 4},
 };
 
-float& AxisOf(glm::vec3& position, MoveAxis axis) { return axis == MoveAxis::X ? position.x : position.z; }
+float AxisOf(BoardPoint p, MoveAxis axis) { return axis == MoveAxis::X ? p.x : p.z; }
 
 }  // namespace
 
@@ -29,13 +29,12 @@ const StepDirection* DirectionForMove(int move_direction) {
   return nullptr;
 }
 
-void StepWorker(GameState& state, scene::GameScene& scene, audio::EffectPlayer& effects, int key) {
+void StepWorker(GameState& state, BoardView& view, RulesHost& host, int key) {
   const StepDirection* dir = DirectionForKey(key);
   if (dir == nullptr) return;
-  scene::TActor& worker = *scene.Actor2;
-  worker.Position.x = static_cast<float>(state.WorkerTargetX);
-  worker.Position.z = static_cast<float>(state.WorkerTargetZ);
-  worker.RollAngle = dir->roll_angle;
+  const BoardPoint worker{static_cast<float>(state.WorkerTargetX), static_cast<float>(state.WorkerTargetZ)};
+  view.SetWorkerPosition(worker);
+  view.SetWorkerRollAngle(dir->roll_angle);
 
   const int next_row = state.WorkerRow + dir->row_delta;
   const int next_col = state.WorkerCol + dir->col_delta;
@@ -46,8 +45,8 @@ void StepWorker(GameState& state, scene::GameScene& scene, audio::EffectPlayer& 
 
   if (IsFreeCell(next)) {
     ProgressMoves(state);
-    worker.SwitchToAnimation("run", true);
-    worker_target = AxisOf(worker.Position, dir->axis) + dir->sign;
+    view.SwitchWorkerAnimation(WorkerAnimation::Run);
+    worker_target = AxisOf(worker, dir->axis) + dir->sign;
     state.MoveDirection = dir->move_direction;
     state.WorkerRow = next_row;
     state.WorkerCol = next_col;
@@ -58,20 +57,20 @@ void StepWorker(GameState& state, scene::GameScene& scene, audio::EffectPlayer& 
   if (!IsBoxCell(next) || !IsFreeCell(state.Matrix.CellOrWall(beyond_row, beyond_col))) return;
   // Find the box before anything changes: without it the push does not happen.
   const int32_t previous_pushed = state.PushedBox;
-  if (!FindCube(state, next_row, next_col) || state.PushedBox > state.BoxCount ||
-      state.Boxes[state.PushedBox].Cube == nullptr) {
+  if (!FindCube(state, host, next_row, next_col) || state.PushedBox > state.BoxCount) {
     state.PushedBox = previous_pushed;
     return;
   }
-  BoxRec& box = state.Boxes[state.PushedBox];
+  const int slot = state.PushedBox;
+  BoxRec& box = state.Boxes[slot];
 
   ProgressMoves(state);
-  worker.SwitchToAnimation("run", true);
+  view.SwitchWorkerAnimation(WorkerAnimation::Run);
   SaveUndo(state, state.WorkerCol, state.WorkerRow);
-  worker_target = AxisOf(worker.Position, dir->axis) + dir->sign;
+  worker_target = AxisOf(worker, dir->axis) + dir->sign;
   state.MoveDirection = dir->move_direction;
   double& box_target = dir->axis == MoveAxis::X ? state.BoxTargetX : state.BoxTargetZ;
-  box_target = AxisOf(box.Cube->Position, dir->axis) + dir->sign;
+  box_target = AxisOf(view.BoxPosition(slot), dir->axis) + dir->sign;
   state.WorkerRow = next_row;
   state.WorkerCol = next_col;
   state.Walking = true;
@@ -82,12 +81,12 @@ void StepWorker(GameState& state, scene::GameScene& scene, audio::EffectPlayer& 
   int32_t& arrival = state.Matrix(beyond_row, beyond_col);
   if (arrival == ccPlace) {
     arrival = ccBoxOnPlace;
-    box.Cube->Material.LibMaterialName = "LibMaterial2";
-    effects.PlayEffect(audio::SoundEffect::PlaceSound);
+    view.SetBoxLook(slot, BoxLook::OnPlace);
+    host.Effects().PlayEffect(audio::SoundEffect::PlaceSound);
   } else {
     arrival = ccBox;
-    box.Cube->Material.LibMaterialName = "LibMaterial1";
-    effects.PlayEffect(audio::SoundEffect::PushSound);
+    view.SetBoxLook(slot, BoxLook::Plain);
+    host.Effects().PlayEffect(audio::SoundEffect::PushSound);
   }
   if (dir->axis == MoveAxis::Z) box.Row = beyond_row; else box.Col = beyond_col;
 }

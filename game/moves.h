@@ -1,9 +1,9 @@
 // The worker's steps and box pushes by the arrow keys.
 #pragma once
 
-#include "audio/sound_effects.h"
+#include "game/board_view.h"
 #include "game/game_state.h"
-#include "scene/game_scene.h"
+#include "game/rules_host.h"
 
 namespace qs {
 
@@ -32,6 +32,6 @@ const StepDirection* DirectionForMove(int move_direction);
 // One arrow key in play with nothing moving: turns the worker, then walks it into a
 // free cell or pushes the box in front of it. Cells off the board count as walls.
 // A push whose box cannot be found moves nothing.
-void StepWorker(GameState& state, scene::GameScene& scene, audio::EffectPlayer& effects, int key);
+void StepWorker(GameState& state, BoardView& view, RulesHost& host, int key);
 
 }  // namespace qs

@@ -1,14 +1,16 @@
 // Winning and level navigation.
 #include "game/navigation.h"
 
+#include <string>
+
 #include "game/app_paths.h"
+#include "game/board_builder.h"
 #include "game/board_objects.h"
 #include "game/level_file.h"
-#include "scene/board_builder.h"
 
 namespace qs {
 
-void CheckForWin(GameState& state, scene::GameScene& scene, NavigationHost& host) {
+void CheckForWin(GameState& state, BoardView& view, RulesHost& host) {
   const int sound = host.DrawVictorySound();  // drawn on every call, solved or not
   bool solved = true;
   for (int k = 1; k <= kCellCount; ++k) {
@@ -19,62 +21,68 @@ void CheckForWin(GameState& state, scene::GameScene& scene, NavigationHost& host
   state.Walking = false;
   state.BoxMoving = false;
   state.UndoTop = 0;
-  scene.Actor2->SwitchToAnimation("jump", true);
+  view.SwitchWorkerAnimation(WorkerAnimation::Jump);
   state.VictoryTime = host.TickCount();
   state.VictoryPending = true;
 }
 
-void CommonNavigationSteps(GameState& state, NavigationHost& host) {
+void CommonNavigationSteps(GameState& state, RulesHost& host) {
   state.MoveCount = 0;
   host.Triggers(false);
   state.PlaySource = psLevelSet;
   host.DisableEditorButtons();
 }
 
-void LoadCurrentLevel(GameState& state, scene::GameScene& scene, NavigationHost& host) {
+void LoadCurrentLevel(GameState& state, BoardView& view, RulesHost& host) {
   host.SetLevelCaption(std::to_string(state.CurrentLevel));
-  FreeMap(state);
-  // The old board's objects are gone, so no step of it may go on.
+  FreeMap(state, view);
+  // The old board's objects are gone, so no step of it may go on, and its victory
+  // must not carry over to the board that replaces it.
   state.Walking = false;
   state.BoxMoving = false;
+  state.VictoryPending = false;
   state.GameMode = gmPlay;
   state.UndoTop = 0;
   state.BoxCount = 0;
-  const FileResult read = LoadMatrix(DataPath(state.AppDir, "\\origin.dat"), state.CurrentLevel, state.Matrix);
+  const std::string path = DataPath(state.AppDir, "\\origin.dat");
+  const FileResult read = LoadMatrix(path, state.CurrentLevel, state.Matrix);
   if (!read) {
     host.ReportError(read.Describe());
     return;
   }
-  const FileResult built = scene::LoadIdentities(state, scene);
-  if (!built) host.ReportError(built.Describe());
+  const FileResult built = LoadIdentities(state, view);
+  if (!built) {
+    host.ReportError(FileResult::Error("Level " + std::to_string(state.CurrentLevel) + ": " + built.message, path)
+                         .Describe());
+  }
 }
 
-void PreviousLevel(GameState& state, scene::GameScene& scene, NavigationHost& host) {
+void PreviousLevel(GameState& state, BoardView& view, RulesHost& host) {
   CommonNavigationSteps(state, host);
   if (state.CurrentLevel > 1) {
     --state.CurrentLevel;
-    LoadCurrentLevel(state, scene, host);
+    LoadCurrentLevel(state, view, host);
   }
 }
 
-void NextLevel(GameState& state, scene::GameScene& scene, NavigationHost& host) {
+void NextLevel(GameState& state, BoardView& view, RulesHost& host) {
   CommonNavigationSteps(state, host);
   if (state.CurrentLevel < kLevelCount) {
     ++state.CurrentLevel;
-    LoadCurrentLevel(state, scene, host);
+    LoadCurrentLevel(state, view, host);
   }
 }
 
-void RestartLevel(GameState& state, scene::GameScene& scene, NavigationHost& host) {
+void RestartLevel(GameState& state, BoardView& view, RulesHost& host) {
   CommonNavigationSteps(state, host);
-  LoadCurrentLevel(state, scene, host);
+  LoadCurrentLevel(state, view, host);
 }
 
-void GoToLevel(GameState& state, scene::GameScene& scene, NavigationHost& host, int n) {
+void GoToLevel(GameState& state, BoardView& view, RulesHost& host, int n) {
   CommonNavigationSteps(state, host);
   if (n > kLevelCount) return;
   state.CurrentLevel = n == 0 ? 1 : n;
-  LoadCurrentLevel(state, scene, host);
+  LoadCurrentLevel(state, view, host);
 }
 
 }  // namespace qs

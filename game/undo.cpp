@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "scene/board_builder.h"
 
 namespace qs {
 
@@ -19,7 +18,7 @@ void SaveUndo(GameState& state, int column, int row) {
   snapshot.Pairs[0] = {column, row};
 }
 
-void RestoreUndo(GameState& state, scene::GameScene& scene) {
+void RestoreUndo(GameState& state, BoardView& view) {
   if (state.UndoTop > 0 && state.BoardBuilt) {
     state.MoveCount = std::max(0, state.MoveCount - 1);
     for (int k = 1; k <= kCellCount; ++k) {
@@ -35,22 +34,19 @@ void RestoreUndo(GameState& state, scene::GameScene& scene) {
         int32_t& cell = state.Matrix(box.Row, box.Col);
         const bool on_place = cell == ccPlace;
         cell = on_place ? ccBoxOnPlace : ccBox;
-        if (box.Cube) box.Cube->Material.LibMaterialName = on_place ? "LibMaterial2" : "LibMaterial1";
+        view.SetBoxLook(i, on_place ? BoxLook::OnPlace : BoxLook::Plain);
       }
-      if (box.Cube) {
-        box.Cube->Position.x = scene::CellX(box.Col);
-        box.Cube->Position.z = scene::CellZ(box.Row);
-      }
+      view.SetBoxPosition(i, CellPoint(box.Row, box.Col));
     }
     state.WorkerCol = snapshot.Pairs[0].first;
     state.WorkerRow = snapshot.Pairs[0].second;
-    scene.Actor2->Position.x = scene::CellX(state.WorkerCol);
-    scene.Actor2->Position.z = scene::CellZ(state.WorkerRow);
+    const BoardPoint worker = CellPoint(state.WorkerRow, state.WorkerCol);
+    view.SetWorkerPosition(worker);
     --state.UndoTop;
-    state.WorkerTargetX = scene.Actor2->Position.x;
-    state.WorkerTargetZ = scene.Actor2->Position.z;
+    state.WorkerTargetX = worker.x;
+    state.WorkerTargetZ = worker.z;
   }
-  scene.Actor2->SwitchToAnimation("stand", true);
+  view.SwitchWorkerAnimation(WorkerAnimation::Stand);
 }
 
 }  // namespace qs

@@ -2,8 +2,8 @@
 // box's cell, taken before each push.
 #pragma once
 
+#include "game/board_view.h"
 #include "game/game_state.h"
-#include "scene/game_scene.h"
 
 namespace qs {
 
@@ -14,6 +14,6 @@ void SaveUndo(GameState& state, int column, int row);
 // Puts the worker and every box back as they were before the last recorded push,
 // with their cell codes and box looks; the move counter goes down by one but not
 // below 0. The worker switches to "stand" in every case, also with an empty stack.
-void RestoreUndo(GameState& state, scene::GameScene& scene);
+void RestoreUndo(GameState& state, BoardView& view);
 
 }  // namespace qs

@@ -3,6 +3,8 @@
 // file and turns the clocks kept here into frames.
 #pragma once
 
+#include <glm/vec3.hpp>
+
 #include <string>
 
 #include "scene/scene_object.h"
@@ -39,7 +41,19 @@ class TActor : public TGLBaseSceneObject {
 
   void DoProgress(double delta_time, double new_time) override;
 
+  // The box around the model's first frame, in model units, by which the actor is
+  // picked. Read once for each model file; not valid when the file can't be read.
+  struct Bounds {
+    glm::vec3 min{0.0f};
+    glm::vec3 max{0.0f};
+    bool valid = false;
+  };
+  const Bounds& ModelBounds() const;
+
  private:
+  mutable std::string bounds_path_;
+  mutable Bounds bounds_;
+  mutable bool bounds_read_ = false;
   std::string current_;
   double clock_ = 0.0;
   std::string previous_;

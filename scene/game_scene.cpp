@@ -29,10 +29,13 @@ GameScene::GameScene(const std::string& app_dir) : root_(std::make_unique<TDummy
   root_->Name = "GLScene1";
   BuildLibraries(app_dir);
   BuildTree(app_dir);
+  board_ = std::make_unique<BoardScene>(*this, app_dir);
   // Order within a frame: objects' progress, then time events, then OnProgress.
   GLCadencer1.Subscribe([this](double dt, double t) { root_->ProgressTree(dt, t); });
   GLCadencer1.Subscribe([this](double, double t) { GLTimeEventsMGR1.DoProgress(t); });
 }
+
+GameScene::~GameScene() = default;
 
 void GameScene::BuildLibraries(const std::string& app_dir) {
   GLMaterialLibrary1.AddTextureMaterial("LibMaterial1", DataPath(app_dir, texture_files::kBox));

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "scene/actor.h"
+#include "scene/board_scene.h"
 #include "scene/cadencer.h"
 #include "scene/camera.h"
 #include "scene/hud_text.h"
@@ -32,6 +33,13 @@ class GameScene {
  public:
   // Builds the designed tree; `app_dir` locates the designed textures.
   explicit GameScene(const std::string& app_dir);
+  ~GameScene();
+  GameScene(const GameScene&) = delete;
+  GameScene& operator=(const GameScene&) = delete;
+
+  // The board in hand: its tiles, cubes and the worker.
+  BoardScene& Board() { return *board_; }
+  const BoardScene& Board() const { return *board_; }
 
   TDummyCube& Root() { return *root_; }
   const TDummyCube& Root() const { return *root_; }
@@ -73,6 +81,7 @@ class GameScene {
 
  private:
   std::unique_ptr<TDummyCube> root_;
+  std::unique_ptr<BoardScene> board_;
   void BuildTree(const std::string& app_dir);
   void BuildLibraries(const std::string& app_dir);
 };

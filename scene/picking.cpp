@@ -8,6 +8,8 @@
 #include <cmath>
 #include <limits>
 
+#include "scene/actor.h"
+
 namespace qs::scene {
 
 namespace {
@@ -52,6 +54,12 @@ float RayHitDistance(const TGLBaseSceneObject& object, const Ray& ray) {
     const auto& cube = static_cast<const TCube&>(object);
     return HitLocalBox(origin, dir, glm::vec3(cube.CubeWidth, cube.CubeHeight, cube.CubeDepth) * 0.5f);
   }
+  if (object.Kind() == ObjectKind::Actor) {
+    const TActor::Bounds& bounds = static_cast<const TActor&>(object).ModelBounds();
+    if (!bounds.valid) return -1.0f;
+    const glm::vec3 centre = (bounds.min + bounds.max) * 0.5f;
+    return HitLocalBox(origin - centre, dir, (bounds.max - bounds.min) * 0.5f);
+  }
   return -1.0f;
 }
 
@@ -59,7 +67,8 @@ namespace {
 
 void PickIn(TGLBaseSceneObject& node, const Ray& ray, TGLBaseSceneObject*& best, float& best_t) {
   if (!node.Visible) return;
-  if (node.Kind() == ObjectKind::Plane || node.Kind() == ObjectKind::Cube) {
+  const ObjectKind kind = node.Kind();
+  if (kind == ObjectKind::Plane || kind == ObjectKind::Cube || kind == ObjectKind::Actor) {
     const float t = RayHitDistance(node, ray);
     if (t >= 0.0f && t < best_t) {
       best_t = t;

@@ -1,4 +1,4 @@
-// Picking: which plane or cube lies under a pixel of the viewer.
+// Picking: which plane, cube or animated model lies under a pixel of the viewer.
 #pragma once
 
 #include "scene/camera.h"
@@ -6,7 +6,8 @@
 
 namespace qs::scene {
 
-// The nearest visible plane or cube under viewer pixel (x, y), or nullptr.
+// The nearest visible plane, cube or actor (the worker, the bench, the lanterns)
+// under viewer pixel (x, y), or nullptr. An actor is hit within the box around its model.
 TGLBaseSceneObject* GetPickedObject(TGLBaseSceneObject& root, const TGLCamera& camera,
                                     int viewport_width, int viewport_height, int x, int y);
 

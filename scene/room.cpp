@@ -45,14 +45,12 @@ void LoadStartupScenery(GameState& state, GameScene& scene) {
                               [&state, &scene] { LogoStartEvent(state, scene); }});
 }
 
-void LoadSkin(GameState& state, GameScene& scene, int n) {
+void LoadSkin(GameScene& scene, int n) {
   const std::string name = "LibMaterial" + std::to_string(n);
   for (TPlane* frame : {scene.Plane2, scene.Plane3, scene.Plane4, scene.Plane5}) {
     frame->Material.LibMaterialName = name;
   }
-  for (int i = 1; i <= state.WallCount; ++i) {
-    if (state.Walls[i].Cube) state.Walls[i].Cube->Material.LibMaterialName = name;
-  }
+  scene.Board().SetWallSkin(n);
 }
 
 void ApplySceneOptions(GameState& state, GameScene& scene, const SceneOptions& options) {
@@ -64,7 +62,7 @@ void ApplySceneOptions(GameState& state, GameScene& scene, const SceneOptions& o
   }
   scene.HUDText->Visible = options.show_move_counter;
   state.SkinIndex = options.skin_index + 1;
-  LoadSkin(state, scene, state.SkinIndex);
+  LoadSkin(scene, state.SkinIndex);
 }
 
 void DismissLogo(GameState& state, GameScene& scene) {

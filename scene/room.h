@@ -23,7 +23,7 @@ float WalkStepForSpeed(int speed_index, float current);
 void LoadStartupScenery(GameState& state, GameScene& scene);
 
 // Retextures the four frame planes and every wall with skin n ("LibMaterial" + n).
-void LoadSkin(GameState& state, GameScene& scene, int n);
+void LoadSkin(GameScene& scene, int n);
 
 // Walking speed, floor detail, move counter visibility and skin.
 void ApplySceneOptions(GameState& state, GameScene& scene, const SceneOptions& options);

@@ -8,21 +8,21 @@ float SceneScaleForWidth(int viewer_width) { return static_cast<float>(viewer_wi
 namespace {
 
 void RestoreEmission(TPlane& plane) {
-  plane.Material.FrontProperties.Emission = plane.Tag == 3 ? kPlaceEmission : kPlainEmission;
+  plane.Material.FrontProperties.Emission = plane.Tag == kTagPlaceTile ? kPlaceEmission : kPlainEmission;
 }
 
 }  // namespace
 
-void HoverHighlight(GameState& state, TGLBaseSceneObject* picked) {
+void HoverHighlight(TPlane*& hovered, TGLBaseSceneObject* picked) {
   if (picked != nullptr && picked->Kind() == ObjectKind::Plane) {
     auto* plane = static_cast<TPlane*>(picked);
-    if (plane == state.HoveredPlane) return;
-    if (state.HoveredPlane) RestoreEmission(*state.HoveredPlane);
+    if (plane == hovered) return;
+    if (hovered) RestoreEmission(*hovered);
     plane->Material.FrontProperties.Emission = kHoverEmission;
-    state.HoveredPlane = plane;
+    hovered = plane;
     return;
   }
-  if (state.HoveredPlane) RestoreEmission(*state.HoveredPlane);
+  if (hovered) RestoreEmission(*hovered);
 }
 
 void OrbitStep(GameState& state, TGLCamera& camera, ShiftState shift, int x, int y) {

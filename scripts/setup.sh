@@ -11,6 +11,7 @@ PACKAGES=(
   libjpeg-dev libpng-dev
   libfontconfig-dev fonts-dejavu-core
   fluidsynth timgm6mb-soundfont
+  flite1-dev libmp3lame-dev sox libsox-fmt-mp3 pocketsphinx pocketsphinx-en-us
   libgl1-mesa-dri
   xvfb openbox xdotool x11-utils imagemagick
 )

@@ -6,6 +6,7 @@
 
 #include "game/app_paths.h"
 #include "game/board_objects.h"
+#include "game/motion.h"
 #include "game/moves.h"
 #include "game/undo.h"
 #include "scene/frame_loop.h"
@@ -216,24 +217,40 @@ void TForm1::FormCreate() {
     // Sound set-up comes with the audio.
     RequireFile("\\MDL\\font.bmp");
     RequireFile("\\mdl\\logo.jpg");
-    FreeMap(state_);
+    FreeMap(state_, Board());
     state_.GameMode = gmPlay;
     state_.UndoTop = 0;
     state_.BoxCount = 0;
-    LoadCurrentLevel(state_, *scene_, *this);
+    LoadCurrentLevel(state_, Board(), *this);
   } catch (const StartupError& error) {
     services_.ShowErrorBox(error.what());
   }
 }
 
+GameSettings TForm1::Options() const {
+  if (FormOpt) return FormOpt->Current();
+  GameSettings defaults;
+  defaults.Song = SongIndex;
+  return defaults;
+}
+
+void TForm1::ApplySceneSettings() {
+  const GameSettings settings = Options();
+  scene::SceneOptions options;
+  options.speed_index = settings.Speed;
+  options.performance_index = settings.Performance;
+  options.show_move_counter = settings.CalcMoves;
+  options.skin_index = (settings.Skin >= 0 && settings.Skin <= 3) ? settings.Skin : -1;
+  scene::ApplySceneOptions(state_, *scene_, options);
+}
+
 void TForm1::FormActivate() {
   SongIndex = 0;  // the music starts again from the first song of a fresh list
-  scene::SceneOptions options;
-  options.speed_index = Settings.Speed;
-  options.performance_index = Settings.Performance;
-  options.show_move_counter = Settings.CalcMoves;
-  options.skin_index = (Settings.Skin >= 0 && Settings.Skin <= 3) ? Settings.Skin : -1;
-  scene::ApplySceneOptions(state_, *scene_, options);
+  ApplySceneSettings();
+  if (FormOpt && FormOpt->Volumes != nullptr) {
+    FormOpt->Volumes->SetMidiFromBar(FormOpt->ProgressBar1.Position);
+    FormOpt->Volumes->SetWaveFromBar(FormOpt->ProgressBar2.Position);
+  }
 }
 
 void TForm1::FormClose() { HighlightColor = SavedHighlightColor; }
@@ -242,13 +259,13 @@ void TForm1::FormKeyDown(int virtual_key) {
   if (state_.IntroShown) scene::DismissLogo(state_, *scene_);
   if (state_.GameMode != gmPlay) return;
   if (virtual_key == vkReturn) {
-    scene::FinishStepNow(state_, *scene_);
-    RestoreUndo(state_, *scene_);
+    FinishStepNow(state_, Board());
+    RestoreUndo(state_, Board());
     return;
   }
   if (state_.Walking || state_.BoxMoving) return;
   if (!state_.BoardBuilt) return;
-  StepWorker(state_, *scene_, *this, virtual_key);
+  StepWorker(state_, Board(), *this, virtual_key);
 }
 
 void TForm1::FormResize(int viewer_width) { scene_->GLCamera1->SceneScale = scene::SceneScaleForWidth(viewer_width); }
@@ -274,16 +291,16 @@ void TForm1::GLCadencer1Progress(double, double) {
     ShowPMessage("Victory! Moves: " + std::to_string(state_.MoveCount));
     if (state_.PlaySource == psLevelSet) fbNextLevelClick(); else fbContinueClick();
   }
-  if (scene::AdvanceMotion(state_, *scene_)) CheckForWin();
+  if (AdvanceMotion(state_, Board())) CheckForWin();
   services_.Invalidate();
 }
 
-void TForm1::CheckForWin() { qs::CheckForWin(state_, *scene_, *this); }
+void TForm1::CheckForWin() { qs::CheckForWin(state_, Board(), *this); }
 
-void TForm1::fbPrevLevelClick() { PreviousLevel(state_, *scene_, *this); }
-void TForm1::fbNextLevelClick() { NextLevel(state_, *scene_, *this); }
-void TForm1::labLevelClick() { RestartLevel(state_, *scene_, *this); }
-void TForm1::LoadLevelFromGoto(int n) { GoToLevel(state_, *scene_, *this, n); }
+void TForm1::fbPrevLevelClick() { PreviousLevel(state_, Board(), *this); }
+void TForm1::fbNextLevelClick() { NextLevel(state_, Board(), *this); }
+void TForm1::labLevelClick() { RestartLevel(state_, Board(), *this); }
+void TForm1::LoadLevelFromGoto(int n) { GoToLevel(state_, Board(), *this, n); }
 
 void TForm1::labLevelMouseDown(MouseButton button) {
   scene::MuteLogo(*scene_);
@@ -302,6 +319,7 @@ void TForm1::fbContinueClick() { ++continue_requests_; }
 void TForm1::fbOptionsClick() {
   scene_->GLTimeEventsMGR1.Enabled = false;
   scene_->HUDText1->ModulateColor = scene::Color(1, 1, 1, 0);
+  if (FormOpt) ShowModalDialog(*FormOpt);
 }
 
 void TForm1::fbExitClick() {
@@ -318,7 +336,7 @@ void TForm1::GLSceneViewer1MouseMove(scene::ShiftState shift, int x, int y) {
   if (state_.GameMode == gmEditor) {
     scene::TGLBaseSceneObject* picked =
         scene::GetPickedObject(scene_->Root(), *scene_->GLCamera1, kViewerWidth, kViewerHeight, x, y);
-    scene::HoverHighlight(state_, picked);
+    scene::HoverHighlight(Board().HoveredPlane, picked);
   }
   scene::OrbitStep(state_, *scene_->GLCamera1, shift, x, y);
 }
@@ -367,7 +385,7 @@ void TForm1::DisableEditorButtons() {
 int TForm1::DrawVictorySound() { return std::uniform_int_distribution<int>(1, 3)(random_); }
 
 void TForm1::PlayEffect(audio::SoundEffect effect) {
-  if (Settings.EnableSound) services_.PlayEffect(effect);
+  if (FormOpt && FormOpt->bcbEnableSounds.Checked()) services_.PlayEffect(effect);
 }
 
 }  // namespace qs::shell

@@ -21,6 +21,7 @@
 #include "shell/game_settings.h"
 #include "shell/goto_form.h"
 #include "shell/message_form.h"
+#include "shell/options_form.h"
 #include "shell/settings_store.h"
 #include "shell/window_services.h"
 
@@ -31,7 +32,7 @@ using controls::MouseButton;
 // What a press on the main window's own surface asks of the window manager.
 enum class SurfacePressAction { None, Minimize, StartDrag };
 
-class TForm1 : public TForm, private NavigationHost, private audio::EffectPlayer {
+class TForm1 : public TForm, private RulesHost, private audio::EffectPlayer {
  public:
   static constexpr int kClientWidth = 559;
   static constexpr int kClientHeight = 499;
@@ -45,9 +46,15 @@ class TForm1 : public TForm, private NavigationHost, private audio::EffectPlayer
 
   GameState& State() { return state_; }
   scene::GameScene& Scene() { return *scene_; }
-  GameSettings Settings;  // the options' in-memory home until the options dialog exists
+  // The board in hand, as the rules see it and as the scene draws it.
+  scene::BoardScene& Board() { return scene_->Board(); }
+  // The settings as the options dialog's controls hold them (defaults before it exists).
+  GameSettings Options() const;
   // The music's place in its song list (set to 0 by every activation).
   int SongIndex = 0;
+  // Where the options and "Song" are kept.
+  SettingsStore& Store() { return settings_; }
+  WindowServices& Services() { return services_; }
 
   // The 3D view's rectangle, which takes the view's mouse.
   controls::TMouseArea GLSceneViewer1;
@@ -70,7 +77,12 @@ class TForm1 : public TForm, private NavigationHost, private audio::EffectPlayer
 
   // The dialogs, created after the main window (by the session).
   std::unique_ptr<TFormMess> FormMess;
+  std::unique_ptr<TFormOpt> FormOpt;
   std::unique_ptr<TFormGoto> FormGoto;
+  // How the options dialog reads its background picture; set before it is created.
+  PanelPixelReader ReadPanelPixel;
+  // Walking speed, floor detail, move counter and skin from the options' controls.
+  void ApplySceneSettings();
 
   // Window events.
   void FormCreate();
@@ -103,6 +115,8 @@ class TForm1 : public TForm, private NavigationHost, private audio::EffectPlayer
   void fbExitClick();
   // Told the level number each time a level of the set is being loaded (for the log).
   std::function<void(const std::string& caption)> OnLevelCaption;
+  // Told each new Caption; the real window takes its title from it.
+  std::function<void(const std::string& caption)> OnCaption;
 
   // The 3D view's mouse.
   void GLSceneViewer1MouseDown(MouseButton button, scene::ShiftState shift, int x, int y);
@@ -128,7 +142,11 @@ class TForm1 : public TForm, private NavigationHost, private audio::EffectPlayer
   void RequireFile(const char* relative);
   void LoadPanel(const char* relative);
 
-  // NavigationHost
+  // RulesHost
+  void SetCaption(const std::string& caption) override {
+    Caption = caption;
+    if (OnCaption) OnCaption(caption);
+  }
   void DisableEditorButtons() override;
   void SetLevelCaption(const std::string& caption) override {
     labLevel.Caption = caption;

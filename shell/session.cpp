@@ -17,8 +17,10 @@ void GameSession::Start() {
   services_.WindowCreated(*form_->FormMess);
   form_->FormMess->FormCreate();
 
-  // The options hold the settings in memory; they read them as they are created.
-  form_->Settings = settings_.Read();
+  form_->FormOpt = std::make_unique<TFormOpt>(*form_);
+  form_->FormOpt->ReadPanelPixel = form_->ReadPanelPixel;
+  services_.WindowCreated(*form_->FormOpt);
+  form_->FormOpt->FormCreate();  // reads the settings into its controls
 
   form_->FormGoto = std::make_unique<TFormGoto>(*form_);
   services_.WindowCreated(*form_->FormGoto);

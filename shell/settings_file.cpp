@@ -23,9 +23,16 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 FileResult LoadInto(CSimpleIniA& ini, const std::string& path) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return {};
+  // Something other than a file by that name (a folder, say) cannot be read.
+  if (!std::filesystem::is_regular_file(path, ec)) return FileResult::Error("This is not a file", path);
   std::ifstream in(path, std::ios::binary);
   if (!in) return FileResult::Error(SystemErrorText(errno), path);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string bytes;
+  try {
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {
+    return FileResult::Error(SystemErrorText(errno), path);
+  }
   if (in.bad()) return FileResult::Error(SystemErrorText(errno), path);
   if (ini.LoadData(bytes) < 0) return FileResult::Error("The settings file cannot be read", path);
   return {};
@@ -45,7 +52,9 @@ FileResult WriteKeys(const std::string& path, const std::vector<std::pair<const 
 std::optional<int> ReadInteger(const CSimpleIniA& ini, const char* key) {
   const char* value = ini.GetValue(kSettingsSection, key, nullptr);
   if (value == nullptr) return std::nullopt;
-  return ParseIniInteger(value);
+  // A value may be followed by a "; comment".
+  std::string_view text(value);
+  return ParseIniInteger(text.substr(0, text.find(';')));
 }
 
 int ListIndex(std::optional<int> value, int fallback, int items) {

@@ -18,6 +18,10 @@ class BoundCache {
   int Find(uint64_t hash, const CellSet& boxes) const;
   void Insert(uint64_t hash, const CellSet& boxes, int bound);
   size_t MemoryBytes() const { return slots_.capacity() * sizeof(Slot); }
+  // Bytes a new table would take if `more` box sets were stored now, else 0.
+  size_t GrowthBytes(size_t more) const {
+    return (used_ + more) * 2 > slots_.size() ? slots_.size() * 2 * sizeof(Slot) : 0;
+  }
 
  private:
   // 16 bytes: board cells stop at 99, so the top 16 bits of `hi` hold bound + 1
@@ -31,7 +35,7 @@ class BoundCache {
   static constexpr uint64_t kHiMask = (uint64_t{1} << kBoundShift) - 1;
   void Place(const Slot& slot, uint64_t hash);
   void Grow();
-  std::vector<Slot> slots_ = std::vector<Slot>(1 << 12);
+  std::vector<Slot> slots_ = std::vector<Slot>(1 << 10);
   size_t used_ = 0;
 };
 

@@ -15,8 +15,8 @@ bool OnEdge(int cell) {
 
 }  // namespace
 
-LevelReport CheckLevel(const BoardMatrix& board, const SolveLimits& limits) {
-  LevelReport report;
+std::vector<std::string> LevelShapeProblems(const BoardMatrix& board) {
+  std::vector<std::string> problems;
   int workers = 0, boxes = 0, places = 0;
   for (int k = 1; k <= kCellCount; ++k) {
     const int32_t code = board.Cell(k);
@@ -24,11 +24,11 @@ LevelReport CheckLevel(const BoardMatrix& board, const SolveLimits& limits) {
     if (IsBoxCell(code)) ++boxes;
     if (IsPlaceCode(code)) ++places;
   }
-  if (workers != 1) report.problems.push_back("has " + std::to_string(workers) + " workers, needs exactly 1");
-  if (boxes > kMaxBoxes) report.problems.push_back("has " + std::to_string(boxes) + " boxes, at most 10 allowed");
-  if (places == 0) report.problems.push_back("has no place");
+  if (workers != 1) problems.push_back("has " + std::to_string(workers) + " workers, needs exactly 1");
+  if (boxes > kMaxBoxes) problems.push_back("has " + std::to_string(boxes) + " boxes, at most 10 allowed");
+  if (places == 0) problems.push_back("has no place");
   if (boxes < places) {
-    report.problems.push_back("has " + std::to_string(boxes) + " boxes for " +
+    problems.push_back("has " + std::to_string(boxes) + " boxes for " +
                               std::to_string(places) + " places");
   }
   Puzzle puzzle;
@@ -37,17 +37,24 @@ LevelReport CheckLevel(const BoardMatrix& board, const SolveLimits& limits) {
     const WalkMap walk = Walk(puzzle, CellSet{}, puzzle.worker);
     for (int cell = 0; cell < kCells; ++cell) {
       if (walk.Reaches(cell) && OnEdge(cell)) {
-        report.problems.push_back("is not enclosed: the worker can reach row " +
+        problems.push_back("is not enclosed: the worker can reach row " +
                                   std::to_string(RowOf(cell)) + ", column " + std::to_string(ColOf(cell)));
         break;
       }
     }
   }
-  if (!report.ok()) return report;
+  return problems;
+}
+
+LevelReport CheckLevel(const BoardMatrix& board, const SolveLimits& limits) {
+  LevelReport report;
+  report.problems = LevelShapeProblems(board);
+  Puzzle puzzle;
+  if (!report.ok() || !Puzzle::FromBoard(board, puzzle, nullptr)) return report;
   report.solution = Solve(puzzle, limits);
   if (report.solution.outcome == Outcome::kNoSolution) report.problems.push_back("has no solution");
   if (report.solution.outcome == Outcome::kGaveUp) {
-    report.problems.push_back("could not be solved within the search budget (" +
+    report.problems.push_back("could not be decided within the search budget (" +
                               std::to_string(report.solution.nodes) + " positions)");
   }
   return report;

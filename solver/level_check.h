@@ -15,6 +15,10 @@ struct LevelReport {
   bool ok() const { return problems.empty(); }
 };
 
+// The checks that need no search: exactly one worker; walls enclose the worker;
+// at most 10 boxes; at least one place and at least as many boxes as places.
+std::vector<std::string> LevelShapeProblems(const BoardMatrix& board);
+
 // Exactly one worker; walls enclose the worker (it cannot walk to the board's edge);
 // at most 10 boxes; at least one place and at least as many boxes as places; and,
 // when the board is otherwise sound, solvable within `limits`.

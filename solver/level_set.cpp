@@ -1,4 +1,4 @@
-// Level-set reading on top of the game's own line reader.
+// Level-set reading on top of the game's own line decoder, one line at a time.
 #include "solver/level_set.h"
 
 #include <cerrno>
@@ -10,56 +10,74 @@
 namespace qs::solver {
 namespace {
 
-// Line lengths as the game's reader sees the lines: a line ends at CR (an LF right
-// after it belongs to that end), byte 26 ends the text.
-std::vector<int> LineLengths(const std::string& bytes) {
-  std::vector<int> lengths;
-  int length = 0;
+struct Line {
+  size_t start = 0;
+  size_t length = 0;
+};
+
+// The lines as the game's reader sees them: a line ends at CR (an LF right after it
+// belongs to that end), byte 26 ends the text.
+std::vector<Line> SplitLines(const std::string& bytes, LevelSetLines& shape) {
+  std::vector<Line> lines;
+  Line line;
   bool open_line = false;
   for (size_t i = 0; i < bytes.size(); ++i) {
     const auto byte = static_cast<unsigned char>(bytes[i]);
     if (byte == 26) break;
     if (byte == 13) {
-      lengths.push_back(length);
-      length = 0;
+      lines.push_back(line);
+      const bool lf = i + 1 < bytes.size() && bytes[i + 1] == '\n';
+      ++(lf ? shape.crlf : shape.other);
+      if (lf) ++i;
+      line = Line{i + 1, 0};
       open_line = false;
-      if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-    } else {
-      ++length;
-      open_line = true;
+      continue;
     }
+    if (byte == 10 && shape.first_bare_lf == 0) shape.first_bare_lf = static_cast<int>(lines.size()) + 1;
+    ++line.length;
+    open_line = true;
   }
-  if (open_line) lengths.push_back(length);
-  return lengths;
+  if (open_line) {
+    lines.push_back(line);
+    ++shape.other;
+  }
+  return lines;
 }
 
 }  // namespace
 
-LevelSetError ReadLevelSet(const std::string& path, std::vector<BoardMatrix>& levels) {
+LevelSetError ReadLevelSet(const std::string& path, std::vector<BoardMatrix>& levels, LevelSetLines* lines_out) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return {path + ": " + SystemErrorText(errno)};
   std::ostringstream content;
   content << in.rdbuf();
   const std::string bytes = content.str();
-  const std::vector<int> lengths = LineLengths(bytes);
-  if (lengths.empty()) return {path + ": the file holds no level line (lines end in CR LF)"};
+  LevelSetLines shape;
+  const std::vector<Line> lines = SplitLines(bytes, shape);
+  if (lines.empty()) return {path + ": the file holds no level line (lines end in CR LF)"};
   std::vector<BoardMatrix> read;
-  for (int line = 1; line <= static_cast<int>(lengths.size()); ++line) {
-    if (lengths[line - 1] == 0) return {path + ":" + std::to_string(line) + ": the line is empty"};
+  read.reserve(lines.size());
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string where = path + ":" + std::to_string(i + 1) + ": ";
+    if (lines[i].length == 0) return {where + "the line is empty"};
+    if (lines[i].length < static_cast<size_t>(kCellCount)) {
+      return {where + "the line has only " + std::to_string(lines[i].length) +
+              " characters; a board needs 100"};
+    }
     BoardMatrix board;
-    if (FileResult result = DecodeLevelText(bytes, line, board); !result) {
-      return {path + ":" + std::to_string(line) + ": " + result.message};
+    if (FileResult result = DecodeLevelText(bytes.substr(lines[i].start, kCellCount), 1, board); !result) {
+      return {where + result.message};
     }
     for (int k = 1; k <= kCellCount; ++k) {
       if (board.Cell(k) < ccFloor || board.Cell(k) > ccWorkerOnPlace) {
-        return {path + ":" + std::to_string(line) + ": character " + std::to_string(k) +
-                " decodes to cell code " + std::to_string(board.Cell(k)) +
-                ", not a code 0..6 (not a level line?)"};
+        return {where + "character " + std::to_string(k) + " decodes to cell code " +
+                std::to_string(board.Cell(k)) + ", not a code 0..6 (not a level line?)"};
       }
     }
     read.push_back(board);
   }
   levels = std::move(read);
+  if (lines_out) *lines_out = shape;
   return {};
 }
 

@@ -1,19 +1,26 @@
 // Two searches. First a push-only A* over positions with the worker normalised to its
 // walkable region learns the optimal push count P (the matching bound on pushes is
 // consistent, so the first solved position taken from the open list is optimal).
-// Then an A* over exact worker cells finds the fewest moves: it drops every position
-// whose pushes + bound exceed P, so each solution it can still reach has exactly P
-// pushes, and it is ordered by pushes + bound, then by moves + bound (a push is a
-// move, so the second key never falls along a push while the first stays).
+// Then an A* over exact worker cells, ordered by moves + bound, finds the fewest
+// moves among the solutions with P pushes: it drops every position whose
+// pushes + bound exceed P, and keeps for each position only its arrival with the
+// fewest pushes (then moves). A position on a P-push solution is always reached
+// there with its fewest pushes, so an arrival with more pushes can be dropped, and
+// one with fewer pushes replaces the stored one even when it has more moves.
 // Matching bounds are remembered by box set: one box set comes with many workers.
 #include "solver/solver.h"
 
-#include <queue>
+#include <time.h>
+
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "solver/bound_cache.h"
 #include "solver/freeze_deadlock.h"
 #include "solver/matching_bound.h"
+#include "solver/node_store.h"
+#include "solver/open_list.h"
 #include "solver/push_distances.h"
 #include "solver/reachability.h"
 #include "solver/state_table.h"
@@ -22,28 +29,29 @@
 namespace qs::solver {
 namespace {
 
-struct OpenEntry {
-  uint64_t priority;  // estimated total (pushes, or moves), then deeper first
-  uint32_t node;
-  uint16_t pushes;
-  uint16_t moves;
-  bool operator>(const OpenEntry& other) const { return priority > other.priority; }
-};
-
 constexpr int kNoPushLimit = 0xFFFF;
-constexpr int kMovesBits = 14;  // room for the moves estimate in the fewest-moves order
+constexpr size_t kMostChildren = 4 * 64;  // pushes one expansion can add, at most
+constexpr uint64_t kTimeCheckMask = 1023;  // look at the clock every 1024 expansions
+
+double CpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 uint64_t Priority(int estimate, int pushes) {
   return (uint64_t(estimate) << 16) | uint64_t(0xFFFF - pushes);
 }
 
+enum class Mode { kPushes, kMoves };
+
 class Search {
  public:
-  // limits.fewest_moves false: pushes only, over normalised workers. True: exact
-  // workers, keeping only positions with pushes + bound <= push_limit.
-  Search(const Puzzle& puzzle, const SolveLimits& limits, int push_limit)
-      : puzzle_(puzzle), limits_(limits), push_limit_(push_limit), distances_(puzzle),
-        needs_every_box_(puzzle.boxes.Count() == puzzle.places.Count()) {}
+  // kPushes: fewest pushes over normalised workers. kMoves: exact workers, keeping only
+  // positions with pushes + bound <= push_limit, ordered by moves + bound.
+  Search(const Puzzle& puzzle, const SolveLimits& limits, Mode mode, int push_limit, double deadline)
+      : puzzle_(puzzle), limits_(limits), mode_(mode), push_limit_(push_limit), deadline_(deadline),
+        distances_(puzzle), needs_every_box_(puzzle.boxes.Count() == puzzle.places.Count()) {}
 
   Solution Run() {
     Solution result;
@@ -60,49 +68,58 @@ class Search {
     root.bound = static_cast<uint16_t>(root_bound);
     AddNode(root);
 
-    while (!open_.empty()) {
-      const OpenEntry entry = open_.top();
-      open_.pop();
+    result.outcome = Outcome::kNoSolution;
+    while (!open_.Empty()) {
+      const OpenEntry entry = open_.Pop();
       SearchNode& node = nodes_[entry.node];
       if (node.closed || node.pushes != entry.pushes || node.moves != entry.moves) continue;
-      if (node.boxes.Contains(puzzle_.places)) return Finish(entry.node, result);
+      if (node.boxes.Contains(puzzle_.places)) {
+        Finish(entry.node, result);
+        break;
+      }
       node.closed = true;
       ++result.expanded;
-      if (nodes_.size() > limits_.max_nodes || MemoryBytes() > limits_.max_memory_bytes) {
-        result.nodes = nodes_.size();
+      if (OutOfBudget(result.expanded)) {
         result.outcome = Outcome::kGaveUp;
-        return result;
+        break;
       }
       Expand(entry.node);
     }
     result.nodes = nodes_.size();
-    result.outcome = Outcome::kNoSolution;
+    result.peak_memory_bytes = peak_bytes_;
     return result;
   }
 
  private:
-  bool ExactWorker() const { return limits_.fewest_moves; }
+  bool ExactWorker() const { return mode_ == Mode::kMoves; }
 
   int KeyWorker(const CellSet& boxes, int worker) const {
     return ExactWorker() ? worker : NormalizedWorker(puzzle_, boxes, worker);
   }
 
-  size_t MemoryBytes() const {
-    return nodes_.capacity() * sizeof(SearchNode) + table_.MemoryBytes() + bounds_.MemoryBytes() +
-           open_.size() * sizeof(OpenEntry);
+  // Counts what is allocated now plus what the next growth of any store would add,
+  // so that the search stops before it passes the budget, not after.
+  bool OutOfBudget(uint64_t expanded) {
+    const size_t now = nodes_.MemoryBytes() + table_.MemoryBytes() + bounds_.MemoryBytes() + open_.MemoryBytes();
+    const size_t growth = nodes_.GrowthBytes(kMostChildren) + table_.GrowthBytes(kMostChildren) +
+                          bounds_.GrowthBytes(kMostChildren) + open_.GrowthBytes(kMostChildren);
+    peak_bytes_ = std::max<uint64_t>(peak_bytes_, now);
+    if (nodes_.size() + kMostChildren > limits_.max_nodes) return true;
+    if (now + growth > limits_.max_memory_bytes) return true;
+    return (expanded & kTimeCheckMask) == 0 && CpuSeconds() > deadline_;
   }
 
   void AddNode(const SearchNode& node) {
-    nodes_.push_back(node);
-    const auto index = static_cast<uint32_t>(nodes_.size() - 1);
-    if (nodes_.size() == 1) nodes_[0].parent = 0;
+    const uint32_t index = nodes_.Add(node);
+    if (index == 0) nodes_[0].parent = 0;
     table_.Insert(nodes_, index);
-    open_.push({Priority(Estimate(node), node.pushes), index, node.pushes, node.moves});
+    Open(index);
   }
 
-  int Estimate(const SearchNode& node) const {
-    if (!ExactWorker()) return node.pushes + node.bound;
-    return ((node.pushes + node.bound) << kMovesBits) + node.moves + node.bound;
+  void Open(uint32_t index) {
+    const SearchNode& node = nodes_[index];
+    const int estimate = (ExactWorker() ? node.moves : node.pushes) + node.bound;
+    open_.Push({Priority(estimate, node.pushes), index, node.pushes, node.moves});
   }
 
   // The bound for a child, or kNoMatching when it cannot be on a fewest-push solution.
@@ -142,12 +159,15 @@ class Search {
           SearchNode& old = nodes_[found];
           const bool better = pushes < old.pushes ||
                               (ExactWorker() && pushes == old.pushes && moves < old.moves);
-          if (old.closed || !better) continue;
+          // The push search's bound is consistent: a closed position was reached by its
+          // fewest pushes. The moves search reopens a position reached with fewer pushes.
+          if (!better || (old.closed && !ExactWorker())) continue;
+          old.closed = false;
           old.pushes = static_cast<uint16_t>(pushes);
           old.moves = static_cast<uint16_t>(moves);
           old.parent = index;
           old.worker = static_cast<uint8_t>(box);
-          open_.push({Priority(Estimate(old), old.pushes), found, old.pushes, old.moves});
+          Open(found);
           continue;
         }
         SearchNode child;
@@ -164,7 +184,7 @@ class Search {
     });
   }
 
-  Solution& Finish(uint32_t goal, Solution& result) {
+  void Finish(uint32_t goal, Solution& result) {
     std::vector<uint32_t> chain;
     for (uint32_t i = goal;; i = nodes_[i].parent) {
       chain.push_back(i);
@@ -186,32 +206,46 @@ class Search {
     result.lurd = std::move(lurd);
     result.pushes = nodes_[goal].pushes;
     result.moves = static_cast<int>(result.lurd.size());
-    result.nodes = nodes_.size();
-    return result;
   }
 
   const Puzzle& puzzle_;
   const SolveLimits limits_;
+  const Mode mode_;
   const int push_limit_;
+  const double deadline_;
   const PushDistances distances_;
   const bool needs_every_box_;
-  std::vector<SearchNode> nodes_;
+  NodeStore nodes_;
   StateTable table_;
   BoundCache bounds_;
-  std::priority_queue<OpenEntry, std::vector<OpenEntry>, std::greater<>> open_;
+  OpenList open_;
+  uint64_t peak_bytes_ = 0;
 };
 
 }  // namespace
 
 Solution Solve(const Puzzle& puzzle, const SolveLimits& limits) {
-  SolveLimits push_only = limits;
-  push_only.fewest_moves = false;
-  const Solution quick = Search(puzzle, push_only, kNoPushLimit).Run();
-  if (!limits.fewest_moves || quick.outcome != Outcome::kSolved) return quick;
-  Solution exact = Search(puzzle, limits, quick.pushes).Run();
-  exact.nodes += quick.nodes;
-  exact.expanded += quick.expanded;
-  return exact;
+  const double start = CpuSeconds();
+  const double deadline = limits.max_seconds > 0 ? start + limits.max_seconds
+                                                 : std::numeric_limits<double>::infinity();
+  Solution result = Search(puzzle, limits, Mode::kPushes, kNoPushLimit, deadline).Run();
+  if (limits.fewest_moves && result.outcome == Outcome::kSolved) {
+    Solution exact = Search(puzzle, limits, Mode::kMoves, result.pushes, deadline).Run();
+    exact.nodes += result.nodes;
+    exact.expanded += result.expanded;
+    exact.peak_memory_bytes = std::max(exact.peak_memory_bytes, result.peak_memory_bytes);
+    if (exact.outcome == Outcome::kSolved) {
+      result = std::move(exact);
+    } else {
+      // Out of budget for the fewest moves: keep the fewest-pushes answer, flagged.
+      result.moves_optimal = false;
+      result.nodes = exact.nodes;
+      result.expanded = exact.expanded;
+      result.peak_memory_bytes = exact.peak_memory_bytes;
+    }
+  }
+  result.cpu_seconds = CpuSeconds() - start;
+  return result;
 }
 
 Solution Solve(const BoardMatrix& board, const SolveLimits& limits) {

@@ -1,6 +1,6 @@
 // The level solver: A* over push positions. It finds a solution with the fewest
 // pushes and, among those, the fewest moves; or proves there is none; or gives up
-// when its node or memory budget is spent.
+// when its node, memory or time budget is spent.
 #pragma once
 
 #include <cstdint>
@@ -13,14 +13,21 @@ namespace qs::solver {
 
 enum class Outcome { kSolved, kNoSolution, kGaveUp };
 
+// Prunings of the fewest-pushes search; each keeps the optimal push count. They can be
+// switched off one at a time to measure what each buys.
+struct Prunings {
+};
+
 struct SolveLimits {
-  uint64_t max_nodes = 30'000'000;          // positions stored, in each of the two searches
-  uint64_t max_memory_bytes = 450ull << 20; // node store, index, bound cache and open list
+  uint64_t max_nodes = 4'000'000'000;        // positions stored, in each of the two searches
+  uint64_t max_memory_bytes = 1ull << 30;    // allocated by the search: nodes, index, bound cache, open list
+  double max_seconds = 0;                    // CPU seconds for the whole solve; 0: no limit
   // false: fewest pushes only; positions that differ only by where the worker
   // stands inside one walkable region are merged, which is much cheaper.
   // true: that search first, for the optimal push count, then a search over exact
   // worker cells for the fewest moves among the solutions with that many pushes.
   bool fewest_moves = true;
+  Prunings prunings;
 };
 
 struct Solution {
@@ -28,8 +35,13 @@ struct Solution {
   std::string lurd;        // walks u/d/l/r, pushes U/D/L/R (rows and columns as on the board)
   int pushes = 0;
   int moves = 0;
+  // False when the fewest-moves search ran out of budget and `lurd` is the first
+  // search's answer: fewest pushes, but its moves may not be the fewest.
+  bool moves_optimal = true;
   uint64_t nodes = 0;      // positions stored: the search effort (both searches)
   uint64_t expanded = 0;   // positions whose pushes were tried (both searches)
+  uint64_t peak_memory_bytes = 0;  // most the search had allocated at one time
+  double cpu_seconds = 0;          // CPU time of the whole solve
   std::string reason;      // why the board could not be searched at all, if so
 };
 

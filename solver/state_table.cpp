@@ -3,7 +3,7 @@
 
 namespace qs::solver {
 
-uint32_t StateTable::Find(const std::vector<SearchNode>& nodes, uint64_t hash,
+uint32_t StateTable::Find(const NodeStore& nodes, uint64_t hash,
                           const CellSet& boxes, uint8_t key_worker) const {
   const size_t mask = slots_.size() - 1;
   const uint32_t high = High(hash);
@@ -16,7 +16,7 @@ uint32_t StateTable::Find(const std::vector<SearchNode>& nodes, uint64_t hash,
   }
 }
 
-void StateTable::Insert(const std::vector<SearchNode>& nodes, uint32_t index) {
+void StateTable::Insert(const NodeStore& nodes, uint32_t index) {
   if ((used_ + 1) * 2 > slots_.size()) Grow(nodes);
   Place({index, High(nodes[index].hash)}, nodes[index].hash);
   ++used_;
@@ -29,7 +29,7 @@ void StateTable::Place(Slot slot, uint64_t hash) {
   slots_[at] = slot;
 }
 
-void StateTable::Grow(const std::vector<SearchNode>& nodes) {
+void StateTable::Grow(const NodeStore& nodes) {
   std::vector<Slot> old = std::move(slots_);
   slots_.assign(old.size() * 2, Slot{});
   for (const Slot& slot : old) {

@@ -39,6 +39,36 @@ bool IsBoardRow(std::string_view line) {
   return line.find_first_not_of(kBoardCharacters) == std::string_view::npos;
 }
 
+// Names a character for a message: 'x', "tab", or its byte value.
+std::string Describe(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  if (c == '\t') return "a tab";
+  if (byte < 32 || byte >= 127) return "byte " + std::to_string(byte);
+  return std::string("'") + c + "'";
+}
+
+// A line that is neither a board row nor blank, but holds a board row with a stray
+// character in it: it starts with a wall, or it sits between two rows of one level.
+bool LooksLikeBrokenRow(std::string_view line, bool inside_level, bool next_is_row) {
+  if (!line.empty() && line.front() == ';') return false;
+  const size_t first = line.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return false;
+  return line[first] == '#' || (inside_level && next_is_row);
+}
+
+std::string StrayReason(std::string_view line) {
+  const size_t at = line.find_first_not_of(kBoardCharacters);
+  return "stray character " + Describe(line[at]) + " in column " + std::to_string(at + 1) +
+         " of a board row; rows hold only # @ + $ * . - _ and spaces";
+}
+
+std::string CleanLine(const std::string& text, size_t pos, size_t end) {
+  std::string line = text.substr(pos, end - pos);
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.pop_back();
+  return line;
+}
+
 }  // namespace
 
 XsbError ParseXsb(const std::string& text, std::vector<XsbLevel>& levels) {
@@ -64,12 +94,14 @@ XsbError ParseXsb(const std::string& text, std::vector<XsbLevel>& levels) {
   while (pos < text.size()) {
     size_t end = text.find('\n', pos);
     if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(pos, end - pos);
+    const std::string line = CleanLine(text, pos, end);
     pos = end + 1;
     ++line_number;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.pop_back();
     if (!IsBoardRow(line)) {
+      size_t next_end = pos < text.size() ? text.find('\n', pos) : std::string::npos;
+      if (next_end == std::string::npos) next_end = text.size();
+      const bool next_is_row = pos < text.size() && IsBoardRow(CleanLine(text, pos, next_end));
+      if (LooksLikeBrokenRow(line, !rows.empty(), next_is_row)) return {line_number, StrayReason(line)};
       finish_level();
       continue;
     }

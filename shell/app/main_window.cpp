@@ -25,9 +25,11 @@ MainWindow::MainWindow(WindowKit& kit, TForm1& form)
   renderer_ = std::make_unique<scene::gl::SceneRenderer>(
       [this](const std::string& message) { view_errors_.push_back(message); });
   SetDragStrip(&InMainStrip);
+  form1_.OnCaption = [this](const std::string& caption) { SDL_SetWindowTitle(Handle(), caption.c_str()); };
 }
 
 MainWindow::~MainWindow() {
+  form1_.OnCaption = nullptr;
   MakeCurrent();  // the GL objects go with the context that made them
   renderer_.reset();
   view_target_.reset();

@@ -17,7 +17,7 @@
 #include "game/level_file.h"
 #include "platform/application.h"
 #include "platform/image_loader.h"
-#include "scene/board_builder.h"
+#include "scene/board_scene.h"
 #include "scene/gl/offscreen_target.h"
 #include "scene/room.h"
 #include "scene/viewer_input.h"
@@ -220,7 +220,7 @@ TEST_F(RendererWindowTest, TileEmissionBoxMovesAndWallSkinsShowInTheNextFrame) {
 
   // The tile at row 7, column 7 darkened, then glowing as under the editor's hover,
   // then as it was. (On the plain tile the hover's green is lost to saturation.)
-  scene::TPlane* tile = Form().State().FloorTiles[(7 - 1) * kBoardSize + 7];
+  scene::TPlane* tile = Form().Board().FloorTile((7 - 1) * kBoardSize + 7);
   ASSERT_NE(tile, nullptr);
   const glm::ivec2 tile_at = at_cell(7, 7, scene::kTileY);
   const scene::Color diffuse = tile->Material.FrontProperties.Diffuse;
@@ -237,7 +237,7 @@ TEST_F(RendererWindowTest, TileEmissionBoxMovesAndWallSkinsShowInTheNextFrame) {
   EXPECT_EQ(ChangedAround(shot, restored, tile_at, 6), 0) << "the tile did not come back";
 
   // The box at row 4, column 6 taken to row 7, column 6.
-  scene::TCube* box = Form().State().Boxes[1].Cube;
+  scene::TCube* box = Form().Board().BoxCube(1);
   ASSERT_NE(box, nullptr);
   ASSERT_FLOAT_EQ(box->Position.x, scene::CellX(6));
   box->Position = {scene::CellX(6), scene::kBoxY, scene::CellZ(7)};
@@ -247,7 +247,7 @@ TEST_F(RendererWindowTest, TileEmissionBoxMovesAndWallSkinsShowInTheNextFrame) {
 
   // Another skin on every wall.
   for (int k = 1; k <= Form().State().WallCount; ++k) {
-    Form().State().Walls[k].Cube->Material.LibMaterialName = "LibMaterial3";
+    Form().Board().WallCube(k)->Material.LibMaterialName = "LibMaterial3";
   }
   const Picture reskinned = Shoot();
   EXPECT_GT(ChangedAround(moved, reskinned, at_cell(10, 5, 1.0f), 3), 20) << "the walls kept their old skin";

@@ -74,10 +74,10 @@ TEST_F(DialogsTest, GotoIsCentredAtCreationAndKeepsItsPlace) {
 }
 
 TEST_F(DialogsTest, EveryDialogClosingActivatesTheMainWindowAgain) {
-  form->Settings.Speed = 3;  // Fastest, applied only by an activation
+  form->FormOpt->cbSpeed.SetItemIndex(3);  // Fastest, applied only by an activation
   form->ShowPMessage("x");
   EXPECT_FLOAT_EQ(state().WalkStep, 0.3f);
-  form->Settings.Speed = 0;
+  form->FormOpt->cbSpeed.SetItemIndex(0);
   form->labLevelMouseDown(shell::MouseButton::Right);
   EXPECT_FLOAT_EQ(state().WalkStep, 0.05f);
 }

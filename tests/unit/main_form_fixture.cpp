@@ -34,7 +34,7 @@ std::filesystem::path FreshDataDir() {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir / "MDL");
   // Start-up checks that its pictures and models are there; their contents are the renderer's.
-  for (const char* name : {"panel1.jpg", "bench.md2", "wood.jpg", "lantern.md2", "lampglow.jpg", "font.bmp", "logo.jpg", "panel2.jpg"}) {
+  for (const char* name : {"panel1.jpg", "bench.md2", "wood.jpg", "lantern.md2", "lampglow.jpg", "font.bmp", "logo.jpg", "panel2.jpg", "panel4.jpg"}) {
     std::ofstream(dir / "MDL" / name) << "x";
   }
   return dir;
@@ -55,14 +55,15 @@ void MainFormTest::StartWithLevelFile(const std::filesystem::path& level_file) {
 }
 
 void MainFormTest::StartInFolder(const std::string& dir) {
-  settings.stored.CalcMoves = true;
-  settings.stored.EnableSound = true;
-  settings.stored.Speed = 1;  // Normal: WalkStep 0.1
   services.app_dir = dir;
-  session = std::make_unique<shell::GameSession>(services, settings, dir);
+  settings = std::make_unique<shell::IniSettingsStore>(DataPath(dir, shell::kSettingsFile));
+  session = std::make_unique<shell::GameSession>(services, *settings, dir);
   session->Start();
   form = &session->Form();
   form->SeedRandom(7);
+  form->FormOpt->bcbCalcMoves.SetChecked(true);
+  form->FormOpt->bcbEnableSounds.SetChecked(true);
+  form->FormOpt->cbSpeed.SetItemIndex(1);  // Normal: WalkStep 0.1
   session->Activate();
 }
 

@@ -15,6 +15,7 @@
 #include "game/moves.h"
 #include "shell/main_form.h"
 #include "shell/session.h"
+#include "shell/settings_file.h"
 #include "tests/unit/board_fixtures.h"
 
 namespace qs::testing {
@@ -42,23 +43,6 @@ class FakeServices : public shell::WindowServices {
   void PlayEffect(audio::SoundEffect effect) override { effects.push_back(effect); }
 };
 
-// Settings kept in memory: what the options read, and every "Song" written.
-class MemorySettings : public shell::SettingsStore {
- public:
-  shell::GameSettings stored;
-  std::vector<int> songs_written;
-  FileResult write_result;  // what writing answers
-  shell::GameSettings Read() override { return stored; }
-  FileResult WriteSong(int song) override {
-    songs_written.push_back(song);
-    return write_result;
-  }
-  FileResult WriteOptions(const shell::GameSettings& settings) override {
-    stored = settings;
-    return write_result;
-  }
-};
-
 class MainFormTest : public ::testing::Test {
  public:
   // Levels as rows of text; level n of the set is levels[n - 1].
@@ -74,9 +58,10 @@ class MainFormTest : public ::testing::Test {
 
   GameState& state() { return form->State(); }
   scene::GameScene& scene() { return form->Scene(); }
+  scene::BoardScene& board() { return form->Board(); }
 
   FakeServices services;
-  MemorySettings settings;
+  std::unique_ptr<shell::IniSettingsStore> settings;  // qst.ini of the data folder
   std::unique_ptr<shell::GameSession> session;
   shell::TForm1* form = nullptr;
   std::filesystem::path data_dir;

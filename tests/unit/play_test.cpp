@@ -2,9 +2,9 @@
 // timing, winning, and the victory that leads on to the next level.
 #include <gtest/gtest.h>
 
+#include "game/board_builder.h"
 #include "game/board_objects.h"
 #include "game/undo.h"
-#include "scene/board_builder.h"
 #include "tests/unit/main_form_fixture.h"
 
 namespace qs {
@@ -39,7 +39,7 @@ TEST_F(PlayTest, UndoTakesBackThePushAndTheWalksAfterIt) {
   EXPECT_EQ(box().Col, 5);
   EXPECT_EQ(state().Matrix(3, 5), ccBox);
   EXPECT_EQ(state().Matrix(3, 6), ccFloor);
-  EXPECT_FLOAT_EQ(box().Cube->Position.x, 0.0f);
+  EXPECT_FLOAT_EQ(board().BoxCube(1)->Position.x, 0.0f);
   EXPECT_FLOAT_EQ(scene().Actor2->Position.x, -1.0f);
   EXPECT_EQ(state().MoveCount, 3);
 }
@@ -72,7 +72,7 @@ TEST_F(PlayTest, EnterDuringAPushLeavesNoMotionPending) {
   EXPECT_FALSE(state().Walking);
   EXPECT_FALSE(state().BoxMoving);
   EXPECT_EQ(box().Col, 5);
-  EXPECT_FLOAT_EQ(box().Cube->Position.x, 0.0f);
+  EXPECT_FLOAT_EQ(board().BoxCube(1)->Position.x, 0.0f);
   PressAndSettle(vkDown);  // the next arrow is taken
   EXPECT_EQ(box().Col, 6);
 }
@@ -84,14 +84,14 @@ TEST_F(PlayTest, BoxOntoAndOffAPlace) {
   PressAndSettle(vkDown);  // onto the place at (3, 8)
   EXPECT_EQ(state().Matrix(3, 8), ccBoxOnPlace);
   EXPECT_EQ(state().Matrix(3, 7), ccFloor);
-  EXPECT_EQ(box().Cube->Material.LibMaterialName, "LibMaterial2");
+  EXPECT_EQ(board().BoxCube(1)->Material.LibMaterialName, "LibMaterial2");
   EXPECT_EQ(services.effects.back(), audio::SoundEffect::PlaceSound);
   EXPECT_FALSE(state().VictoryPending) << "a second place is still empty";
 
   form->FormKeyDown(vkReturn);  // undo it back off the place
   EXPECT_EQ(state().Matrix(3, 8), ccPlace);
   EXPECT_EQ(state().Matrix(3, 7), ccBox);
-  EXPECT_EQ(box().Cube->Material.LibMaterialName, "LibMaterial1");
+  EXPECT_EQ(board().BoxCube(1)->Material.LibMaterialName, "LibMaterial1");
 }
 
 TEST_F(PlayTest, RefusedStepsOnlyTurnTheWorker) {
@@ -120,7 +120,7 @@ TEST_F(PlayTest, AWalkTakesTheSameNumberOfFramesAtEverySpeed) {
   const struct { int speed; int frames; } cases[] = {{0, 21}, {1, 11}, {2, 6}, {3, 4}};
   int key = vkRight;
   for (const auto& c : cases) {
-    form->Settings.Speed = c.speed;
+    form->FormOpt->cbSpeed.SetItemIndex(c.speed);
     form->FormActivate();
     EXPECT_EQ(PressAndSettle(key), c.frames) << "speed " << c.speed;
     key = key == vkRight ? vkLeft : vkRight;
@@ -137,8 +137,8 @@ TEST_F(PlayTest, TheMoveCounterTextFollowsEveryFrame) {
 TEST_F(PlayTest, PushesTowardTheBoardsEdgeReadNothingOutside) {
   // An open editor board: worker and box in the top row.
   state().Matrix = testing::BoardFromRows({" $@"});
-  qs::FreeMap(state());
-  ASSERT_TRUE(scene::LoadIdentities(state(), scene()).ok());
+  qs::FreeMap(state(), board());
+  ASSERT_TRUE(qs::LoadIdentities(state(), board()).ok());
   PressAndSettle(vkRight);  // toward row 0: off the board, counts as a wall
   EXPECT_EQ(state().WorkerRow, 1);
   EXPECT_EQ(state().MoveCount, 0);

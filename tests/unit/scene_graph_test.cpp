@@ -5,8 +5,9 @@
 
 #include <cmath>
 
+#include "game/board_builder.h"
 #include "game/board_objects.h"
-#include "scene/board_builder.h"
+#include "scene/board_scene.h"
 #include "scene/game_scene.h"
 #include "scene/picking.h"
 #include "tests/unit/board_fixtures.h"
@@ -91,11 +92,12 @@ TEST(Camera, TurnCarriesPlusZTowardPlusX) {
 class PickingTest : public ::testing::Test {
  protected:
   static constexpr int kWidth = 433, kHeight = 442;
-  PickingTest() : scene_("/data") {
-    state_.AppDir = "/data";
+  // The worker's model is read from `app_dir` when it is picked; "/data" has none.
+  explicit PickingTest(const std::string& app_dir = "/data") : scene_(app_dir) {
+    state_.AppDir = app_dir;
     scene_.GLCamera1->SceneScale = kWidth / 380.0f;
     state_.Matrix = testing::BoardFromRows({"##########", "#@ $ .   #", "#        #", "##########"});
-    EXPECT_TRUE(LoadIdentities(state_, scene_).ok());
+    EXPECT_TRUE(qs::LoadIdentities(state_, scene_.Board()).ok());
   }
   // The viewer pixel where a world point appears.
   glm::ivec2 PixelOf(glm::vec3 world) const {
@@ -122,18 +124,37 @@ TEST_F(PickingTest, PicksTheTileTheWallAndTheBoxUnderThePointer) {
   TGLBaseSceneObject* wall = PickAt({CellX(5), 1.0f, CellZ(4)});  // top face of a wall
   ASSERT_NE(wall, nullptr);
   EXPECT_EQ(wall->Kind(), ObjectKind::Cube);
-  EXPECT_EQ(wall, state_.Walls[state_.WallCount - 5].Cube);
+  EXPECT_EQ(wall, scene_.Board().WallCube(state_.WallCount - 5));
 
   TGLBaseSceneObject* box = PickAt({CellX(4), 1.1f, CellZ(2)});
-  EXPECT_EQ(box, state_.Boxes[1].Cube);
+  EXPECT_EQ(box, scene_.Board().BoxCube(1));
 }
 
 TEST_F(PickingTest, HiddenObjectsAndEmptySkyAreNotPicked) {
-  state_.Walls[1].Cube->Visible = false;
-  EXPECT_NE(PickAt({CellX(1), 1.0f, CellZ(1)}), state_.Walls[1].Cube);
+  scene_.Board().WallCube(1)->Visible = false;
+  EXPECT_NE(PickAt({CellX(1), 1.0f, CellZ(1)}), scene_.Board().WallCube(1));
   scene_.GLCamera1->Position = {0.0f, 0.5f, 20.0f};  // low, looking across the ground
   EXPECT_EQ(GetPickedObject(scene_.Root(), *scene_.GLCamera1, kWidth, kHeight, kWidth / 2, 0), nullptr);
   EXPECT_EQ(GetPickedObject(scene_.Root(), *scene_.GLCamera1, kWidth, kHeight, -1, 10), nullptr);
+}
+
+class WorkerPickingTest : public PickingTest {
+ protected:
+  WorkerPickingTest() : PickingTest(QS_DATA_DIR) {
+    qs::FreeMap(state_, scene_.Board());
+    state_.Matrix = testing::BoardFromRows({"", "", "", "", "    @"});
+    EXPECT_TRUE(qs::LoadIdentities(state_, scene_.Board()).ok());
+  }
+};
+
+TEST_F(WorkerPickingTest, TheWorkerIsPickedAsTheNearestObjectNotTheTileBehindIt) {
+  // The worker stands at row 5, column 5, on open floor.
+  for (float height : {0.4f, 0.9f, 1.4f}) {
+    EXPECT_EQ(PickAt({CellX(5), height, CellZ(5)}), scene_.Actor2) << height;
+  }
+  EXPECT_EQ(PickAt({CellX(5), kTileY, CellZ(7)})->Name, "d5") << "a tile in front of the worker is still a tile";
+  scene_.Actor2->Visible = false;
+  EXPECT_EQ(PickAt({CellX(5), 0.4f, CellZ(5)})->Kind(), ObjectKind::Plane);
 }
 
 TEST(Cadencer, RunsObjectsThenTimeEventsThenOnProgressAndNeverReenters) {

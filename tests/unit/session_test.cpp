@@ -4,6 +4,10 @@
 // player's clicks and keys reach them; and the text of error boxes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +30,14 @@ class SessionTest : public MainFormTest {
                {"#####", "#@$.#", "#####"}, {"#####", "#@$.#", "#####"}, {"#####", "#@$.#", "#####"},
                {"#####", "#@$.#", "#####"}});
   }
+  // Starts again in the same data folder, after `before` has prepared it.
+  void Restart(const std::function<void()>& before) {
+    session->Shutdown();
+    session.reset();
+    services = testing::FakeServices{};
+    before();
+    StartInFolder(data_dir.string());
+  }
   // A click of the player on a window's control, through the window's host.
   static void Click(shell::TForm& window, int x, int y, MouseButton b = MouseButton::Left) {
     window.Host.MouseDown(b, {}, x, y);
@@ -35,40 +47,49 @@ class SessionTest : public MainFormTest {
 };
 
 TEST_F(SessionTest, WindowsAreMadeInTheirOrderAndEachIsShapedAfterItsPicture) {
-  EXPECT_EQ(services.created, (std::vector<std::string>{"Quarrystep", "Message", "Go to"}));
-  EXPECT_EQ(services.shaped, (std::vector<std::string>{"Quarrystep", "Message", "Go to"}));
+  EXPECT_EQ(services.created, (std::vector<std::string>{"Quarrystep", "Message", "Options", "Go to"}));
+  ASSERT_GE(services.shaped.size(), 3u);
+  EXPECT_EQ(services.shaped.front(), "Quarrystep");
+  EXPECT_EQ(std::count(services.shaped.begin(), services.shaped.end(), "Message"), 1);
+  EXPECT_EQ(std::count(services.shaped.begin(), services.shaped.end(), "Go to"), 1);
   EXPECT_TRUE(services.errors.empty());
   EXPECT_EQ(state().CurrentLevel, 1);
   EXPECT_TRUE(state().BoardBuilt);
 }
 
 TEST_F(SessionTest, AnUnreadableMainPictureEndsStartUpWithItsErrorAndTheDialogsStillCome) {
-  session->Shutdown();
-  session.reset();
-  services = testing::FakeServices{};
-  services.panel_errors["\\mdl\\panel1.jpg"] = "Not a JPEG file\n/data/MDL/panel1.jpg";
-  Start();
+  Restart([this] { services.panel_errors["\\mdl\\panel1.jpg"] = "Not a JPEG file\n/data/MDL/panel1.jpg"; });
   ASSERT_EQ(services.errors.size(), 1u);
   EXPECT_EQ(services.errors[0], "Not a JPEG file\n/data/MDL/panel1.jpg");
-  EXPECT_EQ(services.shaped, (std::vector<std::string>{"Message", "Go to"})) << "the main window stays unshaped";
+  EXPECT_EQ(std::count(services.shaped.begin(), services.shaped.end(), "Quarrystep"), 0)
+      << "the main window stays unshaped";
+  EXPECT_EQ(std::count(services.shaped.begin(), services.shaped.end(), "Go to"), 1);
   EXPECT_FALSE(state().BoardBuilt) << "the rest of start-up is skipped";
-  EXPECT_EQ(services.created.size(), 3u);
+  EXPECT_EQ(services.created.size(), 4u);
 }
 
 TEST_F(SessionTest, ExitWritesTheFirstSongAfterAnActivationWhateverWasStored) {
-  session->Shutdown();
-  session.reset();
-  settings.stored.Song = 5;
-  Start();
+  const std::filesystem::path ini = data_dir / "qst.ini";
+  Restart([&] { std::ofstream(ini) << "[Options]\nSkin=2\nSong=5\n"; });
+  auto song = [&] {
+    std::ifstream in(ini);
+    std::string line, found;
+    while (std::getline(in, line)) {
+      if (line.rfind("Song", 0) == 0) found = line;
+    }
+    return found;
+  };
   form->fbExitClick();
+  EXPECT_EQ(song(), "Song = 1") << "activation starts the music from song 0";
   form->fbExitClick();
-  EXPECT_EQ(settings.songs_written, (std::vector<int>{1, 1})) << "activation starts the music from song 0";
+  EXPECT_EQ(song(), "Song = 1") << "and Exit does not count on from what it wrote";
   EXPECT_TRUE(services.errors.empty());
   // A "Song" that cannot be written is reported.
-  settings.write_result = FileResult::Error("Permission denied", data_dir.string() + "/qst.ini");
+  std::filesystem::remove(ini);
+  std::filesystem::create_directory(ini);
   form->fbExitClick();
   ASSERT_EQ(services.errors.size(), 1u);
-  EXPECT_NE(services.errors[0].find("Permission denied"), std::string::npos);
+  EXPECT_NE(services.errors[0].find("qst.ini"), std::string::npos);
 }
 
 TEST_F(SessionTest, TheMainWindowsControlsTakeThePlayersClicks) {

@@ -66,12 +66,46 @@ TEST(Solver, ProvesBoardsWithoutSolution) {
   }
 }
 
+const char* const kOpenRoom =
+    "##########\n#@       #\n# $ $ $  #\n#  $ $ $ #\n#        #\n#......  #\n##########\n";
+
 TEST(Solver, GivesUpWhenTheBudgetIsSpent) {
+  // 696, level 180 (Dries de Clercq): about 30000 positions for the fewest pushes.
   const BoardMatrix board = BoardFromXsb(
-      "##########\n#@       #\n# $ $ $  #\n#  $ $ $ #\n#        #\n#......  #\n##########\n");
+      "########\n##@ ####\n##$*   #\n## $* .#\n#  .$  #\n#  *.$ #\n#### . #\n########\n");
+  solver::SolveLimits nodes, memory, time;
+  nodes.max_nodes = 50;
+  memory.max_memory_bytes = 1 << 20;
+  time.max_seconds = 1e-9;
+  for (const solver::SolveLimits& limits : {nodes, memory, time}) {
+    const solver::Solution solution = solver::Solve(board, limits);
+    EXPECT_EQ(solution.outcome, Outcome::kGaveUp);
+    EXPECT_LE(solution.peak_memory_bytes, limits.max_memory_bytes);
+    EXPECT_GT(solution.nodes, 0u);
+  }
+}
+
+TEST(Solver, KeepsTheFewestPushesAnswerWhenTheMovesSearchRunsOut) {
+  const BoardMatrix board = BoardFromXsb(kOpenRoom);
+  solver::SolveLimits push_only;
+  push_only.fewest_moves = false;
+  const solver::Solution quick = solver::Solve(board, push_only);
+  const solver::Solution full = solver::Solve(board);
+  ASSERT_EQ(full.outcome, Outcome::kSolved);
+  EXPECT_TRUE(full.moves_optimal);
+  // A node budget that the push search fits in but the moves search does not.
   solver::SolveLimits limits;
-  limits.max_nodes = 50;
-  EXPECT_EQ(solver::Solve(board, limits).outcome, Outcome::kGaveUp);
+  limits.max_nodes = quick.nodes + 300;
+  ASSERT_GT(full.nodes - quick.nodes, limits.max_nodes);
+  const solver::Solution kept = solver::Solve(board, limits);
+  ASSERT_EQ(kept.outcome, Outcome::kSolved);
+  EXPECT_FALSE(kept.moves_optimal);
+  EXPECT_EQ(kept.pushes, full.pushes);
+  EXPECT_GE(kept.moves, full.moves);
+  EXPECT_GT(kept.nodes, quick.nodes) << "both searches' effort is counted";
+  const testing::Replay replay = ReplayLurd(board, kept.lurd);
+  EXPECT_TRUE(replay.legal && replay.solved) << kept.lurd;
+  EXPECT_EQ(replay.pushes, full.pushes);
 }
 
 TEST(Solver, RefusesABoardWithoutExactlyOneWorker) {

@@ -3,7 +3,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "scene/board_builder.h"
+#include "scene/board_scene.h"
 #include "tests/unit/main_form_fixture.h"
 
 namespace qs {
@@ -73,26 +73,42 @@ TEST_F(ViewerInputTest, NoDragGoesOverTheTop) {
 }
 
 TEST_F(ViewerInputTest, HoverLightsTilesOnlyInTheEditor) {
-  scene::TPlane* tile = state().FloorTiles[4 * 10 + 6];  // row 5, col 6
+  scene::TPlane* tile = board().FloorTile(4 * 10 + 6);  // row 5, col 6
   HoverOver({scene::CellX(6), scene::kTileY, scene::CellZ(5)});
   EXPECT_EQ(tile->Material.FrontProperties.Emission, scene::Color(0, 0, 0, 1)) << "play mode lights nothing";
 
   state().GameMode = gmEditor;
   HoverOver({scene::CellX(6), scene::kTileY, scene::CellZ(5)});
   EXPECT_EQ(tile->Material.FrontProperties.Emission, scene::kHoverEmission);
-  EXPECT_EQ(state().HoveredPlane, tile);
+  EXPECT_EQ(board().HoveredPlane, tile);
 
   HoverOver({scene::CellX(6), 1.0f, scene::CellZ(6)});  // a wall cube in front
   EXPECT_EQ(tile->Material.FrontProperties.Emission, scene::kPlainEmission);
   HoverOver({scene::CellX(6), scene::kTileY, scene::CellZ(5)});  // straight back
   EXPECT_EQ(tile->Material.FrontProperties.Emission, scene::kPlainEmission) << "not lit again yet";
 
-  scene::TPlane* other = state().FloorTiles[4 * 10 + 8];
+  scene::TPlane* other = board().FloorTile(4 * 10 + 8);
   other->Tag = 3;  // an editor place restores to red
   HoverOver({scene::CellX(8), scene::kTileY, scene::CellZ(5)});
   HoverOver({scene::CellX(6), scene::kTileY, scene::CellZ(5)});
   EXPECT_EQ(tile->Material.FrontProperties.Emission, scene::kHoverEmission);
   EXPECT_EQ(other->Material.FrontProperties.Emission, scene::kPlaceEmission);
+}
+
+TEST_F(ViewerInputTest, HoverOverTheWorkerRestoresTheLitTileInsteadOfLightingTheOneBehindIt) {
+  // The worker is picked by the box around its model, so the model file must be real.
+  std::filesystem::copy_file(std::filesystem::path(QS_DATA_DIR) / "MDL" / "soldier.md2",
+                             data_dir / "MDL" / "soldier.md2");
+  state().GameMode = gmEditor;
+  scene::TPlane* lit = board().FloorTile(2 * 10 + 4);     // row 3, col 4
+  scene::TPlane* under = board().FloorTile(1 * 10 + 2);   // row 2, col 2: the worker's own
+  HoverOver({scene::CellX(4), scene::kTileY, scene::CellZ(3)});
+  ASSERT_EQ(lit->Material.FrontProperties.Emission, scene::kHoverEmission);
+
+  HoverOver({scene::CellX(2), 0.3f, scene::CellZ(2)});  // low on the worker, just above its tile
+  EXPECT_EQ(lit->Material.FrontProperties.Emission, scene::kPlainEmission);
+  EXPECT_NE(under->Material.FrontProperties.Emission, scene::kHoverEmission) << "the tile behind the worker lit";
+  EXPECT_EQ(board().HoveredPlane, lit);
 }
 
 TEST_F(ViewerInputTest, GlowsTurnWithSidewaysMouseMovesAndFadeIn) {

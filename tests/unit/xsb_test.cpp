@@ -64,6 +64,30 @@ TEST(Xsb, RefusesLevelsLargerThanTheBoardNamingTheLine) {
   EXPECT_FALSE(ParseXsb("Title only\n\n", levels).ok());
 }
 
+TEST(Xsb, RefusesABoardRowWithAStrayCharacterNamingTheLine) {
+  // Each stray character used to end the level there and start another below it.
+  struct Case { std::string text; int line; const char* named; };
+  const Case cases[] = {
+      {"#####\n#@$.#\n#\t  #\n#####\n", 3, "a tab"},
+      {std::string("#####\n#@$.#\n#  \0#\n#####\n", 24), 3, "byte 0"},
+      {"; title\n#####\n#@$.x\n#   #\n#####\n", 3, "'x'"},
+      {"#####\n#@$.#\n#   #\n####x\n", 4, "'x'"},  // the last row starts with a wall
+      {"  ####x\n  #@$.#\n  #####\n", 1, "'x'"},
+  };
+  for (const Case& c : cases) {
+    std::vector<XsbLevel> levels;
+    const solver::XsbError error = ParseXsb(c.text, levels);
+    EXPECT_EQ(error.line, c.line) << c.text << error.reason;
+    EXPECT_NE(error.reason.find(c.named), std::string::npos) << error.reason;
+    EXPECT_TRUE(levels.empty());
+  }
+  // Titles and comments around levels, and trailing blanks, are not stray characters.
+  std::vector<XsbLevel> levels;
+  EXPECT_TRUE(ParseXsb("Level 1\n#####\n#@$.#  \t\n#####\nAuthor: someone\n; note\n#####\n#.$@#\n#####\n",
+                       levels).ok());
+  EXPECT_EQ(levels.size(), 2u);
+}
+
 TEST(Xsb, WriteThenReadGivesTheSameBoard) {
   const char* boards[] = {
       "#####\n#+*$#\n#. @#\n#####\n",                            // worker on a place, box on a place
@@ -117,6 +141,28 @@ TEST_F(LevelSetFile, NamesFileLineAndReasonForBadInput) {
   }
   std::vector<BoardMatrix> levels;
   EXPECT_NE(solver::ReadLevelSet(path_ + ".missing", levels).message.find("File not found"), std::string::npos);
+}
+
+TEST_F(LevelSetFile, CountsHowTheLinesEnd) {
+  const std::string line = solver::EncodeLevelSet({testing::BoardFromXsb("#####\n#@$.#\n#####\n")});
+  const std::string cells = line.substr(0, 100);
+  struct Case { std::string bytes; size_t levels; int crlf, other, bare_lf; };
+  const Case cases[] = {
+      {line + line + line, 3, 3, 0, 0},
+      {line + line + cells, 3, 2, 1, 0},           // the last line has no line end
+      {cells + "\r" + cells + "\r\n", 2, 1, 1, 0},  // a bare CR ends a line too
+      {cells + "\n" + cells + "\n", 1, 0, 1, 1},    // LF ends: the game reads one long line
+  };
+  for (const Case& c : cases) {
+    Write(c.bytes);
+    std::vector<BoardMatrix> levels;
+    solver::LevelSetLines lines;
+    ASSERT_TRUE(solver::ReadLevelSet(path_, levels, &lines).ok());
+    EXPECT_EQ(levels.size(), c.levels);
+    EXPECT_EQ(lines.crlf, c.crlf);
+    EXPECT_EQ(lines.other, c.other);
+    EXPECT_EQ(lines.first_bare_lf, c.bare_lf);
+  }
 }
 
 }  // namespace

@@ -105,7 +105,8 @@ bool GenerateInRoom(const Tier& tier, int room_number, GeneratedLevel& out) {
     solver::SolveLimits limits;
     limits.max_nodes = kSolveNodes;
     const solver::Solution solution = solver::Solve(level, limits);
-    if (solution.outcome != solver::Outcome::kSolved) continue;
+    // A level's stored moves must be the fewest: skip it when that search ran out.
+    if (solution.outcome != solver::Outcome::kSolved || !solution.moves_optimal) continue;
     if (solution.pushes != start.pushes) {
       std::cerr << "warning: backward depth " << start.pushes << " but forward optimum "
                 << solution.pushes << '\n';

@@ -2,6 +2,7 @@
 // Zobrist-hashed table.
 #include "tools/levelgen/reverse_search.h"
 
+#include "solver/node_store.h"
 #include "solver/reachability.h"
 #include "solver/state_table.h"
 #include "solver/zobrist.h"
@@ -14,7 +15,7 @@ using solver::StateTable;
 
 ReverseResult FindDeepestStarts(const solver::Puzzle& room, uint64_t max_positions) {
   const solver::Zobrist& keys = solver::Zobrist::Keys();
-  std::vector<SearchNode> nodes;
+  solver::NodeStore nodes;
   StateTable table;
   auto add = [&](const CellSet& boxes, int region, int depth) {
     const uint64_t hash = keys.Boxes(boxes) ^ keys.Worker(region);
@@ -25,8 +26,7 @@ ReverseResult FindDeepestStarts(const solver::Puzzle& room, uint64_t max_positio
     node.key_worker = static_cast<uint8_t>(region);
     node.worker = static_cast<uint8_t>(region);
     node.pushes = static_cast<uint16_t>(depth);
-    nodes.push_back(node);
-    table.Insert(nodes, static_cast<uint32_t>(nodes.size() - 1));
+    table.Insert(nodes, nodes.Add(node));
   };
 
   // Solved positions: boxes on the places, the worker in any region left free.
@@ -39,7 +39,7 @@ ReverseResult FindDeepestStarts(const solver::Puzzle& room, uint64_t max_positio
   result.complete = true;
   for (size_t index = 0; index < nodes.size(); ++index) {
     if (nodes.size() > max_positions) { result.complete = false; break; }
-    const SearchNode node = nodes[index];
+    const SearchNode node = nodes[static_cast<uint32_t>(index)];
     const solver::WalkMap walk = solver::Walk(room, node.boxes, node.worker);
     node.boxes.ForEach([&](int box) {
       for (int dir = 0; dir < solver::kDirections; ++dir) {
@@ -56,8 +56,8 @@ ReverseResult FindDeepestStarts(const solver::Puzzle& room, uint64_t max_positio
   }
   result.positions = nodes.size();
   // Breadth-first order makes every stored depth exact, even when stopped early.
-  const int deepest = nodes.empty() ? 0 : nodes.back().pushes;
-  for (size_t i = nodes.size(); i-- > 0 && nodes[i].pushes == deepest;) {
+  const int deepest = nodes.size() == 0 ? 0 : nodes[static_cast<uint32_t>(nodes.size() - 1)].pushes;
+  for (auto i = static_cast<uint32_t>(nodes.size()); i-- > 0 && nodes[i].pushes == deepest;) {
     result.deepest.push_back({nodes[i].boxes, nodes[i].key_worker, deepest});
   }
   return result;

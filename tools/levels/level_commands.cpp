@@ -2,6 +2,8 @@
 #include "tools/levels/level_commands.h"
 
 #include <cerrno>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -18,8 +20,10 @@ namespace {
 
 using solver::Outcome;
 
-bool LoadSet(const std::string& path, std::vector<BoardMatrix>& levels) {
-  if (solver::LevelSetError error = solver::ReadLevelSet(path, levels); !error.ok()) {
+constexpr int kLevelSetSize = 100;
+
+bool LoadSet(const std::string& path, std::vector<BoardMatrix>& levels, solver::LevelSetLines* lines = nullptr) {
+  if (solver::LevelSetError error = solver::ReadLevelSet(path, levels, lines); !error.ok()) {
     std::cerr << error.message << '\n';
     return false;
   }
@@ -47,7 +51,43 @@ bool WriteOut(const std::string& path, const std::string& bytes) {
   return true;
 }
 
+// "CPU 0.12 s, 3456 positions, peak memory 1.2 MB"
+std::string Effort(const solver::Solution& solution) {
+  char text[160];
+  std::snprintf(text, sizeof text, "CPU %.3f s, %llu positions, peak memory %.1f MB", solution.cpu_seconds,
+                static_cast<unsigned long long>(solution.nodes),
+                static_cast<double>(solution.peak_memory_bytes) / (1024.0 * 1024.0));
+  return text;
+}
+
 }  // namespace
+
+std::string ArrowKeys(const std::string& lurd) {
+  // At the default camera the board's rows run along the Left/Right keys (Right goes
+  // toward row 1) and its columns along Up/Down (Down goes toward column 10).
+  auto key = [](char letter) -> const char* {
+    switch (letter | 0x20) {
+      case 'u': return "Right";
+      case 'd': return "Left";
+      case 'l': return "Up";
+      case 'r': return "Down";
+      default: return nullptr;
+    }
+  };
+  std::string text;
+  for (size_t i = 0; i < lurd.size();) {
+    const char* name = key(lurd[i]);
+    size_t run = 1;
+    while (i + run < lurd.size() && key(lurd[i + run]) == name) ++run;
+    if (name) {
+      if (!text.empty()) text += ", ";
+      text += name;
+      if (run > 1) text += " x" + std::to_string(run);
+    }
+    i += run;
+  }
+  return text;
+}
 
 int ShowLevel(const std::string& path, const std::string& number_text) {
   std::vector<BoardMatrix> levels;
@@ -74,6 +114,19 @@ int ImportXsb(const std::string& xsb_path, const std::string& out_path) {
     std::cerr << ": " << error.reason << '\n';
     return kExitBadInput;
   }
+  // The checks validate makes before it searches; a file with a broken level is not written.
+  int failing = 0;
+  for (size_t i = 0; i < parsed.size(); ++i) {
+    const std::vector<std::string> problems = solver::LevelShapeProblems(parsed[i].board);
+    for (const std::string& problem : problems) {
+      std::cerr << xsb_path << ':' << parsed[i].first_line << ": level " << i + 1 << ' ' << problem << '\n';
+    }
+    failing += problems.empty() ? 0 : 1;
+  }
+  if (failing > 0) {
+    std::cerr << failing << " of " << parsed.size() << " level(s) failing; nothing written to " << out_path << '\n';
+    return kExitLevelFails;
+  }
   std::vector<BoardMatrix> boards;
   for (const solver::XsbLevel& level : parsed) boards.push_back(level.board);
   if (!WriteOut(out_path, solver::EncodeLevelSet(boards))) return kExitBadInput;
@@ -95,44 +148,79 @@ int ExportXsb(const std::string& path, const std::string& out_path) {
   return kExitOk;
 }
 
-int ValidateLevels(const std::string& path) {
+int ValidateLevels(const std::string& path, const ToolOptions& options) {
   std::vector<BoardMatrix> levels;
-  if (!LoadSet(path, levels)) return kExitBadInput;
-  solver::SolveLimits limits;
-  limits.fewest_moves = false;  // solvability only: the cheaper search
-  int failing = 0;
-  for (size_t i = 0; i < levels.size(); ++i) {
-    const solver::LevelReport report = solver::CheckLevel(levels[i], limits);
-    for (const std::string& problem : report.problems) {
-      std::cout << path << ':' << i + 1 << ": level " << i + 1 << ' ' << problem << '\n';
-    }
-    if (!report.ok()) ++failing;
+  solver::LevelSetLines lines;
+  if (!LoadSet(path, levels, &lines)) return kExitBadInput;
+  const bool whole_set = options.whole_set || std::filesystem::path(path).filename() == "origin.dat";
+  std::cout << path << ": holds " << levels.size() << " level(s); " << lines.crlf
+            << " line(s) end in CR LF\n";
+  bool set_fails = false;
+  if (lines.first_bare_lf > 0) {
+    std::cout << path << ':' << lines.first_bare_lf
+              << ": a line feed with no carriage return before it; the game reads what follows as part of"
+                 " this line (level-set lines end in CR LF)\n";
+    set_fails = true;
   }
-  std::cout << levels.size() << " level(s) checked, " << failing << " failing\n";
-  return failing == 0 ? kExitOk : kExitLevelFails;
+  if (whole_set && (lines.crlf != kLevelSetSize || lines.other != 0)) {
+    std::cout << path << ": a level set needs exactly " << kLevelSetSize << " lines ending in CR LF; this file has "
+              << lines.crlf << (lines.other ? " and " + std::to_string(lines.other) + " ending otherwise" : "")
+              << '\n';
+    set_fails = true;
+  }
+  int failing = 0, undecided = 0;
+  for (size_t i = 0; i < levels.size(); ++i) {
+    const solver::LevelReport report = solver::CheckLevel(levels[i], options.limits);
+    const std::string where = path + ':' + std::to_string(i + 1) + ": level " + std::to_string(i + 1) + ' ';
+    for (const std::string& problem : report.problems) std::cout << where << problem << '\n';
+    const bool searched = report.solution.nodes > 0;
+    if (report.ok()) {
+      std::cout << where << "ok, " << report.solution.pushes << " pushes";
+      if (options.limits.fewest_moves) std::cout << ", " << report.solution.moves << " moves";
+      std::cout << "; " << Effort(report.solution) << '\n';
+    } else if (searched) {
+      std::cout << where << "searched: " << Effort(report.solution) << '\n';
+    }
+    if (report.ok()) continue;
+    if (report.solution.outcome == Outcome::kGaveUp && searched) {
+      ++undecided;
+    } else {
+      ++failing;
+    }
+  }
+  std::cout << levels.size() << " level(s) checked, " << failing << " failing, " << undecided
+            << " undecided within the limits\n";
+  if (failing > 0 || set_fails) return kExitLevelFails;
+  return undecided > 0 ? kExitGaveUp : kExitOk;
 }
 
-int SolveLevel(const std::string& path, const std::string& number_text) {
+int SolveLevel(const std::string& path, const std::string& number_text, const ToolOptions& options) {
   std::vector<BoardMatrix> levels;
   int number = 0;
   if (!LoadSet(path, levels) || !ParseLevelNumber(number_text, static_cast<int>(levels.size()), path, number)) {
     return kExitBadInput;
   }
-  const solver::Solution solution = solver::Solve(levels[number - 1]);
+  const solver::Solution solution = solver::Solve(levels[number - 1], options.limits);
+  const std::string where = path + ':' + std::to_string(number) + ": level " + std::to_string(number);
   switch (solution.outcome) {
     case Outcome::kSolved:
-      std::cout << solution.lurd << '\n'
-                << "moves " << solution.moves << ", pushes " << solution.pushes << '\n';
+      std::cout << (options.keys ? ArrowKeys(solution.lurd) : solution.lurd) << '\n'
+                << "moves " << solution.moves;
+      if (!options.limits.fewest_moves) {
+        std::cout << " (fewest pushes only; moves not minimised)";
+      } else if (!solution.moves_optimal) {
+        std::cout << " (may not be the fewest: the fewest-moves search ran out of budget)";
+      }
+      std::cout << ", pushes " << solution.pushes << '\n' << Effort(solution) << '\n';
       return kExitOk;
     case Outcome::kNoSolution:
-      std::cout << path << ':' << number << ": level " << number << " has no solution";
+      std::cout << where << " has no solution";
       if (!solution.reason.empty()) std::cout << " (" << solution.reason << ')';
-      std::cout << '\n';
+      std::cout << '\n' << Effort(solution) << '\n';
       return kExitLevelFails;
     case Outcome::kGaveUp:
-      std::cout << path << ':' << number << ": gave up after " << solution.nodes
-                << " positions without deciding level " << number << '\n';
-      return kExitLevelFails;
+      std::cout << where << " undecided: gave up within the limits\n" << Effort(solution) << '\n';
+      return kExitGaveUp;
   }
   return kExitLevelFails;
 }

@@ -1,20 +1,24 @@
-// quarrystep-levels: entry point and help text.
+// quarrystep-levels: entry point, command table and help text.
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "tools/levels/level_commands.h"
+#include "tools/levels/tool_options.h"
 
 namespace {
+
+using qs::levels::ToolOptions;
 
 constexpr const char* kHelp = R"(quarrystep-levels: inspect, convert, check and solve Quarrystep level files.
 
 Usage:
-  quarrystep-levels show FILE N          print level N of FILE as XSB
-  quarrystep-levels import IN.xsb OUT    write the levels of an XSB file as level lines (CR LF)
-  quarrystep-levels export FILE OUT.xsb  write every level of FILE as XSB
-  quarrystep-levels validate FILE        check every level of FILE
-  quarrystep-levels solve FILE N         print the best solution of level N
+  quarrystep-levels show FILE N               print level N of FILE as XSB
+  quarrystep-levels import IN.xsb OUT         write the levels of an XSB file as level lines (CR LF)
+  quarrystep-levels export FILE OUT.xsb       write every level of FILE as XSB
+  quarrystep-levels validate [OPTIONS] FILE   check every level of FILE
+  quarrystep-levels solve [OPTIONS] FILE N    print the best solution of level N
 
 FILE is a level-set file such as data/origin.dat: one level per line, 100 cell
 characters each, lines ending in CR LF.
@@ -22,29 +26,54 @@ characters each, lines ending in CR LF.
 XSB: '#' wall, '@' worker, '+' worker on a place, '$' box, '*' box on a place,
 '.' place, ' ' floor ('-' and '_' also read as floor). Levels in an XSB file are
 separated by blank lines or by title/comment lines. A level smaller than 10 x 10
-is placed top-left and padded with floor; a larger one is refused.
+is placed top-left and padded with floor; a larger one is refused, and so is a
+board row with a stray character in it. import checks each level as validate
+does before it searches (one worker, enclosed, at most 10 boxes, places) and
+writes nothing when one fails.
 
-validate checks that each level has exactly one worker, is enclosed by walls
-(the worker cannot reach the board's edge), has at most 10 boxes and at least as
-many boxes as places, and is solvable.
+validate says how many levels FILE holds, then checks that each level has exactly
+one worker, is enclosed by walls (the worker cannot reach the board's edge), has at
+most 10 boxes and at least as many boxes as places, and is solvable; for each it
+prints the pushes, the CPU time, the positions searched and the peak memory.
+With --set, and always for a file named origin.dat, FILE must also be a whole
+level set: exactly 100 lines, each ending in CR LF.
 
 solve prints a solution with the fewest pushes and, among those, the fewest
-moves, as a LURD string, then its move and push counts. Lower-case letters are
-walks, upper-case letters pushes:
+moves, as a LURD string, then its move and push counts and the search's CPU time,
+positions and peak memory. Lower-case letters are walks, upper-case letters pushes:
   u/U  row - 1     (up on the board, toward row 1)
   d/D  row + 1     (down, toward row 10)
   l/L  column - 1  (left, toward column 1)
   r/R  column + 1  (right, toward column 10)
 Rows 1..10 run top to bottom and columns 1..10 left to right, as printed by show.
+These are board directions, not arrow keys: at the game's default camera u is the
+Right key, d Left, l Up and r Down. --keys prints the solution as those keys.
+When the fewest-moves search runs out of budget, solve prints the fewest-pushes
+solution it already has and says that its moves may not be the fewest.
+
+Options of validate and solve:
+  --max-memory MB   memory the search may allocate (default 1024)
+  --max-seconds S   CPU seconds per level (default: no limit)
+  --pushes-only     fewest pushes only; moves are not minimised (validate's default)
+  --keys            (solve) the solution as arrow keys: Up, Down, Left, Right
+  --set             (validate) FILE must be a whole level set of 100 CR LF lines
 
 Exit status: 0 fine, 1 a level fails its check or has no solution,
-2 unusable input (missing file, malformed level line or XSB, bad arguments).
+2 unusable input (missing file, malformed level line or XSB, bad arguments),
+3 gave up within the limits without deciding a level.
 )";
 
 int Usage(const std::string& problem) {
   std::cerr << "quarrystep-levels: " << problem << "\n\n" << kHelp;
   return qs::levels::kExitBadInput;
 }
+
+struct Command {
+  const char* name;
+  size_t operands;
+  unsigned options;  // qs::levels::OptionGroup bits
+  std::function<int(const ToolOptions&)> run;
+};
 
 }  // namespace
 
@@ -56,11 +85,27 @@ int main(int argc, char** argv) {
     std::cout << kHelp;
     return qs::levels::kExitOk;
   }
-  auto need = [&](size_t count) { return args.size() == count + 1; };
-  if (command == "show" && need(2)) return qs::levels::ShowLevel(args[1], args[2]);
-  if (command == "import" && need(2)) return qs::levels::ImportXsb(args[1], args[2]);
-  if (command == "export" && need(2)) return qs::levels::ExportXsb(args[1], args[2]);
-  if (command == "validate" && need(1)) return qs::levels::ValidateLevels(args[1]);
-  if (command == "solve" && need(2)) return qs::levels::SolveLevel(args[1], args[2]);
-  return Usage("unknown command or wrong number of arguments: " + command);
+  using namespace qs::levels;
+  const Command commands[] = {
+      {"show", 2, 0, [](const ToolOptions& o) { return ShowLevel(o.operands[0], o.operands[1]); }},
+      {"import", 2, 0, [](const ToolOptions& o) { return ImportXsb(o.operands[0], o.operands[1]); }},
+      {"export", 2, 0, [](const ToolOptions& o) { return ExportXsb(o.operands[0], o.operands[1]); }},
+      {"validate", 1, kBudgetOptions | kSetOption,
+       [](const ToolOptions& o) { return ValidateLevels(o.operands[0], o); }},
+      {"solve", 2, kBudgetOptions | kKeysOption,
+       [](const ToolOptions& o) { return SolveLevel(o.operands[0], o.operands[1], o); }},
+  };
+  for (const Command& entry : commands) {
+    if (command != entry.name) continue;
+    ToolOptions options;
+    // validate only needs to know that a level is solvable: the cheaper search.
+    if (command == "validate") options.limits.fewest_moves = false;
+    std::string problem;
+    if (!ParseToolOptions({args.begin() + 1, args.end()}, entry.options, options, problem)) {
+      return Usage(command + ": " + problem);
+    }
+    if (options.operands.size() != entry.operands) return Usage(command + ": wrong number of arguments");
+    return entry.run(options);
+  }
+  return Usage("unknown command: " + command);
 }

@@ -1,0 +1,58 @@
+// Everything the game hears, in one place for the main window: the sound library's
+// start-up and shutdown, the effects, the music loop and the volumes, each in its
+// designed step. Holds no device of its own: the real program passes the SDL2_mixer
+// device, the tests an in-memory one.
+#pragma once
+
+#include <string>
+
+#include "audio/audio_device.h"
+#include "audio/message_once.h"
+#include "audio/music_player.h"
+#include "audio/seq_control.h"
+#include "audio/sound_system.h"
+#include "audio/volume_control.h"
+
+namespace qs::audio {
+
+// The General MIDI SoundFont the music is played with (Debian's timgm6mb-soundfont).
+constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+// The window that hears of the end of a song (the main window).
+constexpr int kMainWindowNotify = 1;
+
+class GameAudio {
+ public:
+  GameAudio(AudioDevice& device, MessageBox show, std::string app_dir, std::string sound_font = kSoundFont);
+  ~GameAudio();
+
+  // Start-up step 14. WrongVersion: the program must end now, without its shutdown.
+  SoundSystem::SetUp SetUpSound();
+  // Shutdown step 2: the open song is let go, then the library stops.
+  void ShutDownSound();
+
+  EffectPlayer& Effects() { return sound_; }
+  SoundSystem& Sound() { return sound_; }
+  SeqControl& Seq() { return seq_; }
+  MusicPlayer& Music() { return music_; }
+  VolumeControl& Volumes() { return volumes_; }
+
+  // Activation step 1 and step 5.
+  void ActivateMusic(bool music_on) { music_.FormActivate(music_on); }
+  void ApplyVolumes() { volumes_.ApplyVolumes(); }
+  // The end-of-song notification, on the main thread.
+  void SongEnded() { music_.SongEnded(); }
+
+ private:
+  AudioDevice& device_;
+  MessageOnce messages_;
+  std::string app_dir_;
+  std::string sound_font_;
+  SoundSystem sound_;
+  SeqControl seq_;
+  MusicPlayer music_;
+  MixerVolumes output_;
+  VolumeControl volumes_;
+  bool volumes_ready_ = false;
+};
+
+}  // namespace qs::audio

@@ -1,0 +1,154 @@
+// SDL2_mixer behind the game's audio device.
+#include "audio/sdl/mixer_device.h"
+
+#include <sys/stat.h>
+
+namespace qs::audio {
+namespace {
+
+constexpr int kEffectChannels = 16;
+
+void PushMusicEnded() {
+  // Runs on the mixer's thread (or inside Mix_HaltMusic): only push an event.
+  SDL_Event event{};
+  event.type = MusicEndedEventType();
+  SDL_PushEvent(&event);
+}
+
+}  // namespace
+
+Uint32 MusicEndedEventType() {
+  static const Uint32 type = SDL_RegisterEvents(1);
+  return type;
+}
+
+MixerDevice::~MixerDevice() { Close(); }
+
+LibraryVersion MixerDevice::LinkedVersion() {
+  const SDL_version* v = Mix_Linked_Version();
+  return {v->major, v->minor, v->patch};
+}
+
+LibraryVersion MixerDevice::BuiltVersion() {
+  SDL_version v;
+  SDL_MIXER_VERSION(&v);
+  return {v.major, v.minor, v.patch};
+}
+
+bool MixerDevice::Open(int rate, int buffer_frames) {
+  if (open_) return true;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  Mix_Init(MIX_INIT_MP3 | MIX_INIT_MID);
+  if (Mix_OpenAudio(rate, AUDIO_S16SYS, 2, buffer_frames) != 0) {
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  Mix_AllocateChannels(kEffectChannels);
+  MusicEndedEventType();
+  Mix_HookMusicFinished(PushMusicEnded);
+  open_ = true;
+  return true;
+}
+
+std::string MixerDevice::LastError() { return Mix_GetError(); }
+
+int MixerDevice::LoadEffect(const std::string& path) {
+  if (!open_) return 0;
+  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  if (!chunk) return 0;
+  if (chunk->alen == 0) {
+    Mix_FreeChunk(chunk);
+    SDL_SetError("the file holds no sound");
+    return 0;
+  }
+  chunks_[next_handle_] = chunk;
+  return next_handle_++;
+}
+
+void MixerDevice::PlayEffect(int handle) {
+  const auto it = chunks_.find(handle);
+  if (open_ && it != chunks_.end()) Mix_PlayChannel(-1, it->second, 0);
+}
+
+void MixerDevice::StopEffects() {
+  if (open_) Mix_HaltChannel(-1);
+}
+
+void MixerDevice::FreeEffect(int handle) {
+  const auto it = chunks_.find(handle);
+  if (it == chunks_.end()) return;
+  Mix_FreeChunk(it->second);
+  chunks_.erase(it);
+}
+
+void MixerDevice::Close() {
+  if (!open_) return;
+  Mix_HookMusicFinished(nullptr);
+  music_requested_ = false;
+  Mix_HaltMusic();
+  for (auto& [handle, song] : songs_) Mix_FreeMusic(song);
+  songs_.clear();
+  Mix_HaltChannel(-1);
+  for (auto& [handle, chunk] : chunks_) Mix_FreeChunk(chunk);
+  chunks_.clear();
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  open_ = false;
+}
+
+bool MixerDevice::SetSoundFont(const std::string& path) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size == 0) return false;
+  return Mix_SetSoundFonts(path.c_str()) != 0;
+}
+
+int MixerDevice::LoadMusic(const std::string& path) {
+  if (!open_) {
+    SDL_SetError("no audio output");
+    return 0;
+  }
+  Mix_Music* song = Mix_LoadMUS(path.c_str());
+  if (!song) return 0;
+  songs_[next_handle_] = song;
+  return next_handle_++;
+}
+
+bool MixerDevice::PlayMusic(int handle) {
+  const auto it = songs_.find(handle);
+  if (!open_ || it == songs_.end()) {
+    SDL_SetError("no such song");
+    return false;
+  }
+  if (Mix_PlayMusic(it->second, 0) != 0) return false;
+  music_requested_ = true;
+  return true;
+}
+
+void MixerDevice::HaltMusic() {
+  music_requested_ = false;
+  if (open_) Mix_HaltMusic();
+}
+
+void MixerDevice::FreeMusic(int handle) {
+  const auto it = songs_.find(handle);
+  if (it == songs_.end()) return;
+  music_requested_ = false;
+  Mix_FreeMusic(it->second);  // halts it first when it is the one playing
+  songs_.erase(it);
+}
+
+void MixerDevice::SetEffectVolume(int volume) {
+  if (open_) Mix_Volume(-1, volume);
+}
+
+void MixerDevice::SetMusicVolume(int volume) {
+  if (open_) Mix_VolumeMusic(volume);
+}
+
+bool MixerDevice::IsSongEnd(const SDL_Event& event) const {
+  return event.type == MusicEndedEventType() && open_ && music_requested_ && !Mix_PlayingMusic();
+}
+
+}  // namespace qs::audio

@@ -1,0 +1,170 @@
+// Solves every board of an XSB file, each in its own child process on one core, and
+// prints per board the CPU time, positions, peak memory and pushes, then the total,
+// the median, the worst board and the boards given up.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "solver/solver.h"
+#include "solver/xsb.h"
+
+namespace {
+
+struct Board {
+  std::string title;
+  qs::BoardMatrix matrix;
+};
+
+struct Result {
+  std::string outcome = "crashed";
+  int pushes = 0, moves = 0;
+  unsigned long long nodes = 0;
+  double cpu_seconds = 0;
+  double peak_mb = 0;
+};
+
+// The boards of the file, each titled by the last comment line above it.
+bool ReadBoards(const std::string& path, std::vector<Board>& boards) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::cerr << path << ": cannot read\n";
+    return false;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::vector<qs::solver::XsbLevel> levels;
+  if (const qs::solver::XsbError error = qs::solver::ParseXsb(text.str(), levels); !error.ok()) {
+    std::cerr << path << ':' << error.line << ": " << error.reason << '\n';
+    return false;
+  }
+  std::vector<std::string> lines;
+  std::istringstream stream(text.str());
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  for (const qs::solver::XsbLevel& level : levels) {
+    Board board{"board at line " + std::to_string(level.first_line), level.board};
+    for (int line = level.first_line - 1; line >= 1; --line) {
+      const std::string& text_line = lines[line - 1];
+      if (text_line.rfind(";", 0) == 0) {
+        board.title = text_line.substr(text_line.find_first_not_of("; "));
+        break;
+      }
+    }
+    boards.push_back(board);
+  }
+  return true;
+}
+
+const char* OutcomeName(qs::solver::Outcome outcome) {
+  switch (outcome) {
+    case qs::solver::Outcome::kSolved: return "solved";
+    case qs::solver::Outcome::kNoSolution: return "no-solution";
+    case qs::solver::Outcome::kGaveUp: return "gave-up";
+  }
+  return "?";
+}
+
+// Solves in a child process so that its CPU time and peak memory are its own.
+Result SolveInChild(const Board& board, const qs::solver::SolveLimits& limits) {
+  int fds[2];
+  if (pipe(fds) != 0) return {};
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+    const qs::solver::Solution solution = qs::solver::Solve(board.matrix, limits);
+    char line[256];
+    const int length = std::snprintf(line, sizeof line, "%s %d %d %llu\n", OutcomeName(solution.outcome),
+                                     solution.pushes, solution.moves,
+                                     static_cast<unsigned long long>(solution.nodes));
+    if (write(fds[1], line, static_cast<size_t>(length)) != length) _exit(1);
+    _exit(0);
+  }
+  close(fds[1]);
+  Result result;
+  std::string reply;
+  char buffer[256];
+  for (ssize_t got; (got = read(fds[0], buffer, sizeof buffer)) > 0;) reply.append(buffer, static_cast<size_t>(got));
+  close(fds[0]);
+  int status = 0;
+  rusage usage{};
+  if (pid < 0 || wait4(pid, &status, 0, &usage) != pid) return result;
+  result.cpu_seconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                       static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+  result.peak_mb = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  std::istringstream fields(reply);
+  std::string outcome;
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
+      fields >> outcome >> result.pushes >> result.moves >> result.nodes) {
+    result.outcome = outcome;
+  }
+  return result;
+}
+
+int Usage() {
+  std::cerr << "usage: bench_solve_practice_boards FILE.xsb [--max-memory MB] [--pushes-only]\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string path;
+  qs::solver::SolveLimits limits;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--max-memory" && i + 1 < argc) {
+      limits.max_memory_bytes = std::stoull(argv[++i]) << 20;
+    } else if (arg == "--pushes-only") {
+      limits.fewest_moves = false;
+    } else if (!arg.empty() && arg[0] != '-' && path.empty()) {
+      path = arg;
+    } else {
+      return Usage();
+    }
+  }
+  if (path.empty()) return Usage();
+  std::vector<Board> boards;
+  if (!ReadBoards(path, boards)) return 2;
+
+  std::vector<Result> results;
+  std::printf("%4s %-9s %6s %6s %12s %9s %8s  %s\n", "#", "outcome", "pushes", "moves", "positions",
+              "cpu_s", "peak_MB", "board");
+  for (size_t i = 0; i < boards.size(); ++i) {
+    const Result result = SolveInChild(boards[i], limits);
+    results.push_back(result);
+    std::printf("%4zu %-9s %6d %6d %12llu %9.3f %8.1f  %s\n", i + 1, result.outcome.c_str(), result.pushes,
+                result.moves, result.nodes, result.cpu_seconds, result.peak_mb, boards[i].title.c_str());
+    std::fflush(stdout);
+  }
+  std::vector<double> times;
+  double total = 0, peak = 0;
+  size_t worst = 0;
+  for (size_t i = 0; i < results.size(); ++i) {
+    times.push_back(results[i].cpu_seconds);
+    total += results[i].cpu_seconds;
+    peak = std::max(peak, results[i].peak_mb);
+    if (results[i].cpu_seconds > results[worst].cpu_seconds) worst = i;
+  }
+  std::sort(times.begin(), times.end());
+  std::printf("\nboards %zu, total CPU %.2f s, median %.3f s, peak memory %.1f MB\n", boards.size(), total,
+              times.empty() ? 0.0 : times[times.size() / 2], peak);
+  if (!results.empty()) {
+    std::printf("worst: #%zu %.3f s  %s\n", worst + 1, results[worst].cpu_seconds, boards[worst].title.c_str());
+  }
+  int unsolved = 0;
+  for (size_t i = 0; i < results.size(); ++i) {
+    if (results[i].outcome == "solved") continue;
+    ++unsolved;
+    std::printf("not solved: #%zu %s  %s\n", i + 1, results[i].outcome.c_str(), boards[i].title.c_str());
+  }
+  std::printf("not solved: %d\n", unsolved);
+  return 0;
+}

@@ -1,0 +1,32 @@
+// What the rules need from the main window around them, apart from the board's picture.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "audio/sound_effects.h"
+
+namespace qs {
+
+class RulesHost {
+ public:
+  virtual ~RulesHost() = default;
+  // The main window's caption ("Not Found!" when a box or wall lookup fails).
+  virtual void SetCaption(const std::string& caption) = 0;
+  // Shows (true) or hides (false) the editor's tool column.
+  virtual void Triggers(bool show) = 0;
+  // Disables fbPlayEdit, fbContinue and fbSaveMap, in that order.
+  virtual void DisableEditorButtons() = 0;
+  // The level number shown by labLevel.
+  virtual void SetLevelCaption(const std::string& caption) = 0;
+  // A load failed: the text goes to the error box.
+  virtual void ReportError(const std::string& text) = 0;
+  // Sound effects; heard only while the sound switch is on.
+  virtual audio::EffectPlayer& Effects() = 0;
+  // The millisecond tick count.
+  virtual uint32_t TickCount() = 0;
+  // A whole number drawn uniformly from 1 to 3.
+  virtual int DrawVictorySound() = 0;
+};
+
+}  // namespace qs

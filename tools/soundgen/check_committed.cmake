@@ -1,0 +1,21 @@
+# Runs soundgen into a scratch folder and fails when any file differs from the committed
+# data/sys and data/Music: the committed sounds and tunes must be exactly what the generator makes.
+# Usage: cmake -DSOUNDGEN=<exe> -DDATA=<data dir> -DSCRATCH=<dir> -P check_committed.cmake
+file(REMOVE_RECURSE ${SCRATCH})
+execute_process(COMMAND ${SOUNDGEN} ${SCRATCH} RESULT_VARIABLE run OUTPUT_QUIET)
+if(NOT run EQUAL 0)
+  message(FATAL_ERROR "soundgen failed (${run})")
+endif()
+file(GLOB_RECURSE made RELATIVE ${SCRATCH} ${SCRATCH}/*)
+set(differing "")
+foreach(f IN LISTS made)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${SCRATCH}/${f} ${DATA}/${f} RESULT_VARIABLE same)
+  if(NOT same EQUAL 0)
+    list(APPEND differing ${f})
+  endif()
+endforeach()
+if(differing)
+  message(FATAL_ERROR "generated files differ from data/ (run soundgen and commit): ${differing}")
+endif()
+list(LENGTH made count)
+message(STATUS "${count} generated files match data/")
