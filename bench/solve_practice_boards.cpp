@@ -109,7 +109,8 @@ Result SolveInChild(const Board& board, const qs::solver::SolveLimits& limits) {
 }
 
 int Usage() {
-  std::cerr << "usage: bench_solve_practice_boards FILE.xsb [--max-memory MB] [--pushes-only]\n";
+  std::cerr << "usage: bench_solve_practice_boards FILE.xsb [--max-memory MB] [--max-seconds S] [--pushes-only]\n"
+               "       [--no-cheap-bound] [--no-walk-dominance] [--no-known-pushes]\n";
   return 2;
 }
 
@@ -122,8 +123,16 @@ int main(int argc, char** argv) {
     const std::string arg = argv[i];
     if (arg == "--max-memory" && i + 1 < argc) {
       limits.max_memory_bytes = std::stoull(argv[++i]) << 20;
+    } else if (arg == "--max-seconds" && i + 1 < argc) {
+      limits.max_seconds = std::stod(argv[++i]);
     } else if (arg == "--pushes-only") {
       limits.fewest_moves = false;
+    } else if (arg == "--no-cheap-bound") {
+      limits.prunings.cheap_bound = false;
+    } else if (arg == "--no-walk-dominance") {
+      limits.prunings.walk_dominance = false;
+    } else if (arg == "--no-known-pushes") {
+      limits.prunings.known_pushes = false;
     } else if (!arg.empty() && arg[0] != '-' && path.empty()) {
       path = arg;
     } else {

@@ -61,10 +61,10 @@ bool ModalLoop::Blocked(uint32_t window_id) const {
   return false;
 }
 
-void ModalLoop::Run(const std::function<bool()>& done, const std::function<void()>& idle) {
+void ModalLoop::Run(const std::function<bool()>& done, const std::function<void()>& idle, int idle_ms) {
   while (!done() && !app_.QuitRequested()) {
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, 50) != 0) {
+    if (SDL_WaitEventTimeout(&event, idle_ms) != 0) {
       do {
         if (event.type == SDL_QUIT) {
           app_.Quit();

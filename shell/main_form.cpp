@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "editor/board_editor.h"
 #include "game/app_paths.h"
 #include "game/board_objects.h"
 #include "game/motion.h"
@@ -154,6 +155,16 @@ void TForm1::LayOutControls() {
   fbOptions.OnClick = [this] { fbOptionsClick(); };
   fbExit.OnClick = [this] { fbExitClick(); };
   fbContinue.OnClick = [this] { fbContinueClick(); };
+  fbEditMap.OnClick = [this] { fbEditMapClick(); };
+  fbSaveMap.OnClick = [this] { fbSaveMapClick(); };
+  fbPlayEdit.OnClick = [this] { fbPlayEditClick(); };
+  fbLoad.OnClick = [this] { fbLoadClick(); };
+  sbWall.OnClick = [this] { sbWallClick(); };
+  sbBox.OnClick = [this] { sbBoxClick(); };
+  sbWorker.OnClick = [this] { sbWorkerClick(); };
+  sbPlace.OnClick = [this] { sbPlaceClick(); };
+  WispButton1.OnClick = [this] { WispButton1Click(); };
+  WispButton2.OnClick = [this] { WispButton2Click(); };
 
   Host.Add(GLSceneViewer1);
   for (controls::TWispButton* b : Buttons()) Host.Add(*b);
@@ -247,10 +258,7 @@ void TForm1::ApplySceneSettings() {
 void TForm1::FormActivate() {
   SongIndex = 0;  // the music starts again from the first song of a fresh list
   ApplySceneSettings();
-  if (FormOpt && FormOpt->Volumes != nullptr) {
-    FormOpt->Volumes->SetMidiFromBar(FormOpt->ProgressBar1.Position);
-    FormOpt->Volumes->SetWaveFromBar(FormOpt->ProgressBar2.Position);
-  }
+  if (FormOpt && FormOpt->Volumes != nullptr) FormOpt->Volumes->ApplyVolumes();
 }
 
 void TForm1::FormClose() { HighlightColor = SavedHighlightColor; }
@@ -314,7 +322,61 @@ void TForm1::Triggers(bool show) {
   }
 }
 
-void TForm1::fbContinueClick() { ++continue_requests_; }
+void TForm1::fbEditMapClick() { editor::EnterEditor(EditorCommands()); }
+
+void TForm1::SelectTool(controls::TWispButton& tool) {
+  for (controls::TWispButton* b : {&sbWall, &sbBox, &sbWorker, &sbPlace}) b->SetDown(b == &tool);
+}
+
+void TForm1::sbWallClick() { SelectTool(sbWall); }
+void TForm1::sbBoxClick() { SelectTool(sbBox); }
+void TForm1::sbWorkerClick() { SelectTool(sbWorker); }
+void TForm1::sbPlaceClick() { SelectTool(sbPlace); }
+
+editor::EditorTool TForm1::SelectedTool() const {
+  if (sbBox.Down()) return editor::EditorTool::Box;
+  if (sbWorker.Down()) return editor::EditorTool::Worker;
+  if (sbPlace.Down()) return editor::EditorTool::Place;
+  return editor::EditorTool::Wall;
+}
+
+int TForm1::FindWall(int column, int row) { return editor::FindWall(state_, *this, column, row); }
+int TForm1::AvaliableBox() const { return editor::AvaliableBox(state_, scene_->Board()); }
+
+std::optional<std::string> TForm1::RunFileDialog(TFileDialog& dialog) {
+  dialog.InitialDir = DataPath(state_.AppDir, "\\Save");
+  std::optional<std::string> chosen = services_.ChooseFile(dialog.Kind, dialog.InitialDir);
+  if (chosen) dialog.FileName = *chosen;
+  return chosen;
+}
+
+void TForm1::fbSaveMapClick() {
+  if (std::optional<std::string> chosen = RunFileDialog(SaveDialog1)) editor::SaveMap(EditorCommands(), *chosen);
+}
+
+void TForm1::fbPlayEditClick() { editor::PlayEdit(EditorCommands()); }
+void TForm1::fbContinueClick() { editor::ContinueEditing(EditorCommands()); }
+
+void TForm1::fbLoadClick() {
+  if (std::optional<std::string> chosen = RunFileDialog(OpenDialog1)) editor::LoadMap(EditorCommands(), *chosen);
+}
+
+void TForm1::WispButton1Click() { editor::AppendToLevelSet(EditorCommands()); }
+
+void TForm1::WispButton2Click() {
+  if (editor::RotateLevelSet(EditorCommands())) SetLevelCaption(std::to_string(state_.CurrentLevel));
+}
+
+void TForm1::SetMapButtons(const editor::MapButtons& buttons) {
+  auto apply = [this](controls::TWispButton& b, editor::Switch s) {
+    if (s == editor::Switch::On) EnableButton(b);
+    if (s == editor::Switch::Off) DisableButton(b);
+  };
+  apply(fbPlayEdit, buttons.play);
+  apply(fbContinue, buttons.cont);
+  apply(fbLoad, buttons.load);
+  apply(fbSaveMap, buttons.save);
+}
 
 void TForm1::fbOptionsClick() {
   scene_->GLTimeEventsMGR1.Enabled = false;
@@ -327,7 +389,12 @@ void TForm1::fbExitClick() {
   services_.CloseMainWindow();
 }
 
-void TForm1::GLSceneViewer1MouseDown(MouseButton, scene::ShiftState, int x, int y) {
+void TForm1::GLSceneViewer1MouseDown(MouseButton button, scene::ShiftState, int x, int y) {
+  if (button == MouseButton::Left && state_.GameMode == gmEditor) {
+    scene::TGLBaseSceneObject* picked =
+        scene::GetPickedObject(scene_->Root(), *scene_->GLCamera1, kViewerWidth, kViewerHeight, x, y);
+    editor::EditClick(state_, Board(), Editor, *this, SelectedTool(), picked);
+  }
   state_.LastMouseX = x;
   state_.LastMouseY = y;
 }

@@ -13,11 +13,14 @@
 #include "controls/control.h"
 #include "controls/mouse_area.h"
 #include "controls/wisp_button.h"
+#include "editor/editor_state.h"
+#include "editor/map_commands.h"
 #include "game/game_state.h"
 #include "game/navigation.h"
 #include "scene/game_scene.h"
 #include "scene/viewer_input.h"
 #include "shell/form.h"
+#include "shell/file_dialog.h"
 #include "shell/game_settings.h"
 #include "shell/goto_form.h"
 #include "shell/message_form.h"
@@ -32,7 +35,7 @@ using controls::MouseButton;
 // What a press on the main window's own surface asks of the window manager.
 enum class SurfacePressAction { None, Minimize, StartDrag };
 
-class TForm1 : public TForm, private RulesHost, private audio::EffectPlayer {
+class TForm1 : public TForm, private RulesHost, private audio::EffectPlayer, private editor::EditorHost {
  public:
   static constexpr int kClientWidth = 559;
   static constexpr int kClientHeight = 499;
@@ -107,9 +110,26 @@ class TForm1 : public TForm, private RulesHost, private audio::EffectPlayer {
   void Triggers(bool show) override;
   void LoadLevelFromGoto(int n);
 
-  // The editor's continue path; until the editor exists it only counts its calls.
+  // The editor and user maps.
+  editor::EditorState Editor;
+  TFileDialog SaveDialog1{FileDialogKind::Save};
+  TFileDialog OpenDialog1{FileDialogKind::Open};
+  void fbEditMapClick();
+  void sbWallClick();
+  void sbBoxClick();
+  void sbWorkerClick();
+  void sbPlaceClick();
+  editor::EditorTool SelectedTool() const;
+  // The editor's lookups of its pool.
+  int FindWall(int column, int row);
+  int AvaliableBox() const;
+  void fbSaveMapClick();
+  void fbPlayEditClick();
   void fbContinueClick();
-  int ContinueRequests() const { return continue_requests_; }
+  void fbLoadClick();
+  // The hidden level-set tools: Append and Rotate.
+  void WispButton1Click();
+  void WispButton2Click();
 
   void fbOptionsClick();
   void fbExitClick();
@@ -128,7 +148,7 @@ class TForm1 : public TForm, private RulesHost, private audio::EffectPlayer {
 
   // Puts a text into the message dialog and shows it modally, unless it is already
   // shown, in which case only the text changes.
-  void ShowPMessage(const std::string& text);
+  void ShowPMessage(const std::string& text) override;
 
   // Test hook: the victory sound draw.
   void SeedRandom(uint32_t seed) { random_.seed(seed); }
@@ -139,6 +159,12 @@ class TForm1 : public TForm, private RulesHost, private audio::EffectPlayer {
   void EnableButton(controls::TWispButton& button);
   void LayOutControls();
   void ShowModalDialog(TDialog& dialog);
+  void SelectTool(controls::TWispButton& tool);
+  editor::EditorContext EditorCommands() { return {state_, *scene_, Editor, *this, *this}; }
+  // Asks the player for a file through `dialog`; nothing when cancelled.
+  std::optional<std::string> RunFileDialog(TFileDialog& dialog);
+  // EditorHost
+  void SetMapButtons(const editor::MapButtons& buttons) override;
   void RequireFile(const char* relative);
   void LoadPanel(const char* relative);
 
@@ -165,7 +191,6 @@ class TForm1 : public TForm, private RulesHost, private audio::EffectPlayer {
   std::unique_ptr<scene::GameScene> scene_;
   std::mt19937 random_{std::random_device{}()};
   uint64_t frames_ = 0;
-  int continue_requests_ = 0;
 };
 
 }  // namespace qs::shell

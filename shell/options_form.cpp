@@ -53,7 +53,11 @@ void Combo(controls::TWispComboBox& c, const char* name, int left, int top, int 
   c.Style = controls::TComboBoxStyle::csDropDownList;
   c.Color = controls::clWhite;  // the desktop's window colour
   c.Items = std::move(items);
-  c.SetItemHeight(13);
+  controls::TFont font;  // the dialog's own font
+  font.Height = -11;
+  font.Size = 8;
+  font.Color = controls::clBlack;
+  c.SetFont(font);
   c.MainPict = "\\MDL\\ui\\combo_main.bmp";
   c.MOverPict = "\\MDL\\ui\\combo_over.bmp";
   c.PressPict = "\\MDL\\ui\\combo_press.bmp";
@@ -70,8 +74,6 @@ void PictureButton(controls::TWispButton& b, const char* name, int left, int top
 }
 
 void Bar(TProgressBar& bar, const char* name, int top) { Place(bar, name, 82, top, 140, 9); }
-
-int SwitchValue(const controls::TBitCheckBox& b) { return b.Checked() ? 1 : 0; }
 
 }  // namespace
 
@@ -210,24 +212,29 @@ void TFormOpt::bcbEnableMusicClick() {
   if (OnMusicSwitch) OnMusicSwitch();
 }
 
+// The buttons are the sound side's; the dialog's bars show where its bars stand.
 void TFormOpt::btSoundLowClick() {
-  ProgressBar2.StepBy(-ProgressBar2.Step);
-  if (Volumes != nullptr) Volumes->SetWaveFromBar(ProgressBar2.Position);
+  if (Volumes == nullptr) return ProgressBar2.StepBy(-ProgressBar2.Step);
+  Volumes->btSoundLowClick();
+  ProgressBar2.Position = Volumes->ProgressBar2.Position;
 }
 
 void TFormOpt::btSoundHighClick() {
-  ProgressBar2.StepBy(ProgressBar2.Step);
-  if (Volumes != nullptr) Volumes->SetWaveFromBar(ProgressBar2.Position);
+  if (Volumes == nullptr) return ProgressBar2.StepBy(ProgressBar2.Step);
+  Volumes->btSoundHighClick();
+  ProgressBar2.Position = Volumes->ProgressBar2.Position;
 }
 
 void TFormOpt::btMusicLowClick() {
-  ProgressBar1.StepBy(-ProgressBar1.Step);
-  if (Volumes != nullptr) Volumes->SetMidiFromBar(ProgressBar1.Position);
+  if (Volumes == nullptr) return ProgressBar1.StepBy(-ProgressBar1.Step);
+  Volumes->btMusicLowClick();
+  ProgressBar1.Position = Volumes->ProgressBar1.Position;
 }
 
 void TFormOpt::btMusicHighClick() {
-  ProgressBar1.StepBy(ProgressBar1.Step);
-  if (Volumes != nullptr) Volumes->SetMidiFromBar(ProgressBar1.Position);
+  if (Volumes == nullptr) return ProgressBar1.StepBy(ProgressBar1.Step);
+  Volumes->btMusicHighClick();
+  ProgressBar1.Position = Volumes->ProgressBar1.Position;
 }
 
 void TFormOpt::FocusControl(controls::TControl* control) {

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "audio/sound_effects.h"
+#include "shell/file_dialog.h"
 
 namespace qs::shell {
 
@@ -30,6 +32,10 @@ class WindowServices {
   // main window takes no input and its frame loop stands still.
   virtual void ShowModal(TDialog& dialog) = 0;
   virtual void ShowErrorBox(const std::string& text) = 0;
+  // Shows the file chooser modally, starting in `initial_dir` (not created when it is
+  // missing), with no filter, no default extension and no question before
+  // overwriting. Returns the chosen path, or nothing when the player cancelled.
+  virtual std::optional<std::string> ChooseFile(FileDialogKind, const std::string&) { return std::nullopt; }
   virtual void PlayEffect(audio::SoundEffect effect) = 0;
   virtual void Invalidate() {}
   virtual void MinimizeApplication() {}

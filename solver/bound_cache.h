@@ -18,6 +18,7 @@ class BoundCache {
   int Find(uint64_t hash, const CellSet& boxes) const;
   void Insert(uint64_t hash, const CellSet& boxes, int bound);
   size_t MemoryBytes() const { return slots_.capacity() * sizeof(Slot); }
+  size_t Used() const { return used_; }
   // Bytes a new table would take if `more` box sets were stored now, else 0.
   size_t GrowthBytes(size_t more) const {
     return (used_ + more) * 2 > slots_.size() ? slots_.size() * 2 * sizeof(Slot) : 0;

@@ -1,6 +1,7 @@
 // Rectangular Hungarian method: places are rows, boxes columns (boxes >= places).
 #include "solver/matching_bound.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -57,6 +58,29 @@ int MatchingLowerBound(const PushDistances& distances, const CellSet& boxes) {
     if (match[c] != 0) total += cost(match[c], c);
   }
   return total >= kMissing ? kNoMatching : total;
+}
+
+int CheapLowerBound(const PushDistances& distances, const CellSet& boxes) {
+  const int places = distances.PlaceCount();
+  std::array<int, kMaxBoxes> box_cells{};
+  int count = 0;
+  boxes.ForEach([&](int cell) { if (count < kMaxBoxes) box_cells[count++] = cell; });
+  if (count < places) return kNoMatching;
+  int by_places = 0;
+  for (int p = 0; p < places; ++p) {
+    int nearest = kUnreachable;
+    for (int b = 0; b < count; ++b) nearest = std::min<int>(nearest, distances.Distance(p, box_cells[b]));
+    if (nearest == kUnreachable) return kNoMatching;
+    by_places += nearest;
+  }
+  if (count != places) return by_places;
+  int by_boxes = 0;
+  for (int b = 0; b < count; ++b) {
+    const int nearest = distances.Nearest(box_cells[b]);
+    if (nearest == kUnreachable) return kNoMatching;
+    by_boxes += nearest;
+  }
+  return std::max(by_places, by_boxes);
 }
 
 }  // namespace qs::solver

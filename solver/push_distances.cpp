@@ -8,6 +8,7 @@ PushDistances::PushDistances(const Puzzle& puzzle) {
   puzzle.places.ForEach([&](int place) { place_cells_.push_back(place); });
   table_.resize(place_cells_.size());
   dead_.fill(true);
+  nearest_.fill(kUnreachable);
   for (size_t i = 0; i < place_cells_.size(); ++i) {
     auto& dist = table_[i];
     dist.fill(kUnreachable);
@@ -28,6 +29,7 @@ PushDistances::PushDistances(const Puzzle& puzzle) {
     }
     for (int cell = 0; cell < kCells; ++cell) {
       if (dist[cell] != kUnreachable) dead_[cell] = false;
+      if (dist[cell] < nearest_[cell]) nearest_[cell] = dist[cell];
     }
   }
 }

@@ -23,11 +23,14 @@ class PushDistances {
   int PlaceCell(int place_index) const { return place_cells_[place_index]; }
   // No place can be reached from this cell by a box.
   bool Dead(int cell) const { return dead_[cell]; }
+  // Fewest pushes from this cell to the nearest place, kUnreachable if none.
+  uint8_t Nearest(int cell) const { return nearest_[cell]; }
 
  private:
   std::vector<std::array<uint8_t, kCells>> table_;
   std::vector<int> place_cells_;
   std::array<bool, kCells> dead_{};
+  std::array<uint8_t, kCells> nearest_{};
 };
 
 }  // namespace qs::solver

@@ -18,6 +18,7 @@ struct SearchNode {
   uint8_t key_worker = 0;  // the worker cell that identifies the position
   uint16_t bound = 0;      // lower bound on the pushes still needed
   bool closed = false;
+  bool bound_exact = false;  // `bound` is the matching, not yet only the cheap bound
 };
 
 }  // namespace qs::solver

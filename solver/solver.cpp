@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "solver/bound_cache.h"
+#include "solver/box_chains.h"
 #include "solver/freeze_deadlock.h"
 #include "solver/matching_bound.h"
 #include "solver/node_store.h"
@@ -39,23 +40,28 @@ double CpuSeconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-uint64_t Priority(int estimate, int pushes) {
-  return (uint64_t(estimate) << 16) | uint64_t(0xFFFF - pushes);
-}
-
 enum class Mode { kPushes, kMoves };
 
 class Search {
  public:
   // kPushes: fewest pushes over normalised workers. kMoves: exact workers, keeping only
   // positions with pushes + bound <= push_limit, ordered by moves + bound.
-  Search(const Puzzle& puzzle, const SolveLimits& limits, Mode mode, int push_limit, double deadline)
+  // `known`, for the moves search: the finished push search, whose closed positions
+  // carry their fewest pushes.
+  Search(const Puzzle& puzzle, const SolveLimits& limits, Mode mode, int push_limit, double deadline,
+         const Search* known = nullptr)
       : puzzle_(puzzle), limits_(limits), mode_(mode), push_limit_(push_limit), deadline_(deadline),
-        distances_(puzzle), needs_every_box_(puzzle.boxes.Count() == puzzle.places.Count()) {}
+        known_(known), distances_(puzzle), needs_every_box_(puzzle.boxes.Count() == puzzle.places.Count()) {}
+
+  size_t MemoryBytes() const {
+    return nodes_.MemoryBytes() + table_.MemoryBytes() + bounds_.MemoryBytes() + open_.MemoryBytes() +
+           chains_.MemoryBytes();
+  }
 
   Solution Run() {
     Solution result;
     const int root_bound = MatchingLowerBound(distances_, puzzle_.boxes);
+    const uint64_t root_box_hash = Zobrist::Keys().Boxes(puzzle_.boxes);
     if (root_bound >= kNoMatching) {
       result.outcome = Outcome::kNoSolution;
       return result;
@@ -64,18 +70,34 @@ class Search {
     root.boxes = puzzle_.boxes;
     root.worker = static_cast<uint8_t>(puzzle_.worker);
     root.key_worker = static_cast<uint8_t>(KeyWorker(root.boxes, puzzle_.worker));
-    root.hash = Zobrist::Keys().Boxes(root.boxes) ^ Zobrist::Keys().Worker(root.key_worker);
+    root.hash = root_box_hash ^ Zobrist::Keys().Worker(root.key_worker);
     root.bound = static_cast<uint16_t>(root_bound);
+    root.bound_exact = true;
     AddNode(root);
 
     result.outcome = Outcome::kNoSolution;
     while (!open_.Empty()) {
-      const OpenEntry entry = open_.Pop();
+      int estimate = 0;
+      const OpenEntry entry = open_.Pop(estimate);
       SearchNode& node = nodes_[entry.node];
       if (node.closed || node.pushes != entry.pushes || node.moves != entry.moves) continue;
       if (node.boxes.Contains(puzzle_.places)) {
         Finish(entry.node, result);
         break;
+      }
+      if (!node.bound_exact) {
+        // Stored with the cheap bound: now the matching, which may put it further back.
+        const int bound = ExactBound(node.boxes, node.hash ^ Zobrist::Keys().Worker(node.key_worker));
+        node.bound_exact = true;
+        if (bound >= kNoMatching || node.pushes + bound > push_limit_) {
+          node.closed = true;
+          continue;
+        }
+        node.bound = static_cast<uint16_t>(bound);
+        if (Estimate(node) > estimate) {
+          open_.Push(Estimate(node), entry);
+          continue;
+        }
       }
       node.closed = true;
       ++result.expanded;
@@ -100,36 +122,70 @@ class Search {
   // Counts what is allocated now plus what the next growth of any store would add,
   // so that the search stops before it passes the budget, not after.
   bool OutOfBudget(uint64_t expanded) {
-    const size_t now = nodes_.MemoryBytes() + table_.MemoryBytes() + bounds_.MemoryBytes() + open_.MemoryBytes();
+    const size_t now = MemoryBytes() + (known_ ? known_->MemoryBytes() : 0);
     const size_t growth = nodes_.GrowthBytes(kMostChildren) + table_.GrowthBytes(kMostChildren) +
-                          bounds_.GrowthBytes(kMostChildren) + open_.GrowthBytes(kMostChildren);
+                          bounds_.GrowthBytes(kMostChildren) + open_.GrowthBytes() +
+                          chains_.GrowthBytes(kMostChildren);
     peak_bytes_ = std::max<uint64_t>(peak_bytes_, now);
     if (nodes_.size() + kMostChildren > limits_.max_nodes) return true;
     if (now + growth > limits_.max_memory_bytes) return true;
     return (expanded & kTimeCheckMask) == 0 && CpuSeconds() > deadline_;
   }
 
+  bool WalkDominance() const { return ExactWorker() && limits_.prunings.walk_dominance; }
+
   void AddNode(const SearchNode& node) {
     const uint32_t index = nodes_.Add(node);
     if (index == 0) nodes_[0].parent = 0;
     table_.Insert(nodes_, index);
+    if (WalkDominance()) chains_.Add(nodes_, node.hash ^ Zobrist::Keys().Worker(node.key_worker), index);
     Open(index);
+  }
+
+  // True when a stored position on these boxes, with no more pushes, has so few moves
+  // that walking from its worker to `worker` costs no more than `moves`: everything
+  // that follows from here follows from there as cheaply. Stored positions that this
+  // one beats in the same way are closed before they are expanded.
+  bool Dominated(const CellSet& boxes, uint64_t box_hash, int worker, int pushes, int moves) {
+    uint32_t other = chains_.First(nodes_, box_hash, boxes);
+    if (other == BoxChains::kNone) return false;
+    const WalkMap walk = Walk(puzzle_, boxes, worker);
+    for (; other != BoxChains::kNone; other = chains_.Next(other)) {
+      SearchNode& stored = nodes_[other];
+      const int steps = walk.steps[stored.key_worker];
+      if (steps < 0) continue;
+      if (stored.pushes <= pushes && stored.moves + steps <= moves) return true;
+      if (!stored.closed && pushes <= stored.pushes && moves + steps <= stored.moves) stored.closed = true;
+    }
+    return false;
+  }
+
+  // The moves search knows every solution left has exactly push_limit_ pushes.
+  int Estimate(const SearchNode& node) const {
+    return ExactWorker() ? node.moves + push_limit_ - node.pushes : node.pushes + node.bound;
   }
 
   void Open(uint32_t index) {
     const SearchNode& node = nodes_[index];
-    const int estimate = (ExactWorker() ? node.moves : node.pushes) + node.bound;
-    open_.Push({Priority(estimate, node.pushes), index, node.pushes, node.moves});
+    open_.Push(Estimate(node), {index, node.pushes, node.moves});
   }
 
-  // The bound for a child, or kNoMatching when it cannot be on a fewest-push solution.
-  int ChildBound(const CellSet& boxes, uint64_t box_hash, int pushes) {
+  // The matching bound, remembered by box set.
+  int ExactBound(const CellSet& boxes, uint64_t box_hash) {
     int bound = bounds_.Find(box_hash, boxes);
     if (bound == BoundCache::kUnknown) {
       bound = MatchingLowerBound(distances_, boxes);
       bounds_.Insert(box_hash, boxes, bound);
     }
-    return pushes + bound > push_limit_ ? kNoMatching : bound;
+    return bound;
+  }
+
+  // The push search's node for the walkable region of (boxes, worker), or nullptr.
+  const SearchNode* KnownRegion(const CellSet& boxes, uint64_t box_hash, int worker) const {
+    const int region = NormalizedWorker(puzzle_, boxes, worker);
+    const uint32_t found = known_->table_.Find(known_->nodes_, box_hash ^ Zobrist::Keys().Worker(region), boxes,
+                                               static_cast<uint8_t>(region));
+    return found == StateTable::kAbsent ? nullptr : &known_->nodes_[found];
   }
 
   void Expand(uint32_t index) {
@@ -137,6 +193,10 @@ class Search {
     const WalkMap walk = Walk(puzzle_, node.boxes, node.worker);
     const Zobrist& keys = Zobrist::Keys();
     const uint64_t box_hash = node.hash ^ keys.Worker(node.key_worker);
+    // The push search's bound is consistent, so it closed a position by its fewest
+    // pushes, after storing every push from it that was not a dead end.
+    const SearchNode* known_parent = known_ ? KnownRegion(node.boxes, box_hash, node.worker) : nullptr;
+    const bool parent_closed = known_parent != nullptr && known_parent->closed;
     node.boxes.ForEach([&](int box) {
       for (int dir = 0; dir < kDirections; ++dir) {
         const int from = Step(box, Opposite(dir));
@@ -152,8 +212,10 @@ class Search {
         const int key_worker = KeyWorker(boxes, box);
         const uint64_t child_box_hash = box_hash ^ keys.Box(box) ^ keys.Box(to);
         const uint64_t hash = child_box_hash ^ keys.Worker(key_worker);
-        const int bound = ChildBound(boxes, child_box_hash, pushes);
-        if (bound >= kNoMatching) continue;
+        const bool cheap = limits_.prunings.cheap_bound;
+        // The cheap bound needs no memory beyond the distance table: try it first.
+        const int cheap_bound = cheap ? CheapLowerBound(distances_, boxes) : 0;
+        if (cheap_bound >= kNoMatching || pushes + cheap_bound > push_limit_) continue;
         const uint32_t found = table_.Find(nodes_, hash, boxes, static_cast<uint8_t>(key_worker));
         if (found != StateTable::kAbsent) {
           SearchNode& old = nodes_[found];
@@ -161,7 +223,7 @@ class Search {
                               (ExactWorker() && pushes == old.pushes && moves < old.moves);
           // The push search's bound is consistent: a closed position was reached by its
           // fewest pushes. The moves search reopens a position reached with fewer pushes.
-          if (!better || (old.closed && !ExactWorker())) continue;
+          if (!better || (old.closed && !ExactWorker()) || pushes + old.bound > push_limit_) continue;
           old.closed = false;
           old.pushes = static_cast<uint16_t>(pushes);
           old.moves = static_cast<uint16_t>(moves);
@@ -170,6 +232,16 @@ class Search {
           Open(found);
           continue;
         }
+        // The moves search prunes by the bound, so it needs the matching at once; the
+        // push search stores the cheap bound and works out the matching later.
+        const bool lazy = cheap && !ExactWorker();
+        const int bound = lazy ? cheap_bound : ExactBound(boxes, child_box_hash);
+        if (bound >= kNoMatching || pushes + bound > push_limit_) continue;
+        if (known_) {
+          const SearchNode* region = KnownRegion(boxes, child_box_hash, box);
+          if (region == nullptr ? parent_closed : region->closed && region->pushes < pushes) continue;
+        }
+        if (WalkDominance() && Dominated(boxes, child_box_hash, box, pushes, moves)) continue;
         SearchNode child;
         child.boxes = boxes;
         child.hash = hash;
@@ -179,6 +251,7 @@ class Search {
         child.worker = static_cast<uint8_t>(box);
         child.key_worker = static_cast<uint8_t>(key_worker);
         child.bound = static_cast<uint16_t>(bound);
+        child.bound_exact = !lazy;
         AddNode(child);
       }
     });
@@ -213,12 +286,14 @@ class Search {
   const Mode mode_;
   const int push_limit_;
   const double deadline_;
+  const Search* const known_;
   const PushDistances distances_;
   const bool needs_every_box_;
   NodeStore nodes_;
   StateTable table_;
   BoundCache bounds_;
   OpenList open_;
+  BoxChains chains_;
   uint64_t peak_bytes_ = 0;
 };
 
@@ -228,9 +303,11 @@ Solution Solve(const Puzzle& puzzle, const SolveLimits& limits) {
   const double start = CpuSeconds();
   const double deadline = limits.max_seconds > 0 ? start + limits.max_seconds
                                                  : std::numeric_limits<double>::infinity();
-  Solution result = Search(puzzle, limits, Mode::kPushes, kNoPushLimit, deadline).Run();
+  Search pushes(puzzle, limits, Mode::kPushes, kNoPushLimit, deadline);
+  Solution result = pushes.Run();
   if (limits.fewest_moves && result.outcome == Outcome::kSolved) {
-    Solution exact = Search(puzzle, limits, Mode::kMoves, result.pushes, deadline).Run();
+    const Search* known = limits.prunings.known_pushes ? &pushes : nullptr;
+    Solution exact = Search(puzzle, limits, Mode::kMoves, result.pushes, deadline, known).Run();
     exact.nodes += result.nodes;
     exact.expanded += result.expanded;
     exact.peak_memory_bytes = std::max(exact.peak_memory_bytes, result.peak_memory_bytes);

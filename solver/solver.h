@@ -13,9 +13,19 @@ namespace qs::solver {
 
 enum class Outcome { kSolved, kNoSolution, kGaveUp };
 
-// Prunings of the fewest-pushes search; each keeps the optimal push count. They can be
-// switched off one at a time to measure what each buys.
+// Prunings and shortcuts of the searches; each keeps the optimum. They can be switched
+// off one at a time to measure what each buys.
 struct Prunings {
+  // Store a new position with the sum of nearest-place distances and work out the
+  // matching only when it is taken from the open list (many never are).
+  bool cheap_bound = true;
+  // Moves search: a position is dropped when another on the same boxes, reached with
+  // no more pushes, is reached with so few moves that walking over costs no more.
+  bool walk_dominance = true;
+  // Moves search: a position whose walkable region the push search closed with fewer
+  // pushes is dropped (a fewest-push solution passes each position at its fewest
+  // pushes), and so is one the push search never stored next to one it closed.
+  bool known_pushes = true;
 };
 
 struct SolveLimits {

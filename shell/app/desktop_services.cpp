@@ -4,24 +4,32 @@
 #include <cstdio>
 
 #include "platform/error_box.h"
+#include "platform/file_chooser.h"
+#include "platform/image_loader.h"
+#include "platform/modal_loop.h"
 #include "shell/app/dialog_window.h"
 #include "shell/app/main_window.h"
 #include "shell/app/message_window.h"
+#include "shell/app/options_window.h"
 #include "shell/dialog.h"
 #include "shell/error_text.h"
 #include "shell/goto_form.h"
 #include "shell/main_form.h"
 #include "shell/message_form.h"
+#include "shell/options_form.h"
 
 namespace qs::shell::app {
 
 DesktopServices::DesktopServices(platform::Application& app, std::string app_dir, const controls::TColor& highlight)
     : app_(app),
       pictures_(std::make_unique<platform::PictureStore>(app_dir)),
-      kit_{app, *this, fonts_, painters_, app_dir} {
+      kit_{app, *this, fonts_, *pictures_, painters_, app_dir} {
   RegisterStandardPainters(painters_, fonts_, *pictures_, highlight);
   RegisterDialog<TFormMess>([](WindowKit& kit, TDialog& dialog, platform::ShapedWindow& main) {
     return std::make_unique<MessageWindow>(kit, static_cast<TFormMess&>(dialog), main);
+  });
+  RegisterDialog<TFormOpt>([&highlight](WindowKit& kit, TDialog& dialog, platform::ShapedWindow& main) {
+    return std::make_unique<OptionsWindow>(kit, static_cast<TFormOpt&>(dialog), main, highlight);
   });
   RegisterDialog<TFormGoto>([](WindowKit& kit, TDialog& dialog, platform::ShapedWindow& main) {
     return std::make_unique<DialogWindow>(kit, dialog, main);
@@ -47,6 +55,13 @@ void DesktopServices::WindowCreated(TForm& form) {
     main->OnLevelCaption = [](const std::string& caption) {
       std::printf("level %s\n", caption.c_str());
       std::fflush(stdout);
+    };
+    // The options dialog takes its check boxes' colour from its picture.
+    main->ReadPanelPixel = [](const std::string& path, int x, int y) {
+      platform::ImageLoadResult loaded = platform::LoadImageFile(path);
+      if (!loaded.image) return PanelPixel{std::nullopt, loaded.error};
+      const platform::Rgb p = platform::Canvas(*loaded.image).PixelAt(x, y);
+      return PanelPixel{controls::TColor{p.r, p.g, p.b}, ""};
     };
     main_window_ = std::make_unique<MainWindow>(kit_, *main);
     main_ = main_window_.get();
@@ -95,6 +110,28 @@ void DesktopServices::ShowErrorBox(const std::string& text) {
     return;
   }
   platform::ShowErrorBox("Quarrystep", shown, main_ != nullptr ? main_->Handle() : nullptr);
+}
+
+std::optional<std::string> DesktopServices::ChooseFile(FileDialogKind kind, const std::string& initial_dir) {
+  if (!platform::NativeFileChooser::Available()) {
+    ShowErrorBox("The desktop's file chooser cannot be shown.");
+    return std::nullopt;
+  }
+  ++modal_count_;
+  const bool save = kind == FileDialogKind::Save;
+  std::printf("chooser %s\n", save ? "save" : "open");
+  std::fflush(stdout);
+  platform::NativeFileChooser chooser(save ? platform::FileChooserKind::Save : platform::FileChooserKind::Open,
+                                      save ? "Save As" : "Open", initial_dir);
+  std::vector<platform::ShapedWindow*> blocked;
+  if (main_ != nullptr) blocked.push_back(main_);
+  platform::ModalLoop loop(app_, blocked);
+  loop.Run([&chooser] { return chooser.Answered(); }, [&chooser] { chooser.Pump(); }, 10);
+  std::optional<std::string> chosen = chooser.Chosen();
+  std::printf("chooser %s\n", chosen ? chosen->c_str() : "cancelled");
+  std::fflush(stdout);
+  if (main_ != nullptr) SDL_RaiseWindow(main_->Handle());
+  return chosen;
 }
 
 void DesktopServices::PlayEffect(audio::SoundEffect effect) {

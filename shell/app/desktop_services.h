@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <typeinfo>
@@ -63,6 +64,7 @@ class DesktopServices : public WindowServices {
   uint32_t TickCount() override { return platform::Application::TickCount(); }
   void ShowModal(TDialog& dialog) override;
   void ShowErrorBox(const std::string& text) override;
+  std::optional<std::string> ChooseFile(FileDialogKind kind, const std::string& initial_dir) override;
   void PlayEffect(audio::SoundEffect effect) override;
   void MinimizeApplication() override;
   void CloseMainWindow() override;

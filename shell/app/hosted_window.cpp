@@ -39,7 +39,7 @@ void HostedWindow::RebuildShape() {
 }
 
 void HostedWindow::Repaint(bool force) {
-  if (!force && !form_.Host.NeedsRepaint()) return;
+  if (!force && !form_.Host.NeedsRepaint() && !Stale()) return;
   controls::ControlHost& host = form_.Host;
   host.PreparePaint();
   chrome_.Fill(platform::Rgb{64, 64, 64});
@@ -48,9 +48,11 @@ void HostedWindow::Repaint(bool force) {
     if (!c->Visible) continue;
     if (ControlPainter* p = kit_.painters.For(*c)) p->Paint(*c, chrome_);
   }
+  PaintControls(chrome_);
   if (const controls::TControl* popup = host.Popup()) {
     if (ControlPainter* p = kit_.painters.For(*popup)) p->PaintPopup(*popup, chrome_);
   }
+  PaintOverlay(chrome_);
   host.Painted();
   PresentChrome();
 }

@@ -24,6 +24,7 @@ struct WindowKit {
   platform::Application& app;
   DesktopServices& services;
   platform::FontCache& fonts;
+  platform::PictureStore& pictures;
   PainterSet& painters;
   std::string app_dir;
 };
@@ -59,6 +60,12 @@ class HostedWindow : public platform::ShapedWindow {
   virtual void SurfaceMouseDown(platform::MouseButton button, int x, int y) {}
   // Shows the newly drawn chrome.
   virtual void PresentChrome() { Present(chrome_); }
+  // Draws what a window draws itself after the host's controls, and what lies over
+  // every control (an open list).
+  virtual void PaintControls(platform::Canvas&) {}
+  virtual void PaintOverlay(platform::Canvas&) {}
+  // Whether something the window draws itself has changed since it was last drawn.
+  virtual bool Stale() const { return false; }
 
   WindowKit& kit_;
   TForm& form_;

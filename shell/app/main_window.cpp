@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <cmath>
+#include <cstdio>
 
 #include "platform/application.h"
 #include "shell/app/desktop_services.h"
@@ -62,7 +63,11 @@ void MainWindow::Frame() {
     clock_ = platform::FrameClock(platform::Application::Seconds());
   }
   const int ticks = clock_.Advance(platform::Application::Seconds());
-  for (int i = 0; i < ticks && !kit_.app.QuitRequested(); ++i) form1_.Tick();
+  for (int i = 0; i < ticks && !kit_.app.QuitRequested(); ++i) {
+    const bool walking = form1_.State().Walking;
+    form1_.Tick();
+    CountWalkTicks(walking);
+  }
   if (kit_.app.QuitRequested()) return;
   if (!Concealed()) {
     Idle();
@@ -70,6 +75,16 @@ void MainWindow::Frame() {
   }
   ShowViewErrors();
   kit_.app.WaitForEvent(clock_.SecondsToNextTick(platform::Application::Seconds()));
+}
+
+void MainWindow::CountWalkTicks(bool walked) {
+  if (walked) ++walk_ticks_;
+  if (!form1_.State().Walking && walk_ticks_ > 0) {
+    // This tick snapped the worker onto its cell.
+    std::printf("walk %d ticks\n", walk_ticks_);
+    std::fflush(stdout);
+    walk_ticks_ = 0;
+  }
 }
 
 void MainWindow::PresentChrome() {

@@ -51,6 +51,9 @@ class MainWindow : public HostedWindow {
  private:
   void SyncPlace();
   void ShowViewErrors();
+  // Tells the log how many ticks each walk took; `walked`: the worker was walking
+  // when the tick began.
+  void CountWalkTicks(bool walked);
 
   TForm1& form1_;
   std::unique_ptr<platform::CanvasQuad> chrome_quad_;
@@ -61,6 +64,7 @@ class MainWindow : public HostedWindow {
   uint64_t modal_count_ = 0;
   uint64_t renders_ = 0;
   bool exposed_ = true;
+  int walk_ticks_ = 0;
 };
 
 }  // namespace qs::shell::app

@@ -17,14 +17,16 @@ BoardMatrix SampleBoard(int seed) {
 
 std::string Line(const BoardMatrix& m) { return EncodeLevelLine(m, LineEnd::None); }
 
-TEST(LevelLine, ScrambledBytesAvoidLineEndAndEndOfFileMark) {
+TEST(LevelLine, WrittenLinesHoldNoLineEndOrEndOfFileMark) {
   for (int code = 0; code <= 6; ++code) {
-    for (int k = 1; k <= kCellCount; ++k) {
-      int byte = code + ScrambleBase + k;
-      EXPECT_NE(byte, 13);
-      EXPECT_NE(byte, 26);
-      EXPECT_LE(byte, 255);
-    }
+    BoardMatrix board;
+    for (int k = 1; k <= kCellCount; ++k) board.Cell(k) = code;
+    const std::string line = Line(board);
+    ASSERT_EQ(line.size(), 100u) << code;
+    EXPECT_EQ(line.find('\r'), std::string::npos) << code;
+    EXPECT_EQ(line.find('\x1a'), std::string::npos) << code;
+    EXPECT_EQ(static_cast<unsigned char>(line[0]), code + ScrambleBase + 1) << code;
+    EXPECT_EQ(static_cast<unsigned char>(line[99]), code + ScrambleBase + 100) << code;
   }
 }
 

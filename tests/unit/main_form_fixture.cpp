@@ -25,6 +25,14 @@ std::string FakeServices::LoadPanel(shell::TForm&, const std::string& data_path)
   return std::filesystem::is_regular_file(path, ec) ? std::string() : "File not found\n" + path;
 }
 
+std::optional<std::string> FakeServices::ChooseFile(shell::FileDialogKind kind, const std::string& initial_dir) {
+  chooser_shown.emplace_back(kind, initial_dir);
+  if (chooser_answers.empty()) return std::nullopt;
+  std::optional<std::string> answer_now = chooser_answers.front();
+  chooser_answers.erase(chooser_answers.begin());
+  return answer_now;
+}
+
 namespace {
 
 std::filesystem::path FreshDataDir() {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,10 @@ class FakeServices : public shell::WindowServices {
   std::vector<std::string> messages;        // text of every message dialog shown
   std::vector<audio::SoundEffect> effects;
   std::function<void(shell::TDialog&)> answer;  // what the player does in a dialog
+  // The file chooser: each showing takes the next answer (nothing: cancelled) and
+  // records the kind and starting folder it was shown with.
+  std::vector<std::optional<std::string>> chooser_answers;
+  std::vector<std::pair<shell::FileDialogKind, std::string>> chooser_shown;
 
   void WindowCreated(shell::TForm& form) override { created.push_back(form.Caption); }
   // A picture that is there loads; its contents are the desktop's.
@@ -41,6 +46,7 @@ class FakeServices : public shell::WindowServices {
   void ShowModal(shell::TDialog& dialog) override;
   void ShowErrorBox(const std::string& text) override { errors.push_back(text); }
   void PlayEffect(audio::SoundEffect effect) override { effects.push_back(effect); }
+  std::optional<std::string> ChooseFile(shell::FileDialogKind kind, const std::string& initial_dir) override;
 };
 
 class MainFormTest : public ::testing::Test {

@@ -1,6 +1,8 @@
 // Moving through the level set: previous, next, restart and the go-to dialog.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/unit/main_form_fixture.h"
 
 namespace qs {
@@ -126,6 +128,106 @@ TEST_F(NavigationTest, AMissingLevelFileIsReportedAndLeavesNoBoardToMove) {
   form->FormKeyDown(vkRight);
   form->FormKeyDown(vkReturn);
   EXPECT_FALSE(state().Walking);
+}
+
+TEST_F(NavigationTest, GoTo101LoadsNothingAlsoAsTheFirstNumberTyped) {
+  PressAndSettle(vkLeft);  // the worker leaves its start, so a reload would show
+  GoTo("101");
+  EXPECT_EQ(state().CurrentLevel, 1);
+  EXPECT_EQ(form->labLevel.Caption, "1");
+  EXPECT_EQ(state().WorkerRow, 3) << "the board was built again";
+  EXPECT_EQ(state().MoveCount, 0);
+}
+
+TEST_F(NavigationTest, NextDuringAPushLeavesTheNewBoardAtRestWithKeysWorking) {
+  PressAndSettle(vkLeft);   // to (3, 3), left of the box
+  form->FormKeyDown(vkDown);  // push it toward its place
+  Frames(4);
+  ASSERT_TRUE(state().BoxMoving);
+  form->fbNextLevelClick();
+  EXPECT_EQ(state().CurrentLevel, 2);
+  EXPECT_FALSE(state().Walking);
+  EXPECT_FALSE(state().BoxMoving);
+  EXPECT_EQ(board().BoxPosition(1), CellPoint(3, 4));
+  EXPECT_EQ(board().WorkerPosition(), CellPoint(2, WorkerColumnOfLevel(2)));
+  Frames(30);
+  EXPECT_EQ(board().BoxPosition(1), CellPoint(3, 4)) << "the old push went on";
+  EXPECT_FALSE(state().VictoryPending);
+  EXPECT_EQ(PressAndSettle(vkDown), 11);
+  EXPECT_EQ(state().WorkerCol, WorkerColumnOfLevel(2) + 1);
+  EXPECT_EQ(board().WorkerPosition(), CellPoint(2, WorkerColumnOfLevel(2) + 1));
+}
+
+TEST_F(NavigationTest, ALevelChangeWithinTheVictorySecondDropsTheVictory) {
+  const struct {
+    const char* name;
+    std::function<void()> navigate;
+    int level;
+  } cases[] = {
+      {"next", [&] { form->fbNextLevelClick(); }, 6},
+      {"previous", [&] { form->fbPrevLevelClick(); }, 4},
+      {"restart", [&] { form->labLevelClick(); }, 5},
+      {"go to", [&] { GoTo("9"); }, 9},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GoTo("5");
+    // Solve level 5: to (3, 3), then two pushes bring the box onto its place.
+    while (state().WorkerCol > 3) PressAndSettle(vkUp);
+    while (state().WorkerCol < 3) PressAndSettle(vkDown);
+    PressAndSettle(vkLeft);
+    PressAndSettle(vkDown);
+    PressAndSettle(vkDown);
+    ASSERT_TRUE(state().VictoryPending);
+    const size_t messages = services.messages.size();
+    services.now_ms += 500;
+    c.navigate();
+    EXPECT_EQ(state().CurrentLevel, c.level);
+    services.now_ms += 1000;
+    Frames(3);
+    EXPECT_EQ(services.messages.size(), messages) << "a victory over the new board";
+    EXPECT_EQ(state().CurrentLevel, c.level);
+    EXPECT_EQ(state().WorkerCol, WorkerColumnOfLevel(c.level));
+  }
+}
+
+TEST_F(NavigationTest, TheLogoFadesAndAClickOnTheLevelNumberHidesIt) {
+  auto alpha = [&] { return scene().HUDText1->ModulateColor.a; };
+  Frames(179);  // under three seconds: the logo is on at full strength
+  EXPECT_FLOAT_EQ(alpha(), 1.0f);
+  Frames(51);  // from three seconds on it fades by a hundredth a frame
+  EXPECT_NEAR(alpha(), 0.5f, 1e-6f);
+  form->labLevelMouseDown(shell::MouseButton::Left);
+  EXPECT_EQ(alpha(), 0.0f);
+  Frames(20);
+  EXPECT_EQ(alpha(), 0.0f) << "the fade came back";
+}
+
+TEST_F(NavigationTest, TheLogoFadesOutCompletelyWhenLeftAlone) {
+  auto alpha = [&] { return scene().HUDText1->ModulateColor.a; };
+  Frames(179 + 100);
+  EXPECT_NEAR(alpha(), 0.01f, 1e-6f);
+  Frames(1);
+  EXPECT_EQ(alpha(), 0.0f);
+  Frames(100);
+  EXPECT_EQ(alpha(), 0.0f);
+}
+
+TEST(LevelWithoutWorker, IsReportedAndCannotBePlayed) {
+  struct Test : MainFormTest { void TestBody() override {} } t;
+  t.StartWith({{"######", "#@$. #", "######"}, {"######", "# $. #", "######"}});
+  t.form->fbNextLevelClick();
+  ASSERT_EQ(t.services.errors.size(), 1u);
+  EXPECT_NE(t.services.errors[0].find("Level 2"), std::string::npos) << t.services.errors[0];
+  EXPECT_NE(t.services.errors[0].find("no worker"), std::string::npos) << t.services.errors[0];
+  EXPECT_EQ(t.form->labLevel.Caption, "2");
+  EXPECT_EQ(t.form->State().BoxCount, 1) << "the board is shown";
+  t.form->FormKeyDown(vkDown);
+  EXPECT_FALSE(t.form->State().Walking);
+  EXPECT_EQ(t.form->State().MoveCount, 0);
+  t.form->fbPrevLevelClick();
+  EXPECT_TRUE(t.form->State().BoardBuilt);
+  EXPECT_EQ(t.services.errors.size(), 1u);
 }
 
 TEST(StartUp, AMissingPictureSkipsTheRestOfStartUp) {

@@ -148,6 +148,18 @@ TEST_F(PlayTest, PushesTowardTheBoardsEdgeReadNothingOutside) {
   EXPECT_EQ(state().MoveCount, 1);
 }
 
+TEST_F(PlayTest, ABoxCellWithNoBoxPutsNotFoundInTheWindowsCaption) {
+  std::string title;
+  form->OnCaption = [&](const std::string& caption) { title = caption; };
+  EXPECT_EQ(form->Caption, "Quarrystep");
+  state().Matrix(4, 4) = ccBox;  // below the worker, listed in no box slot
+  PressAndSettle(vkLeft);
+  EXPECT_EQ(form->Caption, "Not Found!");
+  EXPECT_EQ(title, "Not Found!");
+  EXPECT_EQ(state().WorkerRow, 3);
+  EXPECT_EQ(state().MoveCount, 0);
+}
+
 TEST_F(PlayTest, UndoStackDropsTheOldestSnapshotWhenFull) {
   for (int i = 0; i < kUndoCapacity + 5; ++i) qs::SaveUndo(state(), i, 3);
   EXPECT_EQ(state().UndoTop, kUndoCapacity);
@@ -218,12 +230,15 @@ TEST_F(VictoryTest, TheDelayIsMeasuredAcrossTheWrapOfTheTickCount) {
 }
 
 TEST_F(VictoryTest, ATestBoardOfTheEditorGoesBackToTheEditor) {
+  // The map file is the board being played: a solved test board comes back from it.
+  form->Editor.MapFileName = (data_dir / "origin.dat").string();
   state().PlaySource = psEditor;
   PressAndSettle(vkDown);
   services.now_ms += 1001;
   form->Tick();
-  EXPECT_EQ(form->ContinueRequests(), 1);
+  EXPECT_EQ(state().GameMode, gmEditor);
   EXPECT_EQ(state().CurrentLevel, 1);
+  EXPECT_TRUE(services.errors.empty());
 }
 
 }  // namespace

@@ -15,23 +15,17 @@
 namespace qs::scene {
 namespace {
 
-TEST(SceneGraph, PropertiesReadBackAndChildrenFree) {
+TEST(SceneGraph, FreeUnlinksAnObjectWithItsChildrenAndLeavesARootAlone) {
   TDummyCube root;
   TCube* cube = root.AddNewChild<TCube>();
-  cube->Position = {1.25f, -2.5f, 3.0f};
-  cube->Direction = {0.0f, 1.0f, -4.371139e-8f};
-  cube->Up.z = -1.0f;
-  cube->Scale = {0.03f, 0.03f, 0.03f};
-  cube->RollAngle = 270.0f;
-  EXPECT_EQ(cube->Position, glm::vec3(1.25f, -2.5f, 3.0f));
-  EXPECT_EQ(cube->Direction, glm::vec3(0.0f, 1.0f, -4.371139e-8f));
-  EXPECT_FLOAT_EQ(cube->Up.z, -1.0f);
-  EXPECT_FLOAT_EQ(cube->RollAngle, 270.0f);
+  cube->AddNewChild<TPlane>();
   root.AddNewChild<TPlane>();
-  EXPECT_EQ(root.Children().size(), 2u);
+  ASSERT_EQ(root.Children().size(), 2u);
   cube->Free();
   ASSERT_EQ(root.Children().size(), 1u);
   EXPECT_EQ(root.Children()[0]->Kind(), ObjectKind::Plane);
+  root.Free();  // no parent: nothing happens
+  EXPECT_EQ(root.Children().size(), 1u);
 }
 
 TEST(SceneGraph, RollAngleTurnsTheWorkerToFaceItsMove) {

@@ -45,7 +45,9 @@ TEST(Solver, FindsFewestPushesThenFewestMovesAndTheSolutionReplays) {
     }
     ASSERT_EQ(solution.outcome, Outcome::kSolved);
     EXPECT_EQ(solution.pushes, known.pushes);
-    if (known.moves >= 0) EXPECT_EQ(solution.moves, known.moves) << solution.lurd;
+    if (known.moves >= 0) {
+      EXPECT_EQ(solution.moves, known.moves) << solution.lurd;
+    }
     const testing::Replay replay = ReplayLurd(board, solution.lurd);
     EXPECT_TRUE(replay.legal && replay.solved) << solution.lurd;
     EXPECT_EQ(replay.pushes, solution.pushes);
@@ -194,6 +196,12 @@ TEST(Solver, AgreesWithAnUnprunedSearchOnRandomRooms) {
     SCOPED_TRACE(solver::FormatXsb(board));
     const auto [pushes, moves] = ReferenceOptimum(board);
     const solver::Solution exact = solver::Solve(board);
+    solver::SolveLimits plain;  // no pruning or shortcut beyond dead squares and freezing
+    plain.prunings = {false, false, false};
+    const solver::Solution unpruned = solver::Solve(board, plain);
+    EXPECT_EQ(unpruned.outcome, exact.outcome);
+    EXPECT_EQ(unpruned.pushes, exact.pushes);
+    EXPECT_EQ(unpruned.moves, exact.moves);
     solver::SolveLimits push_only;
     push_only.fewest_moves = false;
     const solver::Solution quick = solver::Solve(board, push_only);
@@ -215,6 +223,43 @@ TEST(Solver, AgreesWithAnUnprunedSearchOnRandomRooms) {
   // The sample must exercise both answers to mean anything.
   EXPECT_GT(solved, 8);
   EXPECT_GT(unsolvable, 3);
+}
+
+// Every switch off, one at a time and all together: the same optimum as the reference.
+TEST(Solver, EachPruningKeepsTheOptimum) {
+  const char* boards[] = {
+      // Two boxes the worker can reach from either side: the same boxes with the
+      // worker in many places, which walk dominance thins out.
+      "#######\n#     #\n# $ $ #\n#  @  #\n# . . #\n#######\n",
+      "########\n#.  $ .#\n#  $$  #\n#. @   #\n#      #\n########\n",
+      // A wall between the boxes and their places: around it, one each way.
+      "########\n#@     #\n# $ $  #\n#  ## .#\n# .    #\n########\n",
+      // Spare box: bounds pair places with the nearest boxes, not every box.
+      "#######\n#@    #\n# $ $ #\n#  $  #\n# . . #\n#######\n",
+  };
+  solver::SolveLimits all_off;
+  all_off.prunings = {false, false, false};
+  solver::SolveLimits no_cheap, no_dominance, no_known;
+  no_cheap.prunings.cheap_bound = false;
+  no_dominance.prunings.walk_dominance = false;
+  no_known.prunings.known_pushes = false;
+  bool dominance_saved = false;
+  for (const char* xsb : boards) {
+    SCOPED_TRACE(xsb);
+    const BoardMatrix board = BoardFromXsb(xsb);
+    const auto [pushes, moves] = ReferenceOptimum(board);
+    ASSERT_GT(pushes, 0);
+    const solver::Solution on = solver::Solve(board);
+    for (const solver::SolveLimits& limits : {solver::SolveLimits{}, all_off, no_cheap, no_dominance, no_known}) {
+      const solver::Solution solution = solver::Solve(board, limits);
+      ASSERT_EQ(solution.outcome, Outcome::kSolved);
+      EXPECT_EQ(solution.pushes, pushes);
+      EXPECT_EQ(solution.moves, moves);
+      EXPECT_TRUE(ReplayLurd(board, solution.lurd).solved) << solution.lurd;
+    }
+    dominance_saved |= on.nodes < solver::Solve(board, no_dominance).nodes;
+  }
+  EXPECT_TRUE(dominance_saved) << "walk dominance never dropped a position on these boards";
 }
 
 TEST(BoxLines, CountRunsOfOneBoxInOneDirection) {

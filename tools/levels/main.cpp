@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/levels/level_commands.h"
+#include "tools/levels/set_maintenance.h"
 #include "tools/levels/tool_options.h"
 
 namespace {
@@ -19,6 +20,8 @@ Usage:
   quarrystep-levels export FILE OUT.xsb       write every level of FILE as XSB
   quarrystep-levels validate [OPTIONS] FILE   check every level of FILE
   quarrystep-levels solve [OPTIONS] FILE N    print the best solution of level N
+  quarrystep-levels append FILE MAP.qst       add the board of a user map as the last level of FILE
+  quarrystep-levels transpose IN OUT          write levels 1..100 of IN mirrored about the diagonal
 
 FILE is a level-set file such as data/origin.dat: one level per line, 100 cell
 characters each, lines ending in CR LF.
@@ -50,6 +53,12 @@ These are board directions, not arrow keys: at the game's default camera u is th
 Right key, d Left, l Up and r Down. --keys prints the solution as those keys.
 When the fewest-moves search runs out of budget, solve prints the fewest-pushes
 solution it already has and says that its moves may not be the fewest.
+
+append and transpose are the game's hidden Append and Rotate tools. append ends
+an unterminated last line of FILE before it adds the map's board as one CR LF line;
+transpose writes cell (row i, column j) of each level as cell (row j, column i),
+the worker's code as read, as 100 CR LF lines. Both replace their file whole or
+not at all.
 
 Options of validate and solve:
   --max-memory MB   memory the search may allocate (default 1024)
@@ -94,6 +103,8 @@ int main(int argc, char** argv) {
        [](const ToolOptions& o) { return ValidateLevels(o.operands[0], o); }},
       {"solve", 2, kBudgetOptions | kKeysOption,
        [](const ToolOptions& o) { return SolveLevel(o.operands[0], o.operands[1], o); }},
+      {"append", 2, 0, [](const ToolOptions& o) { return AppendMap(o.operands[0], o.operands[1]); }},
+      {"transpose", 2, 0, [](const ToolOptions& o) { return TransposeSet(o.operands[0], o.operands[1]); }},
   };
   for (const Command& entry : commands) {
     if (command != entry.name) continue;

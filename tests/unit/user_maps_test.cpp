@@ -1,0 +1,382 @@
+// User maps through the main window's handlers with a fake file chooser: saving,
+// test play, continue, loading in both modes, the button states, bad files, and the
+// two level-set tools.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "editor/level_set_tools.h"
+#include "editor/user_maps.h"
+#include "tests/unit/main_form_fixture.h"
+
+namespace qs {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::BoardFromRows;
+using testing::LevelTextFromRows;
+using testing::MainFormTest;
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Three levels; level 1 is won by pushing down once (the arrow key "Down" is +X).
+const std::vector<std::vector<std::string>> kLevels = {
+    {"##########", "#@$.     #", "##########"},
+    {"##########", "#  @$.   #", "##########"},
+    {"##########", "#   @$.  #", "##########"},
+};
+// A map won by one push right.
+const std::vector<std::string> kMap = {"##########", "# @$.    #", "##########"};
+
+class UserMapsTest : public MainFormTest {
+ protected:
+  void SetUp() override {
+    StartWith(kLevels);
+    Write("editor.dat", EncodeLevelLine(BoardFromRows({"##########", "#   @    #", "##########"}), LineEnd::CrLf));
+    fs::create_directories(data_dir / "Save");
+  }
+  void Write(const fs::path& name, const std::string& bytes) {
+    std::ofstream(data_dir / name, std::ios::binary) << bytes;
+  }
+  std::string Path(const fs::path& name) { return (data_dir / name).string(); }
+  void WriteMap(const fs::path& name, const std::vector<std::string>& rows) {
+    Write(name, EncodeLevelLine(BoardFromRows(rows), LineEnd::None));
+  }
+  void Choose(const std::string& path) { services.chooser_answers.push_back(path); }
+  void CancelChooser() { services.chooser_answers.push_back(std::nullopt); }
+  // Save, Play, Continue, Load enabled?
+  std::string Buttons() {
+    std::string s;
+    for (auto* b : {&form->fbSaveMap, &form->fbPlayEdit, &form->fbContinue, &form->fbLoad}) {
+      s += b->Enabled ? "1" : "0";
+      EXPECT_EQ(b->Font(), b->Enabled ? &form->EnabledButtonFont : &form->DisabledButtonFont) << b->Name;
+    }
+    return s;
+  }
+  void WinTheBoard(int key) {
+    PressAndSettle(key);
+    ASSERT_TRUE(state().VictoryPending);
+    services.now_ms += 1001;
+    form->Tick();
+  }
+};
+
+TEST(MapFileName, TheQstRuleIsACaseSensitiveSearchOfTheWholePath) {
+  struct Case { const char* chosen; const char* saved; };
+  for (const Case& c : {Case{"/s/map", "/s/map.qst"}, Case{"/s/map.qst", "/s/map.qst"},
+                        Case{"/s/map.QST", "/s/map.QST.qst"}, Case{"/s/my.qst.d/map", "/s/my.qst.d/map"},
+                        Case{"/s/map.qstx", "/s/map.qstx"}}) {
+    EXPECT_EQ(editor::MapFileNameFor(c.chosen), c.saved);
+  }
+}
+
+TEST_F(UserMapsTest, ButtonsFollowTheDesignedTable) {
+  EXPECT_EQ(Buttons(), "0001");  // start-up
+  form->fbEditMapClick();
+  EXPECT_EQ(Buttons(), "1101");
+  WriteMap("Save/a.qst", kMap);
+  Choose(Path("Save/a.qst"));
+  form->fbLoadClick();  // while editing
+  EXPECT_EQ(Buttons(), "1101");
+  form->fbPlayEditClick();
+  EXPECT_EQ(Buttons(), "0011");
+  form->fbContinueClick();
+  EXPECT_EQ(Buttons(), "1101");
+  form->fbNextLevelClick();
+  EXPECT_EQ(Buttons(), "0001");
+  Choose(Path("Save/a.qst"));
+  form->fbLoadClick();  // while playing
+  EXPECT_EQ(Buttons(), "0011");
+}
+
+TEST_F(UserMapsTest, SaveWritesOneHundredBytesThatLoadBackToTheBoard) {
+  form->fbEditMapClick();
+  state().Matrix(2, 7) = ccPlace;  // the worker stands on a place
+  state().WorkerCol = 7;
+  state().Matrix(2, 3) = ccBox;
+  Choose(Path("Save/mine"));
+  form->fbSaveMapClick();
+  ASSERT_EQ(services.chooser_shown.size(), 1u);
+  EXPECT_EQ(services.chooser_shown[0], std::make_pair(shell::FileDialogKind::Save, Path("Save")));
+  EXPECT_EQ(form->Editor.MapFileName, Path("Save/mine.qst"));
+  const std::string bytes = ReadAll(data_dir / "Save/mine.qst");
+  ASSERT_EQ(bytes.size(), 100u);
+  BoardMatrix back;
+  ASSERT_TRUE(editor::ReadBoardFile(Path("Save/mine.qst"), back));
+  EXPECT_EQ(back, WithWorkerMarked(state().Matrix, 2, 7));
+  EXPECT_EQ(back(2, 7), ccWorkerOnPlace);
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(Buttons(), "1101");  // saving changes no button
+
+  // Saving over it again is not asked about.
+  state().Matrix(2, 3) = ccFloor;
+  Choose(Path("Save/mine.qst"));
+  form->fbSaveMapClick();
+  ASSERT_TRUE(editor::ReadBoardFile(Path("Save/mine.qst"), back));
+  EXPECT_EQ(back(2, 3), ccFloor);
+}
+
+TEST_F(UserMapsTest, CancellingADialogChangesNothing) {
+  form->fbEditMapClick();
+  form->Editor.MapFileName = "kept";
+  const BoardMatrix before = state().Matrix;
+  CancelChooser();
+  form->fbSaveMapClick();
+  CancelChooser();
+  form->fbLoadClick();
+  EXPECT_EQ(form->Editor.MapFileName, "kept");
+  EXPECT_EQ(state().Matrix, before);
+  EXPECT_EQ(state().GameMode, gmEditor);
+  EXPECT_TRUE(fs::is_empty(data_dir / "Save"));
+  EXPECT_TRUE(services.errors.empty());
+}
+
+TEST_F(UserMapsTest, PlayBeforeAnySaveAsksForASave) {
+  form->fbEditMapClick();
+  form->fbPlayEditClick();
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0], "Save it First!");
+  EXPECT_EQ(state().GameMode, gmEditor);
+}
+
+TEST_F(UserMapsTest, TestPlayUsesTheSavedFileAndAWinGoesBackToTheEditor) {
+  form->fbEditMapClick();
+  state().Matrix = BoardFromRows(kMap);
+  state().WorkerRow = 2;
+  state().WorkerCol = 3;
+  state().Matrix(2, 3) = ccFloor;
+  Choose(Path("Save/test"));
+  form->fbSaveMapClick();
+  state().Matrix(2, 8) = ccWall;  // edited after the save: not played, gone after Continue
+  state().MoveCount = 9;
+  form->fbPlayEditClick();
+  EXPECT_EQ(state().GameMode, gmPlay);
+  EXPECT_EQ(state().PlaySource, psEditor);
+  EXPECT_EQ(state().MoveCount, 0);
+  EXPECT_FALSE(form->sbWall.Visible);
+  EXPECT_EQ(state().Matrix(2, 8), ccFloor);
+  EXPECT_EQ(state().BoxCount, 1);
+
+  WinTheBoard(vkDown);
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0], "Victory! Moves: 1");
+  EXPECT_EQ(state().GameMode, gmEditor);
+  EXPECT_TRUE(form->sbWall.Visible);
+  EXPECT_EQ(state().Matrix, [] {
+    BoardMatrix m = BoardFromRows(kMap);
+    m(2, 3) = ccFloor;
+    return m;
+  }());
+  EXPECT_EQ(state().WorkerCol, 3);
+  EXPECT_EQ(state().CurrentLevel, 1);
+  EXPECT_EQ(form->labLevel.Caption, "1");
+  EXPECT_EQ(Buttons(), "1101");
+}
+
+TEST_F(UserMapsTest, ALoadedMapIsPlayedAndWinningItGoesOnWithTheLevelInHand) {
+  PressAndSettle(vkDown);  // level 1 is won by one push
+  services.now_ms += 1001;
+  form->Tick();  // level 2 follows
+  ASSERT_EQ(state().CurrentLevel, 2);
+  PressAndSettle(vkUp);  // a walk, counted
+  const int moves = state().MoveCount;
+  WriteMap("Save/m.qst", kMap);
+  Choose(Path("Save/m.qst"));
+  form->fbLoadClick();
+  EXPECT_EQ(state().GameMode, gmPlay);
+  EXPECT_EQ(state().PlaySource, psLevelSet);
+  EXPECT_EQ(state().CurrentLevel, 1);
+  EXPECT_EQ(form->labLevel.Caption, "2");
+  EXPECT_EQ(state().MoveCount, moves);  // the counter runs on
+  EXPECT_EQ(form->Editor.MapFileName, Path("Save/m.qst"));
+  EXPECT_EQ(state().WorkerCol, 3);
+
+  WinTheBoard(vkDown);
+  EXPECT_EQ(state().CurrentLevel, 2);  // the level that was in hand
+  EXPECT_EQ(form->labLevel.Caption, "2");
+  EXPECT_EQ(state().WorkerCol, 4);
+}
+
+TEST_F(UserMapsTest, LoadingOnLevelOneGoesToZeroAndWinningLoadsLevelOne) {
+  WriteMap("Save/m.qst", kMap);
+  Choose(Path("Save/m.qst"));
+  form->fbLoadClick();
+  EXPECT_EQ(state().CurrentLevel, 0);
+  EXPECT_EQ(form->labLevel.Caption, "1");
+  WinTheBoard(vkDown);
+  EXPECT_EQ(state().CurrentLevel, 1);
+  EXPECT_EQ(state().WorkerCol, 2);
+}
+
+TEST_F(UserMapsTest, ContinueOpensTheLoadedMapInTheEditor) {
+  WriteMap("Save/m.qst", kMap);
+  Choose(Path("Save/m.qst"));
+  form->fbLoadClick();
+  form->fbContinue.OnClick();
+  EXPECT_EQ(state().GameMode, gmEditor);
+  EXPECT_EQ(state().PlaySource, psLevelSet) << "continue leaves PlaySource alone";
+  EXPECT_EQ(state().Matrix(2, 4), ccBox);
+  EXPECT_EQ(state().Matrix(2, 5), ccPlace);
+}
+
+TEST_F(UserMapsTest, AMissingFileIsSaidSo) {
+  Choose(Path("Save/none.qst"));
+  form->fbLoadClick();
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0], "File not exists!");
+  EXPECT_EQ(state().CurrentLevel, 1);
+}
+
+TEST_F(UserMapsTest, BadMapsAreRefusedWithAMessageInBothModesAndChangeNothing) {
+  fs::create_directories(data_dir / "Save/folder.qst");
+  Write("Save/short.qst", EncodeLevelLine(BoardFromRows(kMap), LineEnd::None).substr(0, 60));
+  Write("Save/junk.qst", std::string(100, '\x01') + std::string(30, '\xF0'));
+  WriteMap("Save/boxes.qst", {"##########", "#@$$$$$$ #", "#$$$$$   #", "#.....   #", "#.....   #"});
+  WriteMap("Save/noworker.qst", {"##########", "#  $.    #", "##########"});
+  struct Case { const char* file; const char* reason; };
+  const Case cases[] = {{"Save/folder.qst", "folder"}, {"Save/short.qst", "60 characters"},
+                        {"Save/junk.qst", "not a Quarrystep map"}, {"Save/boxes.qst", "11 boxes"},
+                        {"Save/noworker.qst", "no worker"}};
+  for (bool editing : {false, true}) {
+    if (editing) form->fbEditMapClick();
+    for (const Case& c : cases) {
+      const BoardMatrix board = state().Matrix;
+      const int boxes = state().BoxCount;
+      const std::string before = fs::is_regular_file(data_dir / c.file) ? ReadAll(data_dir / c.file) : "";
+      services.errors.clear();
+      Choose(Path(c.file));
+      form->fbLoadClick();
+      ASSERT_EQ(services.errors.size(), 1u) << c.file;
+      EXPECT_NE(services.errors[0].find(c.reason), std::string::npos) << services.errors[0];
+      EXPECT_NE(services.errors[0].find(Path(c.file)), std::string::npos) << services.errors[0];
+      EXPECT_EQ(state().Matrix, board) << c.file;
+      EXPECT_EQ(state().BoxCount, boxes) << c.file;
+      EXPECT_TRUE(state().BoardBuilt);
+      EXPECT_EQ(state().GameMode, editing ? gmEditor : gmPlay);
+      EXPECT_TRUE(form->Editor.MapFileName.empty());
+      if (!before.empty()) {
+        EXPECT_EQ(ReadAll(data_dir / c.file), before);
+      }
+    }
+  }
+  // The board in hand still plays: level 1 is won by one push.
+  form->fbPrevLevelClick();
+  form->labLevelClick();
+  PressAndSettle(vkDown);
+  EXPECT_TRUE(state().VictoryPending);
+}
+
+TEST_F(UserMapsTest, AMapThatWentBadIsNotPlayedAndTheEditorStays) {
+  form->fbEditMapClick();
+  Choose(Path("Save/m"));
+  form->fbSaveMapClick();
+  Write("Save/m.qst", "short");
+  form->fbPlayEditClick();
+  ASSERT_EQ(services.errors.size(), 1u);
+  EXPECT_EQ(state().GameMode, gmEditor);
+  EXPECT_EQ(state().WallCount, 100);
+}
+
+TEST_F(UserMapsTest, ASaveThatCannotBeWrittenSaysWhereAndWhyAndKeepsTheOldName) {
+  form->fbEditMapClick();
+  Write("NotAFolder", "x");
+  for (const std::string& target : {Path("Missing/m"), Path("NotAFolder/m")}) {
+    services.errors.clear();
+    Choose(target);
+    form->fbSaveMapClick();
+    ASSERT_EQ(services.errors.size(), 1u);
+    EXPECT_NE(services.errors[0].find(target + ".qst"), std::string::npos) << services.errors[0];
+    EXPECT_TRUE(form->Editor.MapFileName.empty());
+  }
+  EXPECT_EQ(ReadAll(data_dir / "NotAFolder"), "x");
+  if (::geteuid() != 0) {  // permissions mean nothing to root
+    fs::permissions(data_dir / "Save", fs::perms::owner_read | fs::perms::owner_exec);
+    services.errors.clear();
+    Choose(Path("Save/m"));
+    form->fbSaveMapClick();
+    EXPECT_EQ(services.errors.size(), 1u);
+    fs::permissions(data_dir / "Save", fs::perms::owner_all);
+  }
+  EXPECT_TRUE(fs::is_empty(data_dir / "Save"));
+}
+
+TEST_F(UserMapsTest, AppendAddsTheEditedBoardAsTheLastLevel) {
+  form->fbEditMapClick();
+  state().Matrix(2, 3) = ccBox;
+  const std::string before = ReadAll(data_dir / "origin.dat");
+  const std::string line = EncodeLevelLine(WithWorkerMarked(state().Matrix, 2, 5), LineEnd::CrLf);
+  form->WispButton1Click();
+  form->WispButton1Click();
+  EXPECT_EQ(ReadAll(data_dir / "origin.dat"), before + line + line);
+  EXPECT_EQ(state().GameMode, gmEditor);
+  BoardMatrix fourth;
+  ASSERT_TRUE(LoadMatrix(Path("origin.dat"), 4, fourth));
+  EXPECT_EQ(fourth, WithWorkerMarked(state().Matrix, 2, 5));
+}
+
+TEST_F(UserMapsTest, AppendEndsAnUnterminatedLastLineFirst) {
+  const std::string level = EncodeLevelLine(BoardFromRows(kMap), LineEnd::None);
+  for (const std::string& tail : {std::string(), std::string("\n")}) {
+    Write("origin.dat", level + "\r\n" + level + tail);
+    form->WispButton1Click();
+    BoardMatrix second, third;
+    ASSERT_TRUE(LoadMatrix(Path("origin.dat"), 2, second));
+    ASSERT_TRUE(LoadMatrix(Path("origin.dat"), 3, third));
+    EXPECT_EQ(second, BoardFromRows(kMap));
+    EXPECT_EQ(third, WithWorkerMarked(state().Matrix, state().WorkerRow, state().WorkerCol));
+  }
+}
+
+TEST_F(UserMapsTest, AppendToAMissingLevelSetShowsTheErrorAndCreatesNothing) {
+  fs::remove(data_dir / "origin.dat");
+  form->WispButton1Click();
+  ASSERT_EQ(services.errors.size(), 1u);
+  EXPECT_NE(services.errors[0].find("File not found"), std::string::npos);
+  EXPECT_FALSE(fs::exists(data_dir / "origin.dat"));
+}
+
+TEST_F(UserMapsTest, RotateWritesTheFirstHundredLevelsTransposed) {
+  std::vector<std::vector<std::string>> levels;
+  for (int n = 0; n < 101; ++n) {
+    levels.push_back({"##########", "#+$      #", "#  $.  " + std::string(1, n % 2 ? '#' : ' ') + " #"});
+  }
+  Write("origin.dat", LevelTextFromRows(levels));
+  form->WispButton2Click();
+  const std::string rotated = ReadAll(data_dir / "origin2.dat");
+  ASSERT_EQ(rotated.size(), 100u * 102u);
+  for (int n : {1, 2, 100}) {
+    BoardMatrix got;
+    ASSERT_TRUE(LoadMatrix(Path("origin2.dat"), n, got));
+    const BoardMatrix want = BoardFromRows(levels[n - 1]);
+    for (int i = 1; i <= 10; ++i) {
+      for (int j = 1; j <= 10; ++j) ASSERT_EQ(got(i, j), want(j, i)) << n << " " << i << " " << j;
+    }
+    EXPECT_EQ(got(2, 2), ccWorkerOnPlace);
+  }
+  EXPECT_EQ(state().CurrentLevel, 100);
+  EXPECT_EQ(form->labLevel.Caption, "100");
+  EXPECT_EQ(state().GameMode, gmPlay);
+  EXPECT_EQ(state().TileCount, 0);
+  EXPECT_FALSE(state().BoardBuilt);
+  EXPECT_EQ(state().Matrix, BoardFromRows(levels[99]));
+
+  // Rotating the rotated set gives the first set back, line for line.
+  ASSERT_TRUE(editor::TransposeLevelSet(Path("origin2.dat"), Path("again.dat")));
+  EXPECT_EQ(ReadAll(data_dir / "again.dat"), LevelTextFromRows({levels.begin(), levels.begin() + 100}));
+}
+
+TEST_F(UserMapsTest, ARotateThatCannotReadALevelWritesNothing) {
+  Write("origin2.dat", "old");
+  Write("origin.dat", LevelTextFromRows(kLevels) + "short line\r\n");
+  form->WispButton2Click();
+  ASSERT_EQ(services.errors.size(), 1u);
+  EXPECT_EQ(ReadAll(data_dir / "origin2.dat"), "old");
+  EXPECT_EQ(state().CurrentLevel, 1);
+  EXPECT_TRUE(state().BoardBuilt);
+}
+
+}  // namespace
+}  // namespace qs
