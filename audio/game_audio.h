@@ -36,9 +36,12 @@ class GameAudio {
   MusicPlayer& Music() { return music_; }
   VolumeControl& Volumes() { return volumes_; }
 
-  // Activation step 1 and step 5.
+  // Activation step 1 and step 5 (MIDI from the music bar, then wave from the sound bar).
   void ActivateMusic(bool music_on) { music_.FormActivate(music_on); }
-  void ApplyVolumes() { volumes_.ApplyVolumes(); }
+  void ApplyVolumes(int music_bar, int sound_bar) {
+    volumes_.SetMidiFromBar(music_bar);
+    volumes_.SetWaveFromBar(sound_bar);
+  }
   // The end-of-song notification, on the main thread.
   void SongEnded() { music_.SongEnded(); }
 

@@ -8,28 +8,17 @@ uint32_t VolumeFromPosition(int position) {
   return channel | (channel << 16);
 }
 
-void VolumeControl::Step(TProgressBar& bar, int direction, bool midi) {
-  bar.SetPosition(bar.Position + direction * bar.Step);
-  if (midi) SetMidi(bar.Position);
-  else SetWave(bar.Position);
-}
-
-void VolumeControl::SetWave(int position) {
+void VolumeControl::SetWaveFromBar(int position) {
   if (output_.WaveCaps()) output_.SetWaveVolume(VolumeFromPosition(position));
 }
 
-void VolumeControl::SetMidi(int position) {
+void VolumeControl::SetMidiFromBar(int position) {
   if (output_.MidiCaps()) output_.SetMidiVolume(VolumeFromPosition(position));
 }
 
 void VolumeControl::KeepVolumes() {
   if (output_.WaveCaps()) SavedWaveVolume = output_.GetWaveVolume();
   if (output_.MidiCaps()) SavedMidiVolume = output_.GetMidiVolume();
-}
-
-void VolumeControl::ApplyVolumes() {
-  SetMidi(ProgressBar1.Position);
-  SetWave(ProgressBar2.Position);
 }
 
 void VolumeControl::RestoreVolumes() {

@@ -1,6 +1,7 @@
-// The sound and music volumes: the options dialog's two bars (0..60, start 30, step 3),
-// their four buttons, and keeping and restoring the volumes in effect. A bar position p
-// stands for p × 1000 of 65535 on each channel, left in the low half of a 32-bit value.
+// The sound and music volumes behind the options dialog's two bars (0..60, start 30,
+// step 3): a bar's position sent to its output, and keeping and restoring the volumes
+// in effect. A bar position p stands for p × 1000 of 65535 on each channel, left in the
+// low half of a 32-bit value.
 #pragma once
 
 #include <cstdint>
@@ -9,11 +10,6 @@
 #include "audio/audio_device.h"
 
 namespace qs::audio {
-
-struct TProgressBar {
-  int Min = 0, Max = 60, Position = 30, Step = 3;
-  void SetPosition(int p) { Position = p < Min ? Min : (p > Max ? Max : p); }
-};
 
 // The game's own output volumes, as 32-bit two-channel values. The capability tests
 // fail while there is no output, and the value is then neither read nor written.
@@ -34,26 +30,17 @@ class VolumeControl {
  public:
   explicit VolumeControl(VolumeOutput& output) : output_(output) {}
 
-  TProgressBar ProgressBar1;  // music
-  TProgressBar ProgressBar2;  // sound effects
   std::optional<uint32_t> SavedWaveVolume, SavedMidiVolume;
 
-  void btSoundLowClick() { Step(ProgressBar2, -1, false); }
-  void btSoundHighClick() { Step(ProgressBar2, +1, false); }
-  void btMusicLowClick() { Step(ProgressBar1, -1, true); }
-  void btMusicHighClick() { Step(ProgressBar1, +1, true); }
-
+  // A volume button after it moved its bar, and activation step 5 (MIDI first).
+  void SetWaveFromBar(int position);
+  void SetMidiFromBar(int position);
   // Each showing of the options dialog, after its settings are read.
   void KeepVolumes();
-  // Activation step 5: MIDI from ProgressBar1, then wave from ProgressBar2.
-  void ApplyVolumes();
   // Shutdown step 3: the kept volumes, wave then MIDI; never kept, never touched.
   void RestoreVolumes();
 
  private:
-  void Step(TProgressBar& bar, int direction, bool midi);
-  void SetWave(int position);
-  void SetMidi(int position);
   VolumeOutput& output_;
 };
 

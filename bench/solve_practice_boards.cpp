@@ -81,7 +81,11 @@ Result SolveInChild(const Board& board, const qs::solver::SolveLimits& limits) {
     close(fds[0]);
     const qs::solver::Solution solution = qs::solver::Solve(board.matrix, limits);
     char line[256];
-    const int length = std::snprintf(line, sizeof line, "%s %d %d %llu\n", OutcomeName(solution.outcome),
+    // "solved-p": fewest pushes, but the moves search ran out and the moves may not be the fewest.
+    const bool pushes_only = solution.outcome == qs::solver::Outcome::kSolved && !solution.moves_optimal &&
+                             limits.fewest_moves;
+    const int length = std::snprintf(line, sizeof line, "%s %d %d %llu\n",
+                                     pushes_only ? "solved-p" : OutcomeName(solution.outcome),
                                      solution.pushes, solution.moves,
                                      static_cast<unsigned long long>(solution.nodes));
     if (write(fds[1], line, static_cast<size_t>(length)) != length) _exit(1);
@@ -168,12 +172,13 @@ int main(int argc, char** argv) {
   if (!results.empty()) {
     std::printf("worst: #%zu %.3f s  %s\n", worst + 1, results[worst].cpu_seconds, boards[worst].title.c_str());
   }
-  int unsolved = 0;
+  int gave_up = 0, not_proven = 0;
   for (size_t i = 0; i < results.size(); ++i) {
     if (results[i].outcome == "solved") continue;
-    ++unsolved;
+    // solved-p: fewest pushes found, but the moves were not proven the fewest.
+    (results[i].outcome == "solved-p" ? not_proven : gave_up) += 1;
     std::printf("not solved: #%zu %s  %s\n", i + 1, results[i].outcome.c_str(), boards[i].title.c_str());
   }
-  std::printf("not solved: %d\n", unsolved);
+  std::printf("gave up or failed: %d, moves not proven the fewest: %d\n", gave_up, not_proven);
   return 0;
 }

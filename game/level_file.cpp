@@ -162,15 +162,41 @@ FileResult WriteAll(int fd, const std::string& bytes, const std::string& path) {
 
 }  // namespace
 
-FileResult WriteFileAtomically(const std::string& path, const std::string& bytes) {
-  std::string temp = path + ".tmp-XXXXXX";
+namespace {
+
+// The file a link at `path` points to, following a chain of links (at most 40, as the
+// system does); `path` itself when it is no link. Replacing the link's target keeps the
+// link, so a file reached through one (qst.ini of an installed game) stays where it is.
+std::string LinkTarget(const std::string& path) {
+  std::string current = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    char target[4096];
+    const ssize_t n = ::readlink(current.c_str(), target, sizeof target - 1);
+    if (n < 0) return current;
+    target[n] = '\0';
+    if (target[0] == '/') {
+      current = target;
+    } else {
+      const size_t slash = current.rfind('/');
+      current = (slash == std::string::npos ? std::string() : current.substr(0, slash + 1)) + target;
+    }
+  }
+  return current;
+}
+
+}  // namespace
+
+FileResult WriteFileAtomically(const std::string& link_or_path, const std::string& bytes) {
+  const std::string& path = link_or_path;
+  const std::string file = LinkTarget(link_or_path);
+  std::string temp = file + ".tmp-XXXXXX";
   int fd = ::mkstemp(temp.data());
   if (fd < 0) return FileResult::Error(SystemErrorText(errno), path);
   FileResult result = WriteAll(fd, bytes, path);
   if (result && ::fsync(fd) != 0) result = FileResult::Error(SystemErrorText(errno), path);
   if (::close(fd) != 0 && result) result = FileResult::Error(SystemErrorText(errno), path);
   if (result) ::chmod(temp.c_str(), 0644);
-  if (result && ::rename(temp.c_str(), path.c_str()) != 0) result = FileResult::Error(SystemErrorText(errno), path);
+  if (result && ::rename(temp.c_str(), file.c_str()) != 0) result = FileResult::Error(SystemErrorText(errno), path);
   if (!result) ::unlink(temp.c_str());
   return result;
 }

@@ -41,6 +41,7 @@ void NativeFileChooser::FitOverGameWindow() {
   for (GList* w = windows; w != nullptr; w = w->next) {
     if (!GTK_IS_FILE_CHOOSER_DIALOG(w->data) || !gtk_widget_get_visible(GTK_WIDGET(w->data))) continue;
     GtkWindow* dialog = GTK_WINDOW(w->data);
+    window_ = dialog;
     gtk_window_resize(dialog, kWidth, kHeight);
     GdkScreen* screen = gtk_window_get_screen(dialog);
     GdkRectangle area{0, 0, kWidth, kHeight};
@@ -69,6 +70,10 @@ void NativeFileChooser::OnResponse(void* dialog, int response, void* self) {
     me->chosen_ = std::string(name);
     g_free(name);
   }
+}
+
+void NativeFileChooser::Present() {
+  if (window_ != nullptr && !answered_) gtk_window_present(GTK_WINDOW(window_));
 }
 
 void NativeFileChooser::Pump() {

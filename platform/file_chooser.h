@@ -24,6 +24,8 @@ class NativeFileChooser {
 
   // Handles the chooser's pending events; call it often while waiting.
   void Pump();
+  // Brings the chooser to the front with the focus (when it is GTK's own dialog).
+  void Present();
   bool Answered() const { return answered_; }
   // The chosen path; nothing when the player cancelled.
   const std::optional<std::string>& Chosen() const { return chosen_; }
@@ -33,6 +35,7 @@ class NativeFileChooser {
   static constexpr int kHeight = 440;
   static void OnResponse(void* dialog, int response, void* self);
   void FitOverGameWindow();
+  void* window_ = nullptr;  // GTK's own dialog (GtkWindow*), when no portal shows the chooser
   void* dialog_ = nullptr;  // GtkFileChooserNative*
   bool answered_ = false;
   std::optional<std::string> chosen_;

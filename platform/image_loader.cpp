@@ -29,20 +29,14 @@ std::string Describe(std::string reason, const std::string& path) {
   return reason + "\n" + path;
 }
 
-}  // namespace
-
-ImageLoadResult LoadImageFile(const std::string& path) {
+// Decodes from `source` (closed here) and converts to RGBA.
+ImageLoadResult Decode(SDL_RWops* source, const std::string& path) {
   ImageLoadResult result;
-  {
-    std::FILE* probe = std::fopen(path.c_str(), "rb");
-    if (probe == nullptr) {
-      const int error = errno;
-      result.error = Describe(error == ENOENT ? "File not found" : std::strerror(error), path);
-      return result;
-    }
-    std::fclose(probe);
+  if (!source) {
+    result.error = Describe(SDL_GetError(), path);
+    return result;
   }
-  SurfacePtr loaded(IMG_Load(path.c_str()));
+  SurfacePtr loaded(IMG_Load_RW(source, 1));
   if (!loaded) {
     result.error = Describe(IMG_GetError(), path);
     return result;
@@ -65,6 +59,24 @@ ImageLoadResult LoadImageFile(const std::string& path) {
   if (SDL_MUSTLOCK(rgba.get())) SDL_UnlockSurface(rgba.get());
   result.image = std::move(image);
   return result;
+}
+
+}  // namespace
+
+ImageLoadResult LoadImageFile(const std::string& path) {
+  std::FILE* probe = std::fopen(path.c_str(), "rb");
+  if (probe == nullptr) {
+    const int error = errno;
+    ImageLoadResult result;
+    result.error = Describe(error == ENOENT ? "File not found" : std::strerror(error), path);
+    return result;
+  }
+  std::fclose(probe);
+  return Decode(SDL_RWFromFile(path.c_str(), "rb"), path);
+}
+
+ImageLoadResult LoadImageBytes(const void* bytes, size_t size, const std::string& name) {
+  return Decode(SDL_RWFromConstMem(bytes, static_cast<int>(size)), name);
 }
 
 }  // namespace qs::platform

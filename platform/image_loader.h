@@ -1,6 +1,7 @@
 // Reads picture files (JPEG, BMP, PNG) with SDL2_image into plain RGBA pixels.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,5 +22,9 @@ struct ImageLoadResult {
 };
 
 ImageLoadResult LoadImageFile(const std::string& path);
+
+// The same decoding of a file's bytes already in memory; `name` stands for the file
+// in the error text.
+ImageLoadResult LoadImageBytes(const void* bytes, size_t size, const std::string& name);
 
 }  // namespace qs::platform

@@ -18,7 +18,6 @@ constexpr int kTexcoordSize = 4;       // two 16-bit values
 constexpr int kTriangleSize = 12;      // six 16-bit values
 constexpr int kFrameHeaderSize = 40;   // scale, translate, name
 constexpr int kFrameVertexSize = 4;    // three bytes and a normal index
-constexpr int kSkinNameSize = 64;
 
 struct Header {
   int32_t ident, version, skin_width, skin_height, frame_size, num_skins, num_xyz, num_st,
@@ -226,7 +225,11 @@ Md2ReadResult ReadMd2(std::string_view bytes) {
     size_t v_at = at + kFrameHeaderSize;
     for (int v = 0; v < h.num_xyz; ++v, v_at += kFrameVertexSize) {
       glm::vec3 packed(in.Byte(v_at), in.Byte(v_at + 1), in.Byte(v_at + 2));
-      frame.positions.push_back(packed * scale + translate);
+      const glm::vec3 position = packed * scale + translate;
+      // Finite scale and translation can still overflow a float for a packed 255.
+      if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(position.z))
+        return Fail("frame " + std::to_string(f) + " has vertex " + std::to_string(v) + " out of range");
+      frame.positions.push_back(position);
     }
     frame.normals = Md2SmoothNormals(frame.positions, model.triangles);
     model.frames.push_back(std::move(frame));

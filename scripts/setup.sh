@@ -15,6 +15,8 @@ PACKAGES=(
   flite1-dev libmp3lame-dev sox libsox-fmt-mp3 pocketsphinx pocketsphinx-en-us
   libgl1-mesa-dri
   xvfb openbox xdotool x11-utils imagemagick
+  clang libclang-rt-14-dev
+  desktop-file-utils appstream lintian dpkg-dev
 )
 
 missing=()

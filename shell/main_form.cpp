@@ -78,7 +78,10 @@ void ToolLabel(controls::TLabel& l, const char* name, int top, int width, const 
 }  // namespace
 
 TForm1::TForm1(WindowServices& services, SettingsStore& settings, std::string app_dir)
-    : services_(services), settings_(settings) {
+    : SongIndex(MakeAudio(services, app_dir).Music().SongIndex),
+      services_(services),
+      settings_(settings),
+      sound_volumes_(audio_->Volumes()) {
   Caption = "Quarrystep";
   ClientWidth = kClientWidth;
   ClientHeight = kClientHeight;
@@ -91,6 +94,15 @@ TForm1::TForm1(WindowServices& services, SettingsStore& settings, std::string ap
 }
 
 TForm1::~TForm1() = default;
+
+audio::GameAudio& TForm1::MakeAudio(WindowServices& services, const std::string& app_dir) {
+  audio::AudioDevice* output = services.AudioOutput();
+  audio_ = std::make_unique<audio::GameAudio>(
+      output != nullptr ? *output : silent_output_,
+      [&services](const std::string& caption, const std::string& text) { services.ShowMessageBox(caption, text); },
+      app_dir);
+  return *audio_;
+}
 
 void TForm1::LayOutControls() {
   ColumnButton(fbEditMap, "fbEditMap", 136, "Editor", 20, "Load base map for editing");
@@ -184,6 +196,12 @@ std::vector<controls::TWispButton*> TForm1::Buttons() {
 
 std::vector<controls::TLabel*> TForm1::Labels() { return {&labLevel, &labWall, &labBox, &labWorker, &labPlace}; }
 
+void TForm1::OptionsCreated(TFormOpt& options) {
+  options.ReadPanelPixel = ReadPanelPixel;
+  options.Volumes = &sound_volumes_;
+  options.OnMusicSwitch = [this] { audio_->Music().bcbEnableMusicClick(FormOpt->bcbEnableMusic.Checked()); };
+}
+
 void TForm1::RequireFile(const char* relative) {
   const std::string path = DataPath(state_.AppDir, relative);
   std::error_code ec;
@@ -225,7 +243,11 @@ void TForm1::FormCreate() {
       RequireFile(file);
     }
     scene::LoadStartupScenery(state_, *scene_);
-    // Sound set-up comes with the audio.
+    if (audio_->SetUpSound() == audio::SoundSystem::SetUp::WrongVersion) {
+      ended_at_startup_ = true;  // no later start-up step, no shutdown step
+      services_.CloseMainWindow();
+      return;
+    }
     RequireFile("\\MDL\\font.bmp");
     RequireFile("\\mdl\\logo.jpg");
     FreeMap(state_, Board());
@@ -256,12 +278,21 @@ void TForm1::ApplySceneSettings() {
 }
 
 void TForm1::FormActivate() {
-  SongIndex = 0;  // the music starts again from the first song of a fresh list
+  audio_->ActivateMusic(FormOpt && FormOpt->bcbEnableMusic.Checked());
   ApplySceneSettings();
-  if (FormOpt && FormOpt->Volumes != nullptr) FormOpt->Volumes->ApplyVolumes();
+  if (FormOpt && FormOpt->Volumes != nullptr) {
+    FormOpt->Volumes->SetMidiFromBar(FormOpt->ProgressBar1.Position);
+    FormOpt->Volumes->SetWaveFromBar(FormOpt->ProgressBar2.Position);
+  }
 }
 
-void TForm1::FormClose() { HighlightColor = SavedHighlightColor; }
+void TForm1::FormClose() {
+  if (closed_) return;
+  closed_ = true;
+  HighlightColor = SavedHighlightColor;
+  audio_->ShutDownSound();
+  audio_->Volumes().RestoreVolumes();
+}
 
 void TForm1::FormKeyDown(int virtual_key) {
   if (state_.IntroShown) scene::DismissLogo(state_, *scene_);
@@ -452,7 +483,9 @@ void TForm1::DisableEditorButtons() {
 int TForm1::DrawVictorySound() { return std::uniform_int_distribution<int>(1, 3)(random_); }
 
 void TForm1::PlayEffect(audio::SoundEffect effect) {
-  if (FormOpt && FormOpt->bcbEnableSounds.Checked()) services_.PlayEffect(effect);
+  if (!FormOpt || !FormOpt->bcbEnableSounds.Checked()) return;
+  audio_->Effects().PlayEffect(effect);
+  services_.PlayEffect(effect);
 }
 
 }  // namespace qs::shell

@@ -10,6 +10,8 @@
 #include <random>
 #include <string>
 
+#include "audio/game_audio.h"
+#include "audio/null_audio_device.h"
 #include "controls/control.h"
 #include "controls/mouse_area.h"
 #include "controls/wisp_button.h"
@@ -24,6 +26,7 @@
 #include "shell/game_settings.h"
 #include "shell/goto_form.h"
 #include "shell/message_form.h"
+#include "shell/sound_volumes.h"
 #include "shell/options_form.h"
 #include "shell/settings_store.h"
 #include "shell/window_services.h"
@@ -36,6 +39,10 @@ using controls::MouseButton;
 enum class SurfacePressAction { None, Minimize, StartDrag };
 
 class TForm1 : public TForm, private RulesHost, private audio::EffectPlayer, private editor::EditorHost {
+  // First of all members: SongIndex below refers into the music.
+  audio::NullAudioDevice silent_output_;
+  std::unique_ptr<audio::GameAudio> audio_;
+
  public:
   static constexpr int kClientWidth = 559;
   static constexpr int kClientHeight = 499;
@@ -53,10 +60,18 @@ class TForm1 : public TForm, private RulesHost, private audio::EffectPlayer, pri
   scene::BoardScene& Board() { return scene_->Board(); }
   // The settings as the options dialog's controls hold them (defaults before it exists).
   GameSettings Options() const;
-  // The music's place in its song list (set to 0 by every activation).
-  int SongIndex = 0;
+  // The game's sound: effects, the music loop and the volumes.
+  audio::GameAudio& Audio() { return *audio_; }
+  // Position of the song in the music folder, read from the settings file; the music's own.
+  int& SongIndex;
+  // Start-up ended the program (another sound library version): no shutdown steps follow.
+  bool EndedAtStartUp() const { return ended_at_startup_; }
+  // The end of a song reached the main window.
+  void SongEnded() { audio_->SongEnded(); }
   // Where the options and "Song" are kept.
   SettingsStore& Store() { return settings_; }
+  // Gives the options dialog, just made, the volumes and the music switch.
+  void OptionsCreated(TFormOpt& options);
   WindowServices& Services() { return services_; }
 
   // The 3D view's rectangle, which takes the view's mouse.
@@ -167,6 +182,7 @@ class TForm1 : public TForm, private RulesHost, private audio::EffectPlayer, pri
   void SetMapButtons(const editor::MapButtons& buttons) override;
   void RequireFile(const char* relative);
   void LoadPanel(const char* relative);
+  audio::GameAudio& MakeAudio(WindowServices& services, const std::string& app_dir);
 
   // RulesHost
   void SetCaption(const std::string& caption) override {
@@ -187,6 +203,9 @@ class TForm1 : public TForm, private RulesHost, private audio::EffectPlayer, pri
 
   WindowServices& services_;
   SettingsStore& settings_;
+  SoundVolumes sound_volumes_;
+  bool ended_at_startup_ = false;
+  bool closed_ = false;
   GameState state_;
   std::unique_ptr<scene::GameScene> scene_;
   std::mt19937 random_{std::random_device{}()};

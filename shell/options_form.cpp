@@ -212,29 +212,24 @@ void TFormOpt::bcbEnableMusicClick() {
   if (OnMusicSwitch) OnMusicSwitch();
 }
 
-// The buttons are the sound side's; the dialog's bars show where its bars stand.
 void TFormOpt::btSoundLowClick() {
-  if (Volumes == nullptr) return ProgressBar2.StepBy(-ProgressBar2.Step);
-  Volumes->btSoundLowClick();
-  ProgressBar2.Position = Volumes->ProgressBar2.Position;
+  ProgressBar2.StepBy(-ProgressBar2.Step);
+  if (Volumes != nullptr) Volumes->SetWaveFromBar(ProgressBar2.Position);
 }
 
 void TFormOpt::btSoundHighClick() {
-  if (Volumes == nullptr) return ProgressBar2.StepBy(ProgressBar2.Step);
-  Volumes->btSoundHighClick();
-  ProgressBar2.Position = Volumes->ProgressBar2.Position;
+  ProgressBar2.StepBy(ProgressBar2.Step);
+  if (Volumes != nullptr) Volumes->SetWaveFromBar(ProgressBar2.Position);
 }
 
 void TFormOpt::btMusicLowClick() {
-  if (Volumes == nullptr) return ProgressBar1.StepBy(-ProgressBar1.Step);
-  Volumes->btMusicLowClick();
-  ProgressBar1.Position = Volumes->ProgressBar1.Position;
+  ProgressBar1.StepBy(-ProgressBar1.Step);
+  if (Volumes != nullptr) Volumes->SetMidiFromBar(ProgressBar1.Position);
 }
 
 void TFormOpt::btMusicHighClick() {
-  if (Volumes == nullptr) return ProgressBar1.StepBy(ProgressBar1.Step);
-  Volumes->btMusicHighClick();
-  ProgressBar1.Position = Volumes->ProgressBar1.Position;
+  ProgressBar1.StepBy(ProgressBar1.Step);
+  if (Volumes != nullptr) Volumes->SetMidiFromBar(ProgressBar1.Position);
 }
 
 void TFormOpt::FocusControl(controls::TControl* control) {

@@ -9,20 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "audio/volume_control.h"
 #include "controls/bit_check_box.h"
 #include "controls/control.h"
 #include "controls/wisp_button.h"
 #include "controls/wisp_combo_box.h"
 #include "shell/dialog.h"
 #include "shell/game_settings.h"
+#include "shell/volume_control.h"
 
 namespace qs::shell {
 
 class TForm1;
 
-// A bar from Min to Max showing Position. With the sound side present it shows the
-// position of that side's bar of the same name.
+// A bar from Min to Max showing Position.
 struct TProgressBar : controls::TControl {
   int Min = 0;
   int Max = 60;
@@ -82,8 +81,8 @@ class TFormOpt : public TDialog {
 
   // The settings as the controls hold them (a list without a selection gives -1).
   GameSettings Current() const;
-  // The sound side's volumes, bars and buttons; without it the bars only move.
-  audio::VolumeControl* Volumes = nullptr;
+  // The sound side, once it exists; without it the bars only move.
+  VolumeControl* Volumes = nullptr;
   // The music switch's handler, given by the music.
   std::function<void()> OnMusicSwitch;
   // How the background picture is read (the real window sets it).

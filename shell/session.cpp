@@ -18,7 +18,7 @@ void GameSession::Start() {
   form_->FormMess->FormCreate();
 
   form_->FormOpt = std::make_unique<TFormOpt>(*form_);
-  form_->FormOpt->ReadPanelPixel = form_->ReadPanelPixel;
+  form_->OptionsCreated(*form_->FormOpt);
   services_.WindowCreated(*form_->FormOpt);
   form_->FormOpt->FormCreate();  // reads the settings into its controls
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "audio/audio_device.h"
 #include "audio/sound_effects.h"
 #include "shell/file_dialog.h"
 
@@ -36,7 +37,12 @@ class WindowServices {
   // missing), with no filter, no default extension and no question before
   // overwriting. Returns the chosen path, or nothing when the player cancelled.
   virtual std::optional<std::string> ChooseFile(FileDialogKind, const std::string&) { return std::nullopt; }
+  // Told each effect the game plays (the sound itself goes through AudioOutput).
   virtual void PlayEffect(audio::SoundEffect effect) = 0;
+  // The audio output the game's sound is played on; none means a silent one.
+  virtual audio::AudioDevice* AudioOutput() { return nullptr; }
+  // A plain message box with a caption ("" is the application's title).
+  virtual void ShowMessageBox(const std::string& caption, const std::string& text) { ShowErrorBox(text); }
   virtual void Invalidate() {}
   virtual void MinimizeApplication() {}
   virtual void CloseMainWindow() {}

@@ -3,15 +3,24 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
+
 namespace qs::audio {
 namespace {
 
 constexpr int kEffectChannels = 16;
 
+// The mixer's finished-hook takes no argument, so the target window lives here.
+std::atomic<Uint32>& SongEndWindow() {
+  static std::atomic<Uint32> window_id{0};
+  return window_id;
+}
+
 void PushMusicEnded() {
   // Runs on the mixer's thread (or inside Mix_HaltMusic): only push an event.
   SDL_Event event{};
   event.type = MusicEndedEventType();
+  event.user.windowID = SongEndWindow().load();
   SDL_PushEvent(&event);
 }
 
@@ -147,8 +156,10 @@ void MixerDevice::SetMusicVolume(int volume) {
   if (open_) Mix_VolumeMusic(volume);
 }
 
-bool MixerDevice::IsSongEnd(const SDL_Event& event) const {
-  return event.type == MusicEndedEventType() && open_ && music_requested_ && !Mix_PlayingMusic();
+void MixerDevice::SetSongEndTarget(Uint32 window_id) { SongEndWindow().store(window_id); }
+
+bool MixerDevice::IsSongEnd(Uint32 type) const {
+  return type == MusicEndedEventType() && open_ && music_requested_ && !Mix_PlayingMusic();
 }
 
 }  // namespace qs::audio

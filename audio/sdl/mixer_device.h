@@ -13,7 +13,7 @@
 
 namespace qs::audio {
 
-// The SDL event type that tells the main window a song has stopped.
+// The SDL user event type that tells a window a song has stopped.
 Uint32 MusicEndedEventType();
 
 class MixerDevice : public AudioDevice {
@@ -43,9 +43,11 @@ class MixerDevice : public AudioDevice {
   void SetEffectVolume(int volume) override;
   void SetMusicVolume(int volume) override;
 
-  // True when `event` is the end of the song we asked to play (not a stop of our own,
-  // nor a song already replaced by the next one).
-  bool IsSongEnd(const SDL_Event& event) const;
+  // The window whose user events hear of a song's end (its SDL window id).
+  void SetSongEndTarget(Uint32 window_id);
+  // True when a user event of `type` is the end of the song we asked to play (not a
+  // stop of our own, nor a song already replaced by the next one).
+  bool IsSongEnd(Uint32 type) const;
 
  private:
   bool open_ = false;

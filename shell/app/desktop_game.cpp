@@ -6,29 +6,43 @@
 
 #include "game/app_paths.h"
 #include "platform/error_box.h"
+#include "shell/app/ready_line.h"
 
 namespace qs::shell::app {
 
 DesktopGame::DesktopGame(const std::string& app_dir)
     : services_(app_, app_dir, highlight_),
       settings_(DataPath(app_dir, kSettingsFile)),
-      session_(services_, settings_, app_dir) {}
+      session_(services_, settings_, app_dir) {
+  services_.SetAudioOutput(&mixer_);
+}
 
 DesktopGame::~DesktopGame() { Shutdown(); }
 
 void DesktopGame::Start() {
   session_.Start();
+  Main().SetMusicOutput(&mixer_);
+  if (EndedAtStartUp()) return;
   Main().Open();
   session_.Activate();
 }
 
 void DesktopGame::Run() {
-  while (app_.PumpEvents()) Main().Frame();
+  if (EndedAtStartUp()) return;
+  ReadyLine ready;
+  while (app_.PumpEvents()) {
+    Main().Frame();
+    ready.FrameDrawn();
+  }
   Shutdown();
 }
 
 void DesktopGame::Shutdown() {
   if (!session_.Started()) return;
+  if (EndedAtStartUp()) {  // another sound library: ended at once, no shutdown steps
+    services_.DestroyWindows();
+    return;
+  }
   session_.Shutdown();
   services_.DestroyWindows();
 }
@@ -39,6 +53,7 @@ int RunQuarrystep(const std::string& app_dir) {
     try {
       game.Start();
       game.Run();
+      if (game.EndedAtStartUp()) return 1;
     } catch (const std::exception& e) {
       game.Services().ShowErrorBox(e.what());  // SDL is still up: the box can be shown
       return 1;

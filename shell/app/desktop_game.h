@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "audio/sdl/mixer_device.h"
 #include "platform/application.h"
 #include "shell/app/desktop_services.h"
 #include "shell/app/main_window.h"
@@ -28,6 +29,8 @@ class DesktopGame {
   void Start();
   // Runs the main loop until the main window closes, then the shutdown steps.
   void Run();
+  // Start-up ended the program (another sound library version): no shutdown steps.
+  bool EndedAtStartUp() { return session_.Started() && Form().EndedAtStartUp(); }
   // The shutdown steps (once), then the windows close.
   void Shutdown();
 
@@ -39,6 +42,7 @@ class DesktopGame {
 
  private:
   platform::Application app_;
+  audio::MixerDevice mixer_;  // outlives the main window's logic, which plays on it
   controls::TColor highlight_{153, 151, 153};
   DesktopServices services_;
   IniSettingsStore settings_;

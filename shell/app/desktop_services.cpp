@@ -126,7 +126,17 @@ std::optional<std::string> DesktopServices::ChooseFile(FileDialogKind kind, cons
   std::vector<platform::ShapedWindow*> blocked;
   if (main_ != nullptr) blocked.push_back(main_);
   platform::ModalLoop loop(app_, blocked);
-  loop.Run([&chooser] { return chooser.Answered(); }, [&chooser] { chooser.Pump(); }, 10);
+  // A click on the blocked main window gives it the focus; the chooser takes it back.
+  SDL_Window* main_handle = main_ != nullptr ? main_->Handle() : nullptr;
+  bool main_had_focus = false;
+  loop.Run([&chooser] { return chooser.Answered(); },
+           [&] {
+             const bool main_has_focus = main_handle != nullptr && SDL_GetKeyboardFocus() == main_handle;
+             if (main_has_focus && !main_had_focus) chooser.Present();
+             main_had_focus = main_has_focus;
+             chooser.Pump();
+           },
+           10);
   std::optional<std::string> chosen = chooser.Chosen();
   std::printf("chooser %s\n", chosen ? chosen->c_str() : "cancelled");
   std::fflush(stdout);
@@ -134,8 +144,12 @@ std::optional<std::string> DesktopServices::ChooseFile(FileDialogKind kind, cons
   return chosen;
 }
 
-void DesktopServices::PlayEffect(audio::SoundEffect effect) {
-  if (Effects) Effects(effect);
+void DesktopServices::ShowMessageBox(const std::string& caption, const std::string& text) {
+  if (ErrorSink) {
+    ErrorSink(text);
+    return;
+  }
+  platform::ShowErrorBox(caption.empty() ? "Quarrystep" : caption, text, main_ != nullptr ? main_->Handle() : nullptr);
 }
 
 void DesktopServices::MinimizeApplication() {

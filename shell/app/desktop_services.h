@@ -47,8 +47,8 @@ class DesktopServices : public WindowServices {
   HostedWindow* WindowOf(const TForm& form);
   // Error boxes go here instead of the screen (tests).
   std::function<void(const std::string&)> ErrorSink;
-  // Sound effects, once the audio layer offers them.
-  std::function<void(audio::SoundEffect)> Effects;
+  // The game's audio output (SDL2_mixer), given before the main window's logic exists.
+  void SetAudioOutput(audio::AudioDevice* output) { audio_output_ = output; }
 
   // How many modal dialogs have been shown; the frame clock starts afresh after one.
   uint64_t ModalCount() const { return modal_count_; }
@@ -65,7 +65,9 @@ class DesktopServices : public WindowServices {
   void ShowModal(TDialog& dialog) override;
   void ShowErrorBox(const std::string& text) override;
   std::optional<std::string> ChooseFile(FileDialogKind kind, const std::string& initial_dir) override;
-  void PlayEffect(audio::SoundEffect effect) override;
+  void PlayEffect(audio::SoundEffect) override {}
+  audio::AudioDevice* AudioOutput() override { return audio_output_; }
+  void ShowMessageBox(const std::string& caption, const std::string& text) override;
   void MinimizeApplication() override;
   void CloseMainWindow() override;
   int ScreenWidth() override;
@@ -82,6 +84,7 @@ class DesktopServices : public WindowServices {
   MainWindow* main_ = nullptr;
   std::map<const TForm*, std::unique_ptr<DialogWindow>> dialogs_;
   DialogWindow* modal_ = nullptr;
+  audio::AudioDevice* audio_output_ = nullptr;
   uint64_t modal_count_ = 0;
   bool close_requested_ = false;
 };

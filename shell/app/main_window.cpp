@@ -121,6 +121,15 @@ void MainWindow::ShowViewErrors() {
   for (const std::string& e : errors) kit_.services.ShowErrorBox(e);
 }
 
+void MainWindow::SetMusicOutput(audio::MixerDevice* mixer) {
+  mixer_ = mixer;
+  if (mixer_ != nullptr) mixer_->SetSongEndTarget(WindowId());
+}
+
+void MainWindow::OnUserEvent(const SDL_UserEvent& event) {
+  if (mixer_ != nullptr && mixer_->IsSongEnd(event.type)) form1_.SongEnded();
+}
+
 void MainWindow::OnCloseRequested() { kit_.services.CloseMainWindow(); }
 
 void MainWindow::OnFocusGained() {

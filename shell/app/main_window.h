@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/sdl/mixer_device.h"
 #include "platform/frame_clock.h"
 #include "platform/shaped_window_gl.h"
 #include "scene/gl/offscreen_target.h"
@@ -41,6 +42,10 @@ class MainWindow : public HostedWindow {
   uint64_t Renders() const { return renders_; }
 
   void OnCloseRequested() override;
+  // The end of a song, pushed by the mixer; also delivered while a dialog is modal.
+  void OnUserEvent(const SDL_UserEvent& event) override;
+  // The mixer whose songs end here.
+  void SetMusicOutput(audio::MixerDevice* mixer);
   void OnExposed() override { exposed_ = true; }
   void OnFocusGained() override;
 
@@ -65,6 +70,7 @@ class MainWindow : public HostedWindow {
   uint64_t renders_ = 0;
   bool exposed_ = true;
   int walk_ticks_ = 0;
+  audio::MixerDevice* mixer_ = nullptr;
 };
 
 }  // namespace qs::shell::app

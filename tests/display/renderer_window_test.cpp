@@ -102,6 +102,7 @@ class RendererWindowTest : public ::testing::Test {
     data_ = fs::temp_directory_path() / ("qs-renderer-test-" + std::to_string(::getpid()));
     fs::create_directories(data_);
     fs::create_directory_symlink(fs::path(QS_DATA_DIR) / "MDL", data_ / "MDL");
+    fs::create_directory_symlink(fs::path(QS_DATA_DIR) / "sys", data_ / "sys");
     std::ofstream(data_ / "origin.dat", std::ios::binary) << LevelLine() << LevelLine();
     std::ofstream(data_ / "qst.ini") << "[Options]\nCalcMoves=1\nEnableSound=0\nEnableMusic=0\n"
                                      << "Performance=0\nSpeed=3\nSkin=0\nSong=0\n";

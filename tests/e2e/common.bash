@@ -10,6 +10,10 @@ if [ -z "${DISPLAY:-}" ]; then
   exit 0
 fi
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+# The game prints "ready" once its main window is mapped and its first frame drawn.
+export QUARRYSTEP_TEST_READY=1
+# Seconds to wait for a window or a line of the log; the checking build needs longer.
+WAIT_SECONDS=${QS_E2E_WAIT:-10}
 
 WORK=$(mktemp -d /tmp/qs-e2e.XXXXXX)
 LOG="$WORK/game.log"
@@ -106,13 +110,19 @@ start_game() {
   GAME_PID=$!
   MAIN_WIN=$(wait_window '^Quarrystep$') || fail "the main window did not appear"
   wait_log "^level 1$" || fail "level 1 was not loaded"
-  sleep 0.5
+  wait_ready
 }
 
-# The id of the visible window with that title (a regular expression), waiting up to 10 s.
+# Waits until the game has drawn its first frame and takes input.
+wait_ready() {
+  wait_log "^ready$" || fail "the game did not draw its first frame"
+}
+
+# The id of the visible window with that title (a regular expression), waiting up to
+# WAIT_SECONDS.
 wait_window() {
   local id
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 $((WAIT_SECONDS * 10))); do
     id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
     if [ -n "$id" ]; then echo "$id"; return 0; fi
     sleep 0.1
@@ -120,9 +130,9 @@ wait_window() {
   return 1
 }
 
-# Waits up to 10 s for a line of the game's log matching the expression.
+# Waits up to WAIT_SECONDS for a line of the game's log matching the expression.
 wait_log() {
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 $((WAIT_SECONDS * 10))); do
     grep -q -- "$1" "$LOG" 2>/dev/null && return 0
     sleep 0.1
   done

@@ -113,6 +113,12 @@ click_at "$MESSAGE" 152 153
 sleep 1
 xdotool search --onlyvisible --name '^Message$' > /dev/null && fail "the message dialog is still shown"
 palette_shown || fail "after the won test map the editor is not back"
+# The editor holds the map as saved: saved again, it is the same file.
+click_at "$MAIN_WIN" 502 176  # Save
+wait_log "^chooser save$" || fail "Save did not open the chooser again"
+answer_chooser "Save As" again
+wait_log "^chooser .*/Save/again$" || fail "the chooser did not answer Save/again"
+cmp -s "$MAP" "$WORK/Save/again.qst" || fail "the editor did not come back with the map"
 [ "$(log_count '^level ')" = 1 ] || fail "the test map changed the level"
 
 # Loaded while playing level 2: the number stays 2 and winning goes on to level 2.

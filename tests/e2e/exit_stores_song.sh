@@ -7,7 +7,7 @@ start_game
 printf '[Options]\nCalcMoves=1\nSkin=2\nSong=5\n' > "$WORK/qst.ini"
 
 click_at "$MAIN_WIN" 502 444
-for _ in $(seq 1 50); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 1 $((WAIT_SECONDS * 10))); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$GAME_PID" 2>/dev/null && fail "Exit did not end the program"
 wait "$GAME_PID" || fail "the program ended with an error"
 GAME_PID=""
@@ -19,7 +19,7 @@ start_game
 printf '[Options]\nSong=5\n' > "$WORK/qst.ini"
 xdotool windowactivate --sync "$MAIN_WIN" 2>/dev/null || true
 xdotool key alt+F4
-for _ in $(seq 1 50); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 1 $((WAIT_SECONDS * 10))); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$GAME_PID" 2>/dev/null && fail "the close command did not end the program"
 GAME_PID=""
 grep -Eq '^Song=5$' "$WORK/qst.ini" || fail "closing without Exit changed Song: $(cat "$WORK/qst.ini")"

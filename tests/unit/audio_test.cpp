@@ -165,8 +165,9 @@ TEST_F(AudioTest, WithNoOutputTheGameSaysSoOnceAndStaysSilent) {
   device.log.clear();
   Audio().Effects().PlayEffect(SoundEffect::PushSound);
   Audio().ActivateMusic(true);
-  Audio().ApplyVolumes();
-  Audio().Volumes().btSoundHighClick();
+  Audio().ApplyVolumes(30, 33);
+  Audio().Volumes().KeepVolumes();
+  Audio().Volumes().RestoreVolumes();
   EXPECT_TRUE(device.log.empty());
   EXPECT_EQ(device.effect_volume, 128) << "no output, no volume";
   EXPECT_EQ(shown.size(), 1u);
@@ -300,58 +301,102 @@ TEST_F(AudioTest, WithoutTheSoundFontTheMusicIsSilentAndSaidOnce) {
 
 // ---- Volumes ---------------------------------------------------------------------
 
-TEST_F(AudioTest, VolumeButtonsStepByThreeWithinTheBarAndSetBothChannels) {
-  Audio().SetUpSound();
-  audio::VolumeControl& v = Audio().Volumes();
+// The main window with its options dialog, on an in-memory audio output.
+class SoundWindowTest : public MainFormTest {
+ public:
+  void SetUp() override {
+    services.audio_output = &device;
+    StartWith({{"#######",
+                "#@ $ .#",
+                "#######"}});
+    fs::create_directories(data_dir / "Music");
+    for (const char* name : {"1.mid", "2.mid", "3.mid"}) std::ofstream(data_dir / "Music" / name) << "MThd";
+  }
+  ~SoundWindowTest() override {  // the window goes before its output
+    if (session) session->Shutdown();
+    form = nullptr;
+    session.reset();
+  }
+  static int Level(int bar) { return audio::MixerVolumes::LibraryVolume(audio::VolumeFromPosition(bar)); }
+  shell::TFormOpt& Options() { return *form->FormOpt; }
+  FakeAudioDevice device;
+};
+
+TEST_F(SoundWindowTest, VolumeButtonsStepTheirBarWithinItsEndsAndSetTheirOutput) {
   struct Case {
-    void (audio::VolumeControl::*press)();
+    void (shell::TFormOpt::*press)();
     int presses;
-    int bar_position;
+    int bar;
     bool music;
   };
-  const Case cases[] = {
-      {&audio::VolumeControl::btSoundHighClick, 1, 33, false}, {&audio::VolumeControl::btSoundHighClick, 10, 60, false},
-      {&audio::VolumeControl::btSoundLowClick, 25, 0, false},  {&audio::VolumeControl::btMusicLowClick, 1, 27, true},
-      {&audio::VolumeControl::btMusicLowClick, 12, 0, true},   {&audio::VolumeControl::btMusicHighClick, 30, 60, true}};
+  const Case cases[] = {{&shell::TFormOpt::btSoundHighClick, 1, 33, false},
+                        {&shell::TFormOpt::btSoundHighClick, 10, 60, false},
+                        {&shell::TFormOpt::btSoundLowClick, 25, 0, false},
+                        {&shell::TFormOpt::btMusicLowClick, 1, 27, true},
+                        {&shell::TFormOpt::btMusicLowClick, 12, 0, true},
+                        {&shell::TFormOpt::btMusicHighClick, 30, 60, true}};
   for (const Case& c : cases) {
-    v.ProgressBar1.Position = v.ProgressBar2.Position = 30;
-    for (int i = 0; i < c.presses; ++i) (v.*c.press)();
-    const audio::TProgressBar& bar = c.music ? v.ProgressBar1 : v.ProgressBar2;
-    EXPECT_EQ(bar.Position, c.bar_position);
-    const int expected = audio::MixerVolumes::LibraryVolume(audio::VolumeFromPosition(c.bar_position));
-    EXPECT_EQ(c.music ? device.music_volume : device.effect_volume, expected);
+    Options().ProgressBar1.Position = Options().ProgressBar2.Position = 30;
+    for (int i = 0; i < c.presses; ++i) (Options().*c.press)();
+    EXPECT_EQ((c.music ? Options().ProgressBar1 : Options().ProgressBar2).Position, c.bar);
+    EXPECT_EQ(c.music ? device.music_volume : device.effect_volume, Level(c.bar));
   }
   EXPECT_EQ(audio::VolumeFromPosition(60), 60000u | (60000u << 16));
   EXPECT_EQ(audio::VolumeFromPosition(0), 0u);
-  EXPECT_EQ(audio::MixerVolumes::LibraryVolume(0), 0);
-  EXPECT_EQ(audio::MixerVolumes::LibraryVolume(audio::VolumeFromPosition(30)), 59);
+  EXPECT_EQ(Level(0), 0);
+  EXPECT_EQ(Level(30), 59);
   EXPECT_EQ(audio::MixerVolumes::LibraryVolume(0xFFFFFFFFu), 128);
 }
 
-TEST_F(AudioTest, ActivationAppliesTheBarsAndShutdownPutsBackWhatTheDialogKept) {
-  Audio().SetUpSound();
-  audio::VolumeControl& v = Audio().Volumes();
-  Audio().ShutDownSound();
-  v.RestoreVolumes();
-  EXPECT_EQ(device.effect_volume, 128) << "never kept: left as it was";
+TEST_F(SoundWindowTest, ActivationAppliesTheBarsAndShutdownPutsBackWhatTheDialogKept) {
+  EXPECT_EQ(device.music_volume, Level(30)) << "the first activation sets both outputs from the bars";
+  EXPECT_EQ(device.effect_volume, Level(30));
+  Options().btMusicHighClick();
+  Options().FormActivate();  // the dialog is shown: the volumes in effect are kept
+  Options().btSoundLowClick();
+  Options().btMusicHighClick();
+  form->FormActivate();  // the dialog closed: the bars hold
+  EXPECT_EQ(device.music_volume, Level(36));
+  EXPECT_EQ(device.effect_volume, Level(27));
+  form->FormClose();
+  EXPECT_EQ(device.music_volume, Level(33));
+  EXPECT_EQ(device.effect_volume, Level(30));
+  EXPECT_EQ(device.log.back(), "close") << "the library stopped before the volumes were put back";
+}
 
-  audio.reset();
-  Audio().SetUpSound();
-  audio::VolumeControl& w = Audio().Volumes();
-  w.ApplyVolumes();  // first activation: 30000 a channel
-  EXPECT_EQ(device.effect_volume, 59);
-  EXPECT_EQ(device.music_volume, 59);
-  w.btMusicHighClick();
-  w.KeepVolumes();  // the options dialog is shown
-  EXPECT_EQ(w.SavedMidiVolume, audio::VolumeFromPosition(33));
-  EXPECT_EQ(w.SavedWaveVolume, audio::VolumeFromPosition(30));
-  w.btSoundLowClick();
-  w.btMusicHighClick();
-  w.ApplyVolumes();  // the dialog closed: the bars hold
-  EXPECT_EQ(device.music_volume, audio::MixerVolumes::LibraryVolume(audio::VolumeFromPosition(36)));
-  w.RestoreVolumes();
-  EXPECT_EQ(device.music_volume, audio::MixerVolumes::LibraryVolume(audio::VolumeFromPosition(33)));
-  EXPECT_EQ(device.effect_volume, audio::MixerVolumes::LibraryVolume(audio::VolumeFromPosition(30)));
+TEST_F(SoundWindowTest, WithoutAShowingOfTheOptionsShutdownLeavesTheVolumes) {
+  Options().btSoundHighClick();
+  form->FormClose();
+  EXPECT_EQ(device.effect_volume, Level(33));
+}
+
+TEST_F(SoundWindowTest, TheMusicFollowsActivationTheSwitchAndTheSongsEnd) {
+  Options().bcbEnableMusic.SetChecked(true);
+  device.log.clear();
+  form->FormActivate();
+  form->SongEnded();
+  EXPECT_EQ(device.Played(), (std::vector<std::string>{"1.mid", "2.mid"}));
+  Options().bcbEnableMusic.Click();  // off
+  form->SongEnded();
+  EXPECT_EQ(device.Played().size(), 2u);
+  form->SongIndex = 2;  // as the settings file's "Song" sets it
+  Options().bcbEnableMusic.Click();  // on again
+  EXPECT_EQ(device.Played().back(), "3.mid");
+  form->fbExitClick();
+  EXPECT_EQ(settings->Read().Song, 3) << "Exit stores the position plus one";
+}
+
+TEST_F(SoundWindowTest, EffectsReachTheOutputOnlyWithTheSwitchOn) {
+  device.log.clear();
+  for (int i = 0; i < 3; ++i) PressAndSettle(vkDown);
+  ASSERT_EQ(device.Played().size(), 3u);
+  EXPECT_EQ(device.Played()[0], "push1.mp3");
+  EXPECT_EQ(device.Played()[1], "push2.mp3");
+  form->labLevelClick();
+  Options().bcbEnableSounds.SetChecked(false);
+  device.log.clear();
+  for (int i = 0; i < 3; ++i) PressAndSettle(vkDown);
+  EXPECT_TRUE(device.Played().empty());
 }
 
 }  // namespace

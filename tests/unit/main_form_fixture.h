@@ -46,6 +46,9 @@ class FakeServices : public shell::WindowServices {
   void ShowModal(shell::TDialog& dialog) override;
   void ShowErrorBox(const std::string& text) override { errors.push_back(text); }
   void PlayEffect(audio::SoundEffect effect) override { effects.push_back(effect); }
+  // The game's audio output; none is a silent one.
+  audio::AudioDevice* audio_output = nullptr;
+  audio::AudioDevice* AudioOutput() override { return audio_output; }
   std::optional<std::string> ChooseFile(shell::FileDialogKind kind, const std::string& initial_dir) override;
 };
 

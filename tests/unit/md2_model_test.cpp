@@ -170,6 +170,9 @@ TEST(Md2Model, CorruptedFilesAreRefusedWithAReason) {
        [first_triangle](std::string& b) { b[first_triangle + 8] = 4; }, "texture coordinate 4"},
       {"non-finite scale",
        [](std::string& b) { PutI32(b, size_t(GetI32(b, kOfsFrames)), 0x7f800000); }, "non-finite"},
+      // A finite scale of 3e38 times a packed 255 is past the largest float.
+      {"vertex overflowing a float",
+       [](std::string& b) { PutI32(b, size_t(GetI32(b, kOfsFrames)), 0x7f61b1e6); }, "out of range"},
   };
   for (const Case& c : cases) {
     std::string bytes = good;

@@ -344,47 +344,34 @@ TEST_F(OptionsTest, AFileThatCannotBeReplacedIsReportedAndLeftAsItWas) {
   EXPECT_EQ(text, "kept");
 }
 
-// The output the sound side sets, as a list of what happened to it.
-class FakeOutput : public audio::VolumeOutput {
+class FakeVolumes : public shell::VolumeControl {
  public:
   std::vector<std::string> calls;
-  bool WaveCaps() override { return true; }
-  bool MidiCaps() override { return true; }
-  uint32_t GetWaveVolume() override { calls.push_back("get wave"); return 7; }
-  uint32_t GetMidiVolume() override { calls.push_back("get midi"); return 8; }
-  void SetWaveVolume(uint32_t v) override { calls.push_back("wave " + std::to_string(v & 0xFFFF)); }
-  void SetMidiVolume(uint32_t v) override { calls.push_back("midi " + std::to_string(v & 0xFFFF)); }
+  void SetWaveFromBar(int p) override { calls.push_back("wave " + std::to_string(p)); }
+  void SetMidiFromBar(int p) override { calls.push_back("midi " + std::to_string(p)); }
+  void KeepVolumes() override { calls.push_back("keep"); }
 };
 
-TEST_F(OptionsTest, VolumeRowsStepTheSoundSidesBarsAndSetTheirOutputs) {
-  FakeOutput output;
-  audio::VolumeControl volumes(output);
+TEST_F(OptionsTest, VolumeRowsStepTheirBarsAndSetTheirDevices) {
+  FakeVolumes volumes;
   opt().Volumes = &volumes;
   OpenOptions([&](TFormOpt& o) {
     for (int i = 0; i < 11; ++i) Click(o.btSoundHigh);
     EXPECT_EQ(o.ProgressBar2.Position, 60);
-    EXPECT_EQ(volumes.ProgressBar2.Position, 60);
     Click(o.btMusicLow);
     EXPECT_EQ(o.ProgressBar1.Position, 27);
     for (int i = 0; i < 10; ++i) Click(o.btMusicLow);
     EXPECT_EQ(o.ProgressBar1.Position, 0);
-    EXPECT_EQ(volumes.ProgressBar1.Position, 0);
   });
-  ASSERT_GE(output.calls.size(), 14u);
-  // Kept at the showing, after the read.
-  EXPECT_EQ(output.calls[0], "get wave");
-  EXPECT_EQ(output.calls[1], "get midi");
-  EXPECT_EQ(output.calls[2], "wave 33000");
-  EXPECT_EQ(output.calls[12], "wave 60000");  // past the end: stays, set again
-  EXPECT_EQ(output.calls[13], "midi 27000");
+  ASSERT_GE(volumes.calls.size(), 3u);
+  EXPECT_EQ(volumes.calls.front(), "keep");  // kept at the showing, after the read
+  EXPECT_EQ(volumes.calls[1], "wave 33");
+  EXPECT_EQ(volumes.calls[10], "wave 60");
+  EXPECT_EQ(volumes.calls[11], "wave 60");  // past the end: stays, set again
+  EXPECT_EQ(volumes.calls[12], "midi 27");
   // The main window's activation sets both from the bars, music first.
-  const std::vector<std::string> tail(output.calls.end() - 2, output.calls.end());
-  EXPECT_EQ(tail, (std::vector<std::string>{"midi 0", "wave 60000"}));
-
-  // Without the sound side the bars still move within their range.
-  opt().Volumes = nullptr;
-  for (int i = 0; i < 3; ++i) Click(opt().btMusicHigh);
-  EXPECT_EQ(opt().ProgressBar1.Position, 9);
+  const std::vector<std::string> tail(volumes.calls.end() - 2, volumes.calls.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"midi 0", "wave 60"}));
 }
 
 TEST_F(OptionsTest, FocusFollowsTabAndTheCheckBoxesHandItToTheSpeedList) {

@@ -222,6 +222,17 @@ TEST_F(UserMapsTest, ContinueOpensTheLoadedMapInTheEditor) {
   EXPECT_EQ(state().Matrix(2, 5), ccPlace);
 }
 
+TEST_F(UserMapsTest, AVictoryPendingFromTheBoardLeftBehindDoesNotFireInTheEditor) {
+  PressAndSettle(vkDown);  // level 1 won
+  ASSERT_TRUE(state().VictoryPending);
+  form->fbEditMapClick();
+  services.now_ms += 1001;
+  form->Tick();
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(state().GameMode, gmEditor);
+  EXPECT_EQ(state().CurrentLevel, 1);
+}
+
 TEST_F(UserMapsTest, AMissingFileIsSaidSo) {
   Choose(Path("Save/none.qst"));
   form->fbLoadClick();

@@ -22,5 +22,6 @@ void GeneratePropModels(const Output& out);      // bench.md2, lantern.md2
 void GenerateFonts(const Output& out);           // font.bmp, logo.jpg
 void GeneratePanels(const Output& out);          // panel1/2/4.jpg
 void GenerateControls(const Output& out);        // ui/*.bmp
+void GenerateIcons(const Output& out);           // icons/hicolor/NxN/apps/quarrystep.png
 
 }  // namespace assetgen

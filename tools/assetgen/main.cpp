@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
         {"fonts", assetgen::GenerateFonts},
         {"window pictures", assetgen::GeneratePanels},
         {"control pictures", assetgen::GenerateControls},
+        {"desktop icons", assetgen::GenerateIcons},
     };
     for (const Step& step : steps) {
       std::printf("assetgen: %s\n", step.name);

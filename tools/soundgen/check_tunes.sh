@@ -12,7 +12,10 @@ printf '%-32s %8s %9s %9s %10s %10s %10s\n' tune length peak_dB rms_dB win_min_d
 for mid in "$music"/*.mid; do
   name=$(basename "$mid" .mid)
   wav="$scratch/$name.wav"
-  fluidsynth -ni -g 0.6 -r 44100 -F "$wav" "$font" "$mid" > /dev/null 2>&1
+  # FluidSynth renders a few seconds of nothing past the file's end; the game's player
+  # stops at the end of the file, so that tail is dropped before measuring.
+  fluidsynth -ni -g 0.6 -r 44100 -F "$scratch/$name.raw.wav" "$font" "$mid" > /dev/null 2>&1
+  sox "$scratch/$name.raw.wav" "$wav" reverse silence 1 0.01 -50d reverse
   stats=$(sox "$wav" -n stats 2>&1)
   length=$(sox --i -D "$wav")
   peak=$(awk '/^Pk lev dB/ {print $4}' <<< "$stats")

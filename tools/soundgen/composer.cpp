@@ -324,7 +324,7 @@ MidiSong Compose(const TunePlan& plan) {
     if (section.kind == Section::AHigh) lead.program_changes.push_back({tick, plan.lead_program});
     tick += static_cast<int>(section.chords.size()) * bar_ticks;
   }
-  song.end_tick = tick + bar_ticks;  // the last chord rings out
+  song.end_tick = tick + bar_ticks + 2 * kTicksPerQuarter;  // the last chord rings out, briefly
   song.parts = {lead, second, pad, arp, bass};
   if (plan.percussion) song.parts.push_back(drums);
   return song;

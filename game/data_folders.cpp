@@ -1,0 +1,129 @@
+// Finding the shipped data and preparing the player's XDG folders.
+#include "game/data_folders.h"
+
+#include <array>
+#include <filesystem>
+#include <system_error>
+
+namespace qs {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kGameFolder = "quarrystep";
+constexpr const char* kLevelSet = "origin.dat";
+constexpr const char* kSettings = "qst.ini";
+constexpr const char* kSaveFolder = "Save";
+
+std::string Describe(const std::string& what, const fs::path& path, const std::error_code& ec) {
+  return "Cannot prepare " + what + " " + path.string() + ": " + ec.message();
+}
+
+// Copies `from` to `to` unless `to` exists (also as a dangling link); the copy goes
+// through a temporary name so no half-copied file is left behind.
+std::string CopyIfMissing(const fs::path& from, const fs::path& to) {
+  std::error_code ec;
+  if (fs::symlink_status(to, ec).type() != fs::file_type::not_found) return {};
+  if (!fs::exists(from, ec)) return {};
+  const fs::path temp = to.string() + ".new";
+  fs::remove(temp, ec);
+  if (!fs::copy_file(from, temp, ec)) return Describe("the file", to, ec);
+  fs::permissions(temp, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                            fs::perms::others_read, ec);
+  fs::rename(temp, to, ec);
+  if (ec) {
+    std::error_code ignored;
+    fs::remove(temp, ignored);
+    return Describe("the file", to, ec);
+  }
+  return {};
+}
+
+// A link at `link` to `target`, unless something is there already.
+std::string LinkIfMissing(const fs::path& target, const fs::path& link) {
+  std::error_code ec;
+  if (fs::symlink_status(link, ec).type() != fs::file_type::not_found) return {};
+  fs::create_symlink(target, link, ec);
+  return ec ? Describe("the link", link, ec) : std::string{};
+}
+
+std::string FromHome(const EnvLookup& env, const char* variable, const char* below_home) {
+  std::string dir = env(variable);
+  // The XDG rules ignore a relative path.
+  if (dir.empty() || dir.front() != '/') {
+    const std::string home = env("HOME");
+    if (home.empty()) return {};
+    dir = home + below_home;
+  }
+  return (fs::path(dir) / kGameFolder).string();
+}
+
+}  // namespace
+
+std::string InstalledShareFolder(const std::string& program_path) {
+  if (program_path.empty()) return {};
+  const fs::path bin = fs::path(program_path).parent_path();
+  if (bin.filename() != "bin") return {};
+  const fs::path share = bin.parent_path() / "share" / kGameFolder;
+  std::error_code ec;
+  return fs::is_regular_file(share / kLevelSet, ec) ? share.string() : std::string{};
+}
+
+std::string UserDataFolder(const EnvLookup& env) { return FromHome(env, "XDG_DATA_HOME", "/.local/share"); }
+std::string UserConfigFolder(const EnvLookup& env) { return FromHome(env, "XDG_CONFIG_HOME", "/.config"); }
+
+DataFolders PrepareUserFolders(const std::string& share, const std::string& data_dir, const std::string& config_dir) {
+  DataFolders folders{data_dir, {}};
+  const fs::path shipped(share), data(data_dir), config(config_dir);
+  std::error_code ec;
+  for (const fs::path& dir : {data, config, data / kSaveFolder}) {
+    fs::create_directories(dir, ec);
+    if (ec) {
+      folders.problem = Describe("the folder", dir, ec);
+      return folders;
+    }
+  }
+  std::array<std::string, 4> problems = {
+      CopyIfMissing(shipped / kLevelSet, data / kLevelSet),
+      CopyIfMissing(shipped / kSettings, config / kSettings),
+      LinkIfMissing(config / kSettings, data / kSettings),
+      {},
+  };
+  // Every other shipped entry (models, pictures, sounds, music, the editor's board) is
+  // read where it was installed.
+  for (const fs::directory_entry& entry : fs::directory_iterator(shipped, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name == kLevelSet || name == kSettings || name == kSaveFolder) continue;
+    if (std::string problem = LinkIfMissing(entry.path(), data / name); !problem.empty()) problems[3] = problem;
+  }
+  if (ec) problems[3] = Describe("the links to", shipped, ec);
+  for (const std::string& p : problems) {
+    if (!p.empty()) {
+      folders.problem = p;
+      break;
+    }
+  }
+  return folders;
+}
+
+DataFolders ResolveDataFolders(const std::string& program_path, const std::string& working_dir, const EnvLookup& env) {
+  const std::string share = InstalledShareFolder(program_path);
+  if (share.empty()) return DataFolders{working_dir, {}};
+  const std::string data = UserDataFolder(env), config = UserConfigFolder(env);
+  if (data.empty() || config.empty()) {
+    return DataFolders{share, "Neither XDG_DATA_HOME nor HOME is set: the game cannot keep settings or maps."};
+  }
+  DataFolders folders = PrepareUserFolders(share, data, config);
+  // Without the player's folders the shipped data still plays; nothing is written there.
+  if (!folders.problem.empty()) folders.app_dir = share;
+  return folders;
+}
+
+std::string RunningProgramPath() {
+  std::error_code ec;
+  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string{} : self.string();
+}
+
+}  // namespace qs

@@ -1,0 +1,130 @@
+// Where the game reads and writes: the working directory from a source tree, the XDG
+// folders of the player when installed, prepared from the shipped data once.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "game/app_paths.h"
+#include "game/data_folders.h"
+
+namespace qs {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+void WriteAll(const fs::path& p, const std::string& text) {
+  fs::create_directories(p.parent_path());
+  std::ofstream(p, std::ios::binary) << text;
+}
+
+class DataFoldersTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = fs::temp_directory_path() / ("qs-folders-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root);
+    share = root / "prefix/share/quarrystep";
+    WriteAll(share / "origin.dat", "shipped levels\r\n");
+    WriteAll(share / "qst.ini", "[Options]\nSkin=2\n");
+    WriteAll(share / "editor.dat", "base board");
+    WriteAll(share / "MDL/bench.md2", "model");
+    program = (root / "prefix/bin/quarrystep").string();
+    env_vars = {{"HOME", (root / "home").string()}};
+  }
+  void TearDown() override { fs::remove_all(root); }
+
+  EnvLookup Env() const {
+    return [this](const char* name) {
+      auto it = env_vars.find(name);
+      return it == env_vars.end() ? std::string{} : it->second;
+    };
+  }
+
+  fs::path root, share;
+  std::string program;
+  std::map<std::string, std::string> env_vars;
+};
+
+TEST_F(DataFoldersTest, FromASourceTreeAppDirIsTheWorkingDirectory) {
+  const std::string cwd = (root / "somewhere/data").string();
+  for (const std::string& exe : {(root / "src/build/quarrystep").string(), std::string{}}) {
+    const DataFolders folders = ResolveDataFolders(exe, cwd, Env());
+    EXPECT_EQ(folders.app_dir, cwd) << exe;
+    EXPECT_TRUE(folders.problem.empty());
+  }
+  EXPECT_FALSE(fs::exists(root / "home")) << "nothing may be written for a source tree";
+}
+
+TEST_F(DataFoldersTest, InstalledGameGetsThePlayersFoldersFilledFromTheShippedData) {
+  const DataFolders folders = ResolveDataFolders(program, "/", Env());
+  ASSERT_TRUE(folders.problem.empty()) << folders.problem;
+  const fs::path data = root / "home/.local/share/quarrystep";
+  const fs::path config = root / "home/.config/quarrystep";
+  EXPECT_EQ(folders.app_dir, data.string());
+
+  // The level set is the player's own copy, the Save folder a real folder.
+  EXPECT_FALSE(fs::is_symlink(data / "origin.dat"));
+  EXPECT_EQ(ReadAll(data / "origin.dat"), "shipped levels\r\n");
+  EXPECT_TRUE(fs::is_directory(data / "Save") && !fs::is_symlink(data / "Save"));
+  // qst.ini lives in the config folder and is reached from AppDir.
+  EXPECT_EQ(ReadAll(config / "qst.ini"), "[Options]\nSkin=2\n");
+  EXPECT_EQ(fs::canonical(data / "qst.ini"), fs::canonical(config / "qst.ini"));
+  // Everything else is read where it was installed, also through the game's paths.
+  EXPECT_EQ(ReadAll(DataPath(folders.app_dir, "\\mdl\\bench.md2")), "model");
+  EXPECT_EQ(ReadAll(DataPath(folders.app_dir, "\\editor.dat")), "base board");
+}
+
+TEST_F(DataFoldersTest, ThePlayersFilesAreNeverReplaced) {
+  env_vars["XDG_DATA_HOME"] = (root / "xdg-data").string();
+  env_vars["XDG_CONFIG_HOME"] = (root / "xdg-config").string();
+  WriteAll(root / "xdg-data/quarrystep/origin.dat", "shipped levels\r\nappended\r\n");
+  WriteAll(root / "xdg-config/quarrystep/qst.ini", "[Options]\nSkin=3\n");
+  WriteAll(root / "xdg-data/quarrystep/Save/mine.qst", "my map");
+
+  const DataFolders folders = ResolveDataFolders(program, "/", Env());
+  ASSERT_TRUE(folders.problem.empty()) << folders.problem;
+  EXPECT_EQ(folders.app_dir, (root / "xdg-data/quarrystep").string());
+  EXPECT_EQ(ReadAll(root / "xdg-data/quarrystep/origin.dat"), "shipped levels\r\nappended\r\n");
+  EXPECT_EQ(ReadAll(root / "xdg-data/quarrystep/qst.ini"), "[Options]\nSkin=3\n");
+  EXPECT_EQ(ReadAll(root / "xdg-data/quarrystep/Save/mine.qst"), "my map");
+  EXPECT_FALSE(fs::exists(root / "home")) << "the XDG variables win over HOME";
+
+  // A second start changes nothing.
+  EXPECT_TRUE(ResolveDataFolders(program, "/", Env()).problem.empty());
+  EXPECT_EQ(ReadAll(root / "xdg-data/quarrystep/origin.dat"), "shipped levels\r\nappended\r\n");
+}
+
+TEST_F(DataFoldersTest, UnusableFoldersAreNamedAndTheShippedDataStillPlays) {
+  // A relative XDG path is ignored; a plain file where a folder must go cannot be used.
+  env_vars["XDG_CONFIG_HOME"] = "relative/config";
+  WriteAll(root / "blocker", "a file");
+  env_vars["XDG_DATA_HOME"] = (root / "blocker/data").string();
+  const DataFolders folders = ResolveDataFolders(program, "/", Env());
+  EXPECT_EQ(folders.app_dir, share.string());
+  EXPECT_NE(folders.problem.find((root / "blocker/data/quarrystep").string()), std::string::npos) << folders.problem;
+
+  env_vars.clear();
+  const DataFolders homeless = ResolveDataFolders(program, "/", Env());
+  EXPECT_EQ(homeless.app_dir, share.string());
+  EXPECT_NE(homeless.problem.find("HOME"), std::string::npos);
+}
+
+TEST_F(DataFoldersTest, OnlyAProgramBesideTheSharedDataCountsAsInstalled) {
+  EXPECT_EQ(InstalledShareFolder(program), share.string());
+  EXPECT_EQ(InstalledShareFolder((root / "prefix/games/quarrystep").string()), "");
+  fs::remove(share / "origin.dat");
+  EXPECT_EQ(InstalledShareFolder(program), "");
+}
+
+}  // namespace
+}  // namespace qs
