@@ -1,0 +1,21 @@
+# Runs a data generator (assetgen, soundgen) into a scratch folder and fails when any file it
+# makes differs from the committed one under data/: committed data is exactly what it makes.
+# Usage: cmake -DGENERATOR=<exe> -DDATA=<data dir> -DSCRATCH=<dir> -P check_generated.cmake
+file(REMOVE_RECURSE ${SCRATCH})
+execute_process(COMMAND ${GENERATOR} ${SCRATCH} RESULT_VARIABLE run OUTPUT_QUIET)
+if(NOT run EQUAL 0)
+  message(FATAL_ERROR "${GENERATOR} failed (${run})")
+endif()
+file(GLOB_RECURSE made RELATIVE ${SCRATCH} ${SCRATCH}/*)
+set(differing "")
+foreach(f IN LISTS made)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${SCRATCH}/${f} ${DATA}/${f} RESULT_VARIABLE same)
+  if(NOT same EQUAL 0)
+    list(APPEND differing ${f})
+  endif()
+endforeach()
+if(differing)
+  message(FATAL_ERROR "generated files differ from data/ (run the generator and commit): ${differing}")
+endif()
+list(LENGTH made count)
+message(STATUS "${count} generated files match data/")
