@@ -3,6 +3,7 @@
 // Usage: quarrystep-pushcount OUT_DIR [LEVEL_SET]; deterministic, so the committed
 // data/optimal_pushes.txt is exactly what it writes.
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ int main(int argc, char** argv) {
     }
     table.levels[level] = {s.pushes, qs::BoardFingerprint(levels[i])};
   }
+  std::error_code ec;
+  std::filesystem::create_directories(out_dir, ec);
   const std::string path = out_dir + "/optimal_pushes.txt";
   qs::FileResult written = qs::WriteFileAtomically(
       path, qs::EncodeOptimalPushes(table, "Fewest pushes of each level of origin.dat, from quarrystep-pushcount; "
