@@ -27,6 +27,9 @@ void GameSession::Start() {
   form_->FormGoto->FormCreate();
 
   form_->FormResize();
+
+  additions_ = std::make_unique<PlayAdditions>(*form_, services_.ProgressFolder());
+  additions_->StartUp();
 }
 
 void GameSession::Activate() { form_->FormActivate(); }
