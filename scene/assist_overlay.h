@@ -15,7 +15,7 @@ namespace qs::scene {
 // Colours of the marks.
 inline const Color kHintGlow{1.0f, 0.85f, 0.25f, 0.45f};
 inline const Color kHintArrow{1.0f, 0.82f, 0.2f, 0.9f};
-inline const Color kDeadTint{0.55f, 0.06f, 0.04f, 0.55f};
+inline const Color kDeadTint{0.30f, 0.03f, 0.03f, 0.5f};
 constexpr float kArrowY = 0.13f;  // just over the floor tiles
 constexpr int kEditorLineTop = 420;  // pixels from the top of the view
 
