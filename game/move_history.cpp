@@ -28,7 +28,6 @@ void MoveHistory::Clear() {
   steps_.clear();
   cursor_ = 0;
   start_.reset();
-  pushes_ = 0;
 }
 
 void MoveHistory::Record(const BoardPosition& before, const GameState& after, int key, bool push) {
@@ -101,9 +100,7 @@ void MoveHistory::PushUndone() {
   while (i > 0 && !steps_[i - 1].push) --i;
   if (i == 0) {
     // The push was made before these steps were kept: nothing of them still holds.
-    const int pushes = pushes_;
     Clear();
-    pushes_ = pushes;
     return;
   }
   steps_.resize(i - 1);

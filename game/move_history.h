@@ -34,7 +34,7 @@ struct HistoryStep {
 
 class MoveHistory {
  public:
-  // Forgets every step and sets the push counter to 0.
+  // Forgets every step; the push counter stays (it follows the move counter).
   void Clear();
 
   // Records a step that has just been made from `before`; a push counts one more.

@@ -64,6 +64,7 @@ class WalkAndHistoryTest : public ::testing::Test {
     state.Matrix = testing::BoardFromRows(rows);
     ASSERT_TRUE(LoadIdentities(state, view).ok());
     history.Clear();
+    history.CounterReset();
   }
   // One step as the main window plays it, recorded; then frames until it has ended.
   bool Step(int key) {
