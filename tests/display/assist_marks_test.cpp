@@ -19,15 +19,15 @@
 #include "scene/assist_overlay.h"
 #include "scene/board_scene.h"
 #include "scene/room.h"
-#include "shell/app/game_window_view.h"
+#include "shell/app/desktop_game.h"
 
 namespace qs {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kW = shell::app::GameWindowView::kViewWidth;
-constexpr int kH = shell::app::GameWindowView::kViewHeight;
+constexpr int kW = shell::TForm1::kViewerWidth;
+constexpr int kH = shell::TForm1::kViewerHeight;
 
 // Box 1 at row 4, column 6 (to be hinted toward column 7); box 2 at row 6, column 4.
 const char* const kBoard[] = {"##########", "#        #", "#  @     #", "#    $ . #", "#        #",
@@ -83,52 +83,44 @@ class AssistMarksTest : public ::testing::Test {
     data_ = fs::temp_directory_path() / ("qs-assist-marks-" + std::to_string(::getpid()));
     fs::create_directories(data_);
     fs::create_directory_symlink(fs::path(QS_DATA_DIR) / "MDL", data_ / "MDL");
+    fs::create_directory_symlink(fs::path(QS_DATA_DIR) / "sys", data_ / "sys");
     std::ofstream(data_ / "origin.dat", std::ios::binary) << LevelLine();
     std::ofstream(data_ / "qst.ini") << "[Options]\nCalcMoves=1\nEnableSound=0\nEnableMusic=0\n"
                                      << "Performance=0\nSpeed=3\nSkin=0\nSong=0\n";
-    app_ = std::make_unique<platform::Application>();
-    window_ = std::make_unique<shell::app::GameWindowView>(*app_, data_.string(), SDL_WINDOW_HIDDEN);
-    scene::DismissLogo(window_->Form().State(), Scene());
-    overlay_ = std::make_unique<scene::AssistOverlay>(Scene());
-    window_->MakeCurrent();
-    target_ = std::make_unique<glkit::OffscreenTarget>(kW, kH);
+    // The real program's start-up, main window and the helpers around it.
+    game_ = std::make_unique<shell::app::DesktopGame>(data_.string());
+    game_->Start();
+    scene::DismissLogo(game_->Form().State(), Scene());
+    overlay_ = &game_->Session().Assist().Overlay();
   }
   void TearDown() override {
-    overlay_.reset();
-    if (window_) window_->MakeCurrent();
-    target_.reset();
-    window_.reset();
-    app_.reset();
+    game_.reset();
     std::error_code ec;
     if (!data_.empty()) fs::remove_all(data_, ec);
   }
-  scene::GameScene& Scene() { return window_->Form().Scene(); }
+  scene::GameScene& Scene() { return game_->Form().Scene(); }
   Picture Shoot() {
-    window_->MakeCurrent();
-    target_->Bind();
-    window_->Draw(kW, kH);
-    Picture p{target_->ReadPixels()};
+    game_->Main().RenderView();
+    Picture p{game_->Main().ViewTarget().ReadPixels()};
     glkit::OffscreenTarget::BindWindow();
     return p;
   }
   glm::ivec2 PixelOf(int row, int col, float y) const {
-    const scene::TGLCamera& cam = *window_->Form().Scene().GLCamera1;
+    const scene::TGLCamera& cam = *game_->Form().Scene().GLCamera1;
     const glm::vec3 p = glm::project(glm::vec3(scene::CellX(col), y, scene::CellZ(row)), cam.ViewMatrix(),
                                      cam.ProjectionMatrix(kW, kH), glm::vec4(0, 0, kW, kH));
     return {static_cast<int>(p.x), kH - 1 - static_cast<int>(p.y)};
   }
 
   fs::path data_;
-  std::unique_ptr<platform::Application> app_;
-  std::unique_ptr<shell::app::GameWindowView> window_;
-  std::unique_ptr<scene::AssistOverlay> overlay_;
-  std::unique_ptr<glkit::OffscreenTarget> target_;
+  std::unique_ptr<shell::app::DesktopGame> game_;
+  scene::AssistOverlay* overlay_ = nullptr;
 };
 
 float Redness(glm::vec3 c) { return c.r - (c.g + c.b) / 2; }
 
 TEST_F(AssistMarksTest, HintGlowArrowAndRedShellShowOverTheBoard) {
-  for (int i = 0; i < 2; ++i) window_->Form().Tick();
+  for (int i = 0; i < 2; ++i) game_->Form().Tick();
   const Picture plain = Shoot();
   plain.Save("assist_plain");
   const glm::ivec2 box = PixelOf(4, 6, 1.1f), next = PixelOf(4, 7, scene::kTileY), lost = PixelOf(6, 4, 1.1f);
