@@ -13,7 +13,7 @@ namespace {
 
 constexpr float kGlowSize = 1.1f;
 constexpr float kTintSize = 1.04f;
-constexpr float kBarWidth = 0.2f;
+constexpr float kBarWidth = 0.24f;
 
 void Lit(TGLBaseSceneObject& object, const Color& colour, TBlendingMode blending, float emission) {
   object.Pickable = false;
@@ -103,7 +103,7 @@ TDummyCube* AssistOverlay::AddArrow(const HintPush& push) {
   const float dx = static_cast<float>(push.d_col), dz = static_cast<float>(push.d_row);
   // The shaft runs from the box's edge into the next cell; the head's two bars meet at
   // the tip at 45 degrees.
-  constexpr float kStart = 0.5f, kTip = 1.35f, kHead = 0.48f;
+  constexpr float kStart = 0.5f, kTip = 1.4f, kHead = 0.56f;
   const float shaft = kTip - kStart - 0.08f;
   AddBar(*arrow, dx * (kStart + shaft / 2), dz * (kStart + shaft / 2), dx, dz, shaft);
   const float s = std::sqrt(0.5f);

@@ -44,6 +44,8 @@ view_pixels() {  # window awk-condition
 assist_shot() {  # name
   [ -n "${QS_SHOTS:-}" ] || return 0
   mkdir -p "$QS_SHOTS"
+  xdotool mousemove 1 1  # no tooltip in the picture
+  sleep 0.3
   window_geometry "$MAIN_WIN"
   import -window root -crop "${WW}x${WH}+${WX}+${WY}" "$QS_SHOTS/$1.png"
 }
