@@ -28,8 +28,10 @@ void GameSession::Start() {
 
   form_->FormResize();
 
+  assist_ = std::make_unique<PlayAssist>(*form_);
   additions_ = std::make_unique<PlayAdditions>(*form_, services_.ProgressFolder());
   additions_->StartUp();
+  additions_->OnHint = [this] { assist_->AskHint(); };
 }
 
 void GameSession::Activate() { form_->FormActivate(); }
