@@ -130,7 +130,7 @@ Image PaintWorkerSkin(WorkerLook look) {
     c = Mix(Hex(0xFFFBE0), Hex(0xFFD040), SmoothStep(0.1f, 0.45f, d));
   });
   FillRect(image, kPack, [&](float u, float v, Rgb& c, int x, int y) {
-    c = Mix(Hex(0x2E4A26), Hex(0x44623A), Fbm(u, v, 4, 3, 18u)) * (0.9f + 0.1f * HashUnit(x, y, 19u));
+    c = Mix(Hex(0x3E7A2A), Hex(0x5E9A3E), Fbm(u, v, 4, 3, 18u)) * (0.9f + 0.1f * HashUnit(x, y, 19u));
     if (std::fabs(std::fabs(u - 0.5f) - 0.25f) < 0.04f) c = Hex(0x2A1C10);  // straps
   });
   return image;
