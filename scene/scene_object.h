@@ -29,6 +29,8 @@ class TGLBaseSceneObject {
   int Tag = 0;
   double TagFloat = 0.0;
   bool Visible = true;
+  // False keeps the object and its children out of picking (marks laid over the board).
+  bool Pickable = true;
   float RollAngle = 0.0f;  // turn about Direction, right-handed
   glm::vec3 Position{0.0f, 0.0f, 0.0f};
   glm::vec3 Direction{0.0f, 0.0f, 1.0f};

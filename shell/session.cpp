@@ -27,6 +27,8 @@ void GameSession::Start() {
   form_->FormGoto->FormCreate();
 
   form_->FormResize();
+
+  assist_ = std::make_unique<PlayAssist>(*form_);
 }
 
 void GameSession::Activate() { form_->FormActivate(); }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "shell/main_form.h"
+#include "shell/play_assist.h"
 #include "shell/settings_store.h"
 #include "shell/window_services.h"
 
@@ -30,6 +31,8 @@ class GameSession {
   void Shutdown();
 
   TForm1& Form() { return *form_; }
+  // The solver's help around the main window, made once the four windows exist.
+  PlayAssist& Assist() { return *assist_; }
   bool Started() const { return form_ != nullptr; }
 
  private:
@@ -37,6 +40,7 @@ class GameSession {
   SettingsStore& settings_;
   std::string app_dir_;
   std::unique_ptr<TForm1> form_;
+  std::unique_ptr<PlayAssist> assist_;  // after form_: goes first
   bool shut_down_ = false;
 };
 

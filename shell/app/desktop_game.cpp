@@ -23,6 +23,10 @@ void DesktopGame::Start() {
   session_.Start();
   Main().SetMusicOutput(&mixer_);
   if (EndedAtStartUp()) return;
+  session_.Assist().OnLog = [](const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+  };
   Main().Open();
   session_.Activate();
 }
