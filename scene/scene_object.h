@@ -89,6 +89,9 @@ class TPlane : public TGLBaseSceneObject {
   float Height = 1.0f;
   int XTiles = 1;
   int YTiles = 1;
+  // A picture laid over the plane and blended by its own alpha, unlit: the glowing
+  // mark of a place. Empty: none.
+  std::string DecalImagePath;
 };
 
 class TCube : public TGLBaseSceneObject {
