@@ -203,8 +203,9 @@ void PlayExtras::AfterFrame(uint32_t now) {
     host_.CelebrationFrame(seconds);
     if (seconds >= kCelebrationSeconds) {
       ending_ = Ending::None;
-      host_.ShowMessage("All 100 levels solved: the quarry is clear!");
       const int next = progress_.FirstUnsolved(kLevelCount);
+      host_.ShowMessage(next == 0 ? "All 100 levels solved: the quarry is clear!"
+                                  : "The last level is solved! Level " + std::to_string(next) + " still waits.");
       host_.OfferLevel(next != 0 ? next : 1);
       host_.CelebrationOver();
     }
