@@ -2,7 +2,8 @@
 // its own main loop (every thread of the process counted, the GL driver's included):
 //  - idle at level 1 with the logo gone,
 //  - minimised,
-//  - with the message dialog shown over it.
+//  - with the message dialog shown over it;
+// each with the music off and on (the synthesiser plays whatever the window does).
 // Needs a display, and a window manager for minimising (openbox under Xvfb in CI).
 // Goals on the software renderer: idle <= 25 %, minimised <= 2 %.
 #include <benchmark/benchmark.h>
@@ -13,6 +14,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/application.h"
@@ -34,12 +36,15 @@ double ProcessCpuSeconds() {
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// A copy of the shipped data, so that the run writes nothing into the source tree.
+// A copy of the shipped data, so that the run writes nothing into the source tree,
+// with the music on or off.
 struct DataCopy {
   fs::path dir = fs::temp_directory_path() / ("qs_bench_idle_" + std::to_string(::getpid()));
-  DataCopy() {
+  explicit DataCopy(bool music) {
     fs::remove_all(dir);
     fs::copy(QS_DATA_DIR, dir, fs::copy_options::recursive);
+    std::ofstream(dir / "qst.ini") << "[Options]\nCalcMoves=1\nEnableSound=1\nEnableMusic=" << (music ? 1 : 0)
+                                   << "\nPerformance=0\nSpeed=1\nSkin=0\nSong=0\n";
   }
   ~DataCopy() { fs::remove_all(dir); }
 };
@@ -47,7 +52,7 @@ struct DataCopy {
 struct Game {
   DataCopy data;
   qs::shell::app::DesktopGame game{data.dir.string()};
-  Game() {
+  explicit Game(bool music) : data(music) {
     game.Start();
     qs::scene::DismissLogo(game.Form().State(), game.Form().Scene());
   }
@@ -79,15 +84,15 @@ bool Skip(benchmark::State& bench) {
 
 void BM_Idle(benchmark::State& bench) {
   if (Skip(bench)) return;
-  Game g;
+  Game g(bench.range(0) != 0);
   g.Run(1.0);  // first frames and caches out of the way
   ReportShare(bench, [&] { g.Run(kSeconds); });
 }
-BENCHMARK(BM_Idle)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_Idle)->ArgName("music")->Arg(0)->Arg(1)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_Minimised(benchmark::State& bench) {
   if (Skip(bench)) return;
-  Game g;
+  Game g(bench.range(0) != 0);
   g.Run(1.0);
   SDL_MinimizeWindow(g.game.Main().Handle());
   g.Run(1.0);  // the window manager takes it away
@@ -97,7 +102,7 @@ void BM_Minimised(benchmark::State& bench) {
   }
   ReportShare(bench, [&] { g.Run(kSeconds); });
 }
-BENCHMARK(BM_Minimised)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_Minimised)->ArgName("music")->Arg(0)->Arg(1)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 // Escape for the message dialog's window, pushed by a timer while the dialog's own
 // modal loop runs.
@@ -114,7 +119,7 @@ Uint32 PushEscape(Uint32, void* window_id) {
 
 void BM_DialogShown(benchmark::State& bench) {
   if (Skip(bench)) return;
-  Game g;
+  Game g(bench.range(0) != 0);
   g.Run(1.0);
   qs::shell::app::HostedWindow* window = g.game.Services().WindowOf(*g.game.Form().FormMess);
   if (window == nullptr) {
@@ -128,7 +133,7 @@ void BM_DialogShown(benchmark::State& bench) {
     SDL_RemoveTimer(timer);
   });
 }
-BENCHMARK(BM_DialogShown)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_DialogShown)->ArgName("music")->Arg(0)->Arg(1)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

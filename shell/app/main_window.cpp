@@ -65,19 +65,26 @@ void MainWindow::Frame() {
     modal_count_ = kit_.services.ModalCount();
     clock_ = platform::FrameClock(platform::Application::Seconds());
   }
-  const int ticks = clock_.Advance(platform::Application::Seconds());
+  const double now = platform::Application::Seconds();
+  const int ticks = clock_.Advance(now);
+  bool draw_view = false;
   for (int i = 0; i < ticks && !kit_.app.QuitRequested(); ++i) {
     const bool walking = form1_.State().Walking;
+    const bool moved = walking || form1_.State().BoxMoving;  // this tick ends or goes on with a step
     form1_.Tick();
     CountWalkTicks(walking);
+    if (pace_.DrawAfterTick(moved || form1_.State().Walking || form1_.State().BoxMoving, now)) draw_view = true;
   }
   if (kit_.app.QuitRequested()) return;
   if (!Concealed()) {
     Idle();
-    if (ticks > 0 || exposed_ || form_.Host.NeedsRepaint()) Render();
+    if (draw_view || exposed_ || form_.Host.NeedsRepaint()) Render();
   }
   ShowViewErrors();
-  kit_.app.WaitForEvent(clock_.SecondsToNextTick(platform::Application::Seconds()));
+  // Hidden or minimised, the game wakes for every fourth tick and runs the ticks due
+  // together: the same game time at a quarter of the wake-ups.
+  const double next = clock_.SecondsToNextTick(platform::Application::Seconds());
+  kit_.app.WaitForEvent(Concealed() ? next + 3 * platform::FrameClock::kTickSeconds : next);
 }
 
 void MainWindow::CountWalkTicks(bool walked) {
@@ -137,6 +144,26 @@ void MainWindow::OnCloseRequested() { kit_.services.CloseMainWindow(); }
 void MainWindow::OnFocusGained() {
   // A click on the main window while a dialog is shown gives the focus to the dialog.
   kit_.services.FocusModalDialog();
+}
+
+void MainWindow::OnMouseDown(platform::MouseButton button, const platform::ShiftState& shift, int x, int y) {
+  pace_.Input(platform::Application::Seconds());
+  HostedWindow::OnMouseDown(button, shift, x, y);
+}
+
+void MainWindow::OnMouseMove(const platform::ShiftState& shift, int x, int y) {
+  pace_.Input(platform::Application::Seconds());
+  HostedWindow::OnMouseMove(shift, x, y);
+}
+
+void MainWindow::OnMouseWheel(int steps) {
+  pace_.Input(platform::Application::Seconds());
+  HostedWindow::OnMouseWheel(steps);
+}
+
+void MainWindow::OnKeyDown(const platform::KeyPress& key) {
+  pace_.Input(platform::Application::Seconds());
+  HostedWindow::OnKeyDown(key);
 }
 
 void MainWindow::SurfaceMouseDown(platform::MouseButton button, int x, int y) {

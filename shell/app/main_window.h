@@ -16,6 +16,7 @@
 #include "scene/gl/scene_renderer.h"
 #include "shell/app/hosted_window.h"
 #include "shell/main_form.h"
+#include "shell/view_pace.h"
 
 namespace qs::shell::app {
 
@@ -48,6 +49,10 @@ class MainWindow : public HostedWindow {
   void SetMusicOutput(audio::MixerDevice* mixer);
   void OnExposed() override { exposed_ = true; }
   void OnFocusGained() override;
+  void OnMouseDown(platform::MouseButton button, const platform::ShiftState& shift, int x, int y) override;
+  void OnMouseMove(const platform::ShiftState& shift, int x, int y) override;
+  void OnMouseWheel(int steps) override;
+  void OnKeyDown(const platform::KeyPress& key) override;
 
  protected:
   void SurfaceMouseDown(platform::MouseButton button, int x, int y) override;
@@ -70,6 +75,7 @@ class MainWindow : public HostedWindow {
   uint64_t renders_ = 0;
   bool exposed_ = true;
   int walk_ticks_ = 0;
+  ViewPace pace_;
   audio::MixerDevice* mixer_ = nullptr;
 };
 
