@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "shell/app/test_lines.h"
+
 namespace qs::shell::app {
 
 namespace {
@@ -68,8 +70,7 @@ OptionsWindow::OptionsWindow(WindowKit& kit, TFormOpt& form, platform::ShapedWin
 
 void OptionsWindow::Opened() {
   described_.clear();
-  std::printf("options %s\n", Describe().c_str());
-  std::fflush(stdout);
+  TestLine("options " + Describe());
 }
 
 std::string OptionsWindow::Describe() const {
@@ -83,8 +84,7 @@ std::string OptionsWindow::Describe() const {
 void OptionsWindow::PaintControls(platform::Canvas&) {
   const std::string now = Describe();
   if (now != described_ && !described_.empty()) {
-    std::printf("options %s\n", now.c_str());
-    std::fflush(stdout);
+    TestLine("options " + now);
   }
   described_ = now;
 }

@@ -307,13 +307,13 @@ TEST(PlayExtras, HelpNamesTheKeysInUseOnePageAtATime) {
   w.Load(kCorridor);
   w.Key(vkF1);
   const std::vector<std::string> expected = {
-      "Arrows or W A S D walk; Enter undoes a push",
-      "Backspace or Ctrl+Z: undo a move; Ctrl+Y: redo",
-      "Click a tile to walk there, a box to push it",
-      "R: restart; F1: these keys; H: a hint",
+      "Arrows or W A S D: walk. H: a hint",
+      "Enter undoes a push; Backspace a step",
+      "Ctrl+Y: redo a step. R: restart",
+      "Click a tile to walk, a box to push",
   };
   EXPECT_EQ(w.messages, expected);
-  for (const std::string& page : expected) EXPECT_LE(page.size(), 46u) << "one line of the message dialog";
+  for (const std::string& page : expected) EXPECT_LE(page.size(), 38u) << "one line of the message dialog";
 }
 
 }  // namespace
