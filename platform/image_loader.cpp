@@ -16,14 +16,35 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
+struct RWopsCloser {
+  void operator()(SDL_RWops* rw) const { SDL_RWclose(rw); }
+};
+using RWopsPtr = std::unique_ptr<SDL_RWops, RWopsCloser>;
+
+// The game's pictures are BMP and JPEG; PNG is read too. Other formats SDL2_image
+// knows are refused by their content before any decoder sees them: its SVG reader,
+// for one, leaks memory on every malformed file.
+const char* KnownFormat(SDL_RWops* source) {
+  if (IMG_isJPG(source)) return "JPG";
+  if (IMG_isBMP(source)) return "BMP";
+  if (IMG_isPNG(source)) return "PNG";
+  return nullptr;
+}
+
 // Decodes from `source` (closed here) and converts to RGBA.
-ImageLoadResult Decode(SDL_RWops* source, const std::string& path) {
+ImageLoadResult Decode(SDL_RWops* opened, const std::string& path) {
   ImageLoadResult result;
+  RWopsPtr source(opened);
   if (!source) {
     result.error = "Cannot read the picture " + path + ": " + SDL_GetError();
     return result;
   }
-  SurfacePtr loaded(IMG_Load_RW(source, 1));
+  const char* format = KnownFormat(source.get());
+  if (!format) {
+    result.error = "Cannot read the picture " + path + ": not a BMP, JPEG or PNG picture";
+    return result;
+  }
+  SurfacePtr loaded(IMG_LoadTyped_RW(source.release(), 1, format));
   if (!loaded) {
     result.error = "Cannot read the picture " + path + ": " + IMG_GetError();
     return result;

@@ -27,8 +27,17 @@ stop_game() {
   fi
   GAME_PID=""
 }
+# In the checking build a sanitizer report in the game's log fails the test, even when
+# the game went on or the test had already passed.
+sanitizer_report() { grep -Eq '^==[0-9]+==ERROR: |runtime error: ' "$LOG" 2>/dev/null; }
 cleanup() {
   stop_game
+  if sanitizer_report; then
+    echo "FAIL: sanitizer report in the game's log:"
+    cat "$LOG"
+    rm -rf "$WORK"
+    exit 1
+  fi
   rm -rf "$WORK"
 }
 trap cleanup EXIT
