@@ -1,7 +1,9 @@
-// The 3D view's costs at its designed size 433 x 442 with the mirror on: one frame's
-// drawing (median and 99th percentile, finished on the GPU), the time from program
-// start to the first finished frame, a level change followed by its first frame, and
-// the resident memory. Needs a display (Xvfb with llvmpipe in CI).
+// The real main window's costs, as the program starts and draws it: one frame (a tick,
+// the window's chrome when it changed, the 3D view at 433 x 442 with the mirror drawn
+// offscreen and copied into the window, finished on the GPU; median and 99th
+// percentile), the time from program start (SDL, fonts, pictures, the four windows,
+// shapes, level 1) to the first finished frame, a level change followed by its first
+// frame, and the resident memory. Needs a display (Xvfb with llvmpipe in CI).
 // Goals: median frame <= 4 ms, p99 <= 8 ms; first frame <= 400 ms; RSS <= 120 MB.
 #include <benchmark/benchmark.h>
 
@@ -15,16 +17,13 @@
 #include <string>
 #include <vector>
 
-#include "glkit/offscreen_target.h"
 #include "platform/application.h"
 #include "scene/room.h"
-#include "shell/app/game_window_view.h"
+#include "shell/app/desktop_game.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int kW = qs::shell::app::GameWindowView::kViewWidth;
-constexpr int kH = qs::shell::app::GameWindowView::kViewHeight;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -55,21 +54,17 @@ bool Skip(benchmark::State& bench) {
   return true;
 }
 
-// The game window on the shipped data, logo dismissed, drawing into an offscreen target.
+// The program on the shipped data, started as a player starts it, logo dismissed.
 struct Game {
-  qs::platform::Application app;
-  qs::shell::app::GameWindowView window{app, QS_DATA_DIR, SDL_WINDOW_HIDDEN};
-  std::unique_ptr<qs::glkit::OffscreenTarget> target;
+  qs::shell::app::DesktopGame game{QS_DATA_DIR};
   Game() {
-    qs::scene::DismissLogo(window.Form().State(), window.Form().Scene());
-    window.MakeCurrent();
-    target = std::make_unique<qs::glkit::OffscreenTarget>(kW, kH);
+    game.Start();
+    qs::scene::DismissLogo(game.Form().State(), game.Form().Scene());
   }
-  ~Game() { window.MakeCurrent(); }
   void Frame() {
-    window.Form().Tick();
-    target->Bind();
-    window.Draw(kW, kH);
+    game.App().PumpEvents();
+    game.Form().Tick();
+    game.Main().Render();
     glFinish();
   }
 };
@@ -109,7 +104,7 @@ void BM_LevelChangeAndFrame(benchmark::State& bench) {
   if (Skip(bench)) return;
   Game game;
   game.Frame();
-  qs::shell::TForm1& form = game.window.Form();
+  qs::shell::TForm1& form = game.game.Form();
   for (auto _ : bench) {
     form.fbNextLevelClick();  // FreeMap, LoadMatrix, LoadIdentities; worker model and skin named again
     if (form.State().CurrentLevel >= qs::kLevelCount) form.State().CurrentLevel = 0;

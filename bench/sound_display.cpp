@@ -19,10 +19,13 @@
 #include <thread>
 
 #include "audio/sdl/mixer_device.h"
+#include "base/app_paths.h"
 #include "game/moves.h"
 #include "shell/dialog.h"
 #include "shell/main_form.h"
 #include "shell/options_form.h"
+#include "shell/session.h"
+#include "shell/settings_file.h"
 #include "shell/window_services.h"
 
 namespace {
@@ -33,6 +36,7 @@ using Clock = std::chrono::steady_clock;
 class BenchServices : public qs::shell::WindowServices {
  public:
   explicit BenchServices(qs::audio::AudioDevice& output) : output_(output) {}
+  std::string LoadPanel(qs::shell::TForm&, const std::string&) override { return {}; }
   uint32_t TickCount() override { return SDL_GetTicks(); }
   void ShowModal(qs::shell::TDialog& dialog) override { dialog.Close(); }
   void ShowErrorBox(const std::string& text) override { std::fprintf(stderr, "message: %s\n", text.c_str()); }
@@ -109,11 +113,12 @@ void BM_PushToFirstSound(benchmark::State& bench) {
   {
     qs::audio::MixerDevice mixer;
     BenchServices services(mixer);
-    qs::shell::TForm1 form(services, dir.string());
-    form.FormCreate();
-    form.CreateDialogs();
+    qs::shell::IniSettingsStore settings(qs::DataPath(dir.string(), qs::shell::kSettingsFile));
+    qs::shell::GameSession session(services, settings, dir.string());
+    session.Start();
+    qs::shell::TForm1& form = session.Form();
     form.FormOpt->bcbEnableSounds.SetChecked(true);
-    form.FormActivate();
+    session.Activate();
     FirstSound first;
     Mix_SetPostMix(Listen, &first);
     double mix_total = 0, buffer_ms = 0;
@@ -144,7 +149,7 @@ void BM_PushToFirstSound(benchmark::State& bench) {
     const double mix_ms = mix_total / static_cast<double>(bench.iterations());
     bench.counters["mix_ms"] = mix_ms;
     bench.counters["output_ms"] = mix_ms + buffer_ms;
-    form.FormClose();
+    session.Shutdown();
   }
   fs::remove_all(dir);
 }
@@ -156,10 +161,10 @@ void BM_MemoryWithMusic(benchmark::State& bench) {
   {
     qs::audio::MixerDevice mixer;
     BenchServices services(mixer);
-    qs::shell::TForm1 form(services, dir.string());
-    form.FormCreate();
-    form.CreateDialogs();
-    form.FormActivate();  // music on: the first song starts
+    qs::shell::IniSettingsStore settings(qs::DataPath(dir.string(), qs::shell::kSettingsFile));
+    qs::shell::GameSession session(services, settings, dir.string());
+    session.Start();
+    session.Activate();  // music on: the first song starts
     long peak_kb = 0;
     for (auto _ : bench) {
       std::this_thread::sleep_for(std::chrono::milliseconds(250));
@@ -167,7 +172,7 @@ void BM_MemoryWithMusic(benchmark::State& bench) {
     }
     bench.counters["rss_MB"] = peak_kb / 1024.0;
     bench.counters["music_playing"] = Mix_PlayingMusic();
-    form.FormClose();
+    session.Shutdown();
   }
   fs::remove_all(dir);
 }

@@ -12,7 +12,7 @@ TWispButton::TWispButton() {
 
 void TWispButton::Show(ShownPicture picture) {
   shown_ = picture;
-  repaint_requested_ = true;
+  dirty_ = true;
 }
 
 void TWispButton::SetDown(bool down) {
@@ -23,7 +23,7 @@ void TWispButton::SetDown(bool down) {
 void TWispButton::SetFont(const TFont* font) {
   font_ = font ? font : &own_font_;
   picture_refresh_ = true;
-  repaint_requested_ = true;
+  dirty_ = true;
 }
 
 void TWispButton::SetMainPict(const std::string& picture) {
@@ -64,7 +64,7 @@ void TWispButton::Paint() {
     shown_ = down_ ? ShownPicture::Press : ShownPicture::Main;
     picture_refresh_ = false;
   }
-  repaint_requested_ = false;
+  dirty_ = false;
 }
 
 }  // namespace qs::controls

@@ -1,6 +1,6 @@
 // The picture button of every window: three pictures (normal, mouse-over, pressed),
 // a caption drawn on them in the colour of a shared font, and a held-down state.
-// This is its behaviour; drawing belongs to the platform's painter.
+// This is its behaviour; a painter draws it from this state without changing it.
 #pragma once
 
 #include <functional>
@@ -19,7 +19,7 @@ class TWispButton : public TControl {
   // Settings of the window design.
   int XOffset = 20;
   int YOffset = 8;
-  std::string Text;
+  Property<std::string> Text{dirty_};
   std::string MainPict;   // picture files (data paths) of the three states
   std::string MOverPict;
   std::string PressPict;
@@ -38,8 +38,6 @@ class TWispButton : public TControl {
   void SetMainPict(const std::string& picture);
 
   ShownPicture Shown() const { return shown_; }
-  bool NeedsRepaint() const { return repaint_requested_; }
-  void ClearRepaintRequest() { repaint_requested_ = false; }
   bool PictureRefreshPending() const { return picture_refresh_; }
 
   // Events of the table of pictures. Any button shows the pressed picture; only a
@@ -51,7 +49,18 @@ class TWispButton : public TControl {
   void MouseEnter();
   void MouseLeave();
   // The paint step: a pending refresh re-selects the picture for `Down`.
-  void Paint();
+  void Paint() override;
+
+  // The host's input, turned into the events above.
+  bool TakesMouse() const override { return true; }
+  void HostMouseDown(MouseButton button, const ShiftState&, int, int) override {
+    MouseDown(button == MouseButton::Left);
+  }
+  void HostMouseUp(MouseButton button, const ShiftState&, int, int, bool over) override {
+    MouseUp(over, button == MouseButton::Left);
+  }
+  void HostMouseEnter() override { MouseEnter(); }
+  void HostMouseLeave() override { MouseLeave(); }
 
   // The caption's pixel origin on a picture (one lower on the pressed picture).
   int CaptionX() const { return XOffset; }
@@ -62,7 +71,6 @@ class TWispButton : public TControl {
   bool down_ = false;
   bool left_pressed_ = false;
   bool picture_refresh_ = true;
-  bool repaint_requested_ = true;
   ShownPicture shown_ = ShownPicture::Main;
   TFont own_font_;
   const TFont* font_ = &own_font_;

@@ -63,8 +63,7 @@ platform::Canvas PictureButtonPainter::Compose(const controls::TWispButton& b, c
   return picture;
 }
 
-void PictureButtonPainter::Paint(controls::TWispButton& b, platform::Canvas& target) {
-  b.Paint();
+void PictureButtonPainter::Paint(const controls::TWispButton& b, platform::Canvas& target) {
   if (!b.Visible) return;
   platform::Canvas picture = Compose(b, b.Shown());
   // The picture control shows only what fits in its own rectangle.

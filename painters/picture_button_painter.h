@@ -36,8 +36,8 @@ class PictureButtonPainter {
 
   // The picture the button shows now, caption included, at the button's size.
   platform::Canvas Compose(const controls::TWispButton& button, controls::ShownPicture shown);
-  // Runs the button's paint step and draws it onto `target` at its place.
-  void Paint(controls::TWispButton& button, platform::Canvas& target);
+  // Draws the visible button onto `target` at its place, as its state shows it.
+  void Paint(const controls::TWispButton& button, platform::Canvas& target);
 
  private:
   PictureStore& pictures_;

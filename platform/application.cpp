@@ -40,6 +40,12 @@ void Application::Run(const std::function<void()>& frame) {
   while (PumpEvents()) frame();
 }
 
+void Application::WaitForEvent(double seconds) {
+  const int ms = static_cast<int>(seconds * 1000.0);
+  if (ms <= 0) return;
+  SDL_WaitEventTimeout(nullptr, ms);
+}
+
 uint32_t Application::TickCount() { return static_cast<uint32_t>(SDL_GetTicks64()); }
 
 double Application::Seconds() {

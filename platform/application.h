@@ -25,6 +25,8 @@ class Application {
   // Runs until Quit(): each turn delivers the pending events, then calls `frame`.
   void Run(const std::function<void()>& frame);
   void Quit() { quit_ = true; }
+  // Sleeps until an event arrives or `seconds` have passed (no sleep for 0 or less).
+  static void WaitForEvent(double seconds);
   bool QuitRequested() const { return quit_; }
 
   // Milliseconds since SDL started, wrapping at 2^32 like the classic tick count.

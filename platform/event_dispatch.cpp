@@ -78,6 +78,7 @@ bool DispatchEvent(const SDL_Event& event, const WindowRegistry& windows) {
       if (button == MouseButton::Left) shift.left = down;
       if (button == MouseButton::Right) shift.right = down;
       if (button == MouseButton::Middle) shift.middle = down;
+      shift.double_click = down && event.button.clicks >= 2;
       if (down) {
         w->OnMouseDown(button, shift, event.button.x, event.button.y);
       } else {
@@ -90,6 +91,13 @@ bool DispatchEvent(const SDL_Event& event, const WindowRegistry& windows) {
       if (w == nullptr) return false;
       ShiftState shift = ShiftStateFrom(event.motion.state, static_cast<uint16_t>(SDL_GetModState()));
       w->OnMouseMove(shift, event.motion.x, event.motion.y);
+      return true;
+    }
+    case SDL_MOUSEWHEEL: {
+      Window* w = windows.Find(event.wheel.windowID);
+      if (w == nullptr) return false;
+      const int steps = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+      if (steps != 0) w->OnMouseWheel(steps);
       return true;
     }
     case SDL_WINDOWEVENT: {

@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -15,6 +17,17 @@ struct SurfaceDeleter {
   void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// The system's reason, then the path on a line of its own; the path is not named in
+// the reason again.
+std::string Describe(std::string reason, const std::string& path) {
+  for (size_t at = reason.find(path); !path.empty() && at != std::string::npos; at = reason.find(path)) {
+    reason.erase(at, path.size());
+  }
+  while (!reason.empty() && (reason.back() == ' ' || reason.back() == ':')) reason.pop_back();
+  if (reason.empty()) reason = "The picture cannot be read";
+  return reason + "\n" + path;
+}
 
 struct RWopsCloser {
   void operator()(SDL_RWops* rw) const { SDL_RWclose(rw); }
@@ -31,27 +44,27 @@ const char* KnownFormat(SDL_RWops* source) {
   return nullptr;
 }
 
-// Decodes from `source` (closed here) and converts to RGBA.
+// Decodes from `opened` (closed here) and converts to RGBA.
 ImageLoadResult Decode(SDL_RWops* opened, const std::string& path) {
   ImageLoadResult result;
   RWopsPtr source(opened);
   if (!source) {
-    result.error = "Cannot read the picture " + path + ": " + SDL_GetError();
+    result.error = Describe(SDL_GetError(), path);
     return result;
   }
   const char* format = KnownFormat(source.get());
   if (!format) {
-    result.error = "Cannot read the picture " + path + ": not a BMP, JPEG or PNG picture";
+    result.error = Describe("Not a BMP, JPEG or PNG picture", path);
     return result;
   }
   SurfacePtr loaded(IMG_LoadTyped_RW(source.release(), 1, format));
   if (!loaded) {
-    result.error = "Cannot read the picture " + path + ": " + IMG_GetError();
+    result.error = Describe(IMG_GetError(), path);
     return result;
   }
   SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
   if (!rgba) {
-    result.error = "Cannot convert the picture " + path + ": " + SDL_GetError();
+    result.error = Describe(SDL_GetError(), path);
     return result;
   }
   RgbaImage image;
@@ -71,7 +84,17 @@ ImageLoadResult Decode(SDL_RWops* opened, const std::string& path) {
 
 }  // namespace
 
-ImageLoadResult LoadImageFile(const std::string& path) { return Decode(SDL_RWFromFile(path.c_str(), "rb"), path); }
+ImageLoadResult LoadImageFile(const std::string& path) {
+  std::FILE* probe = std::fopen(path.c_str(), "rb");
+  if (probe == nullptr) {
+    const int error = errno;
+    ImageLoadResult result;
+    result.error = Describe(error == ENOENT ? "File not found" : std::strerror(error), path);
+    return result;
+  }
+  std::fclose(probe);
+  return Decode(SDL_RWFromFile(path.c_str(), "rb"), path);
+}
 
 ImageLoadResult LoadImageBytes(const void* bytes, size_t size, const std::string& name) {
   return Decode(SDL_RWFromConstMem(bytes, static_cast<int>(size)), name);

@@ -70,7 +70,10 @@ void ModalLoop::Run(const std::function<bool()>& done, const std::function<void(
           app_.Quit();
           break;
         }
-        if (IsInputEvent(event) && Blocked(EventWindowId(event))) continue;
+        if (IsInputEvent(event) && Blocked(EventWindowId(event))) {
+          if (event.type == SDL_MOUSEBUTTONDOWN && OnBlockedPress) OnBlockedPress();
+          continue;
+        }
         DeliverEvent(event, app_.Windows());
       } while (!done() && SDL_PollEvent(&event) != 0);
     }

@@ -36,6 +36,8 @@ class ModalLoop {
   // Runs until `done` returns true or a quit is requested. `idle` runs between events
   // (at least every `idle_ms`), for tooltips, redraws and other toolkits' events.
   void Run(const std::function<bool()>& done, const std::function<void()>& idle = {}, int idle_ms = 50);
+  // Called for a mouse press meant for a blocked window (before it is dropped).
+  std::function<void()> OnBlockedPress;
 
  private:
   bool Blocked(uint32_t window_id) const;

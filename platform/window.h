@@ -19,6 +19,7 @@ struct ShiftState {
   bool shift = false;
   bool ctrl = false;
   bool alt = false;
+  bool double_click = false;  // a press that is the second of a double click
 
   // Exactly the right button: no other button and no modifier key.
   bool OnlyRightButton() const { return right && !left && !middle && !shift && !ctrl && !alt; }
@@ -48,6 +49,8 @@ class Window {
   virtual void OnMouseDown(MouseButton button, const ShiftState& shift, int x, int y) {}
   virtual void OnMouseMove(const ShiftState& shift, int x, int y) {}
   virtual void OnMouseUp(MouseButton button, const ShiftState& shift, int x, int y) {}
+  // Wheel steps away from the player (positive) or toward the player (negative).
+  virtual void OnMouseWheel(int steps) {}
   virtual void OnUserEvent(const SDL_UserEvent& event) {}
   virtual void OnCloseRequested() {}
   virtual void OnExposed() {}

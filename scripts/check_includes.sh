@@ -15,6 +15,7 @@ declare -A ALLOWED=(
   [editor]="base audio game scene"
   [controls]="base"
   [solver]="base game"
+  [assist]="base game solver"
   [shell]="base audio game scene editor controls"
   [platform]="base glkit"
   [scene/gl]="base glkit scene"
@@ -50,7 +51,7 @@ for layer in "${!ALLOWED[@]}"; do
 done
 
 # System libraries of the display side stay out of the headless layers.
-for layer in base audio game scene editor controls solver shell; do
+for layer in base audio game scene editor controls solver assist shell; do
   [ -d "$layer" ] || continue
   while IFS= read -r hit; do
     echo "${hit%%:*}:$(cut -d: -f2 <<<"$hit"): $layer/ is headless and may not include $(grep -o '<[^>]*>' <<<"$hit")"

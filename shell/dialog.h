@@ -1,20 +1,12 @@
-// A dialog window's plain state: its caption, client size, place and visibility.
+// A dialog window's plain state: a window of the game that is shown modally.
 #pragma once
 
-#include <string>
+#include "shell/form.h"
 
 namespace qs::shell {
 
-class TDialog {
+class TDialog : public TForm {
  public:
-  virtual ~TDialog() = default;
-  std::string Caption;
-  int Left = 0;
-  int Top = 0;
-  int ClientWidth = 0;
-  int ClientHeight = 0;
-  bool Visible = false;
-
   // Called each time the dialog is shown.
   virtual void FormActivate() {}
   void Close() { Visible = false; }

@@ -48,26 +48,55 @@ TFormGoto::TFormGoto(TForm1& main) : main_(main) {
   feMapNo.Height = 21;
   feMapNo.MaxLength = 3;
   feMapNo.Text = "1";
+  feMapNo.Font.Height = -13;
+  feMapNo.Font.Color = controls::clBlack;
+  feMapNo.ShowHint = false;
+  feMapNo.OnChange = [this] { feMapNoChange(); };
   DialogButton(fbLoadMap, "fbLoadMap", 64, "Load", "load");
   DialogButton(fbCancel, "fbCancel", 170, "Cancel", "cancel");
   fbCancel.XOffset = 16;
   fbLoadMap.OnClick = [this] { fbLoadMapClick(); };
   fbCancel.OnClick = [this] { fbCancelClick(); };
+  OutlineBottom = ClientHeight;
+  Host.Add(Label1);
+  Host.Add(feMapNo);
+  Host.Add(fbLoadMap);
+  Host.Add(fbCancel);
+  Host.OnKeyDown = [this](const controls::KeyPress& key) { return FormKeyDown(key); };
 }
 
 void TFormGoto::FormCreate() {
   CentreOver(main_.Left, main_.Top, TForm1::kClientWidth, TForm1::kClientHeight);
+  main_.PrepareDialog(*this, "\\MDL\\panel2.jpg");
   LastValidMapNo = feMapNo.Text;
 }
 
+void TFormGoto::FormActivate() { feMapNo.SelectAll(); }
+
+bool TFormGoto::FormKeyDown(const controls::KeyPress& key) {
+  if (key.key == controls::Key::Enter) {
+    fbLoadMapClick();
+    return true;
+  }
+  if (key.key == controls::Key::Escape) {
+    fbCancelClick();
+    return true;
+  }
+  return false;
+}
+
 void TFormGoto::SetFieldText(const std::string& text) {
-  feMapNo.Text = text.substr(0, static_cast<size_t>(feMapNo.MaxLength));
-  feMapNoChange();
+  feMapNo.SelectAll();
+  if (text.empty()) {
+    feMapNo.HostKeyDown(controls::KeyPress{controls::Key::Delete, 0, {}});
+  } else {
+    feMapNo.Type(text);
+  }
 }
 
 void TFormGoto::feMapNoChange() {
-  if (feMapNo.Text.empty()) feMapNo.Text = LastValidMapNo;
-  if (feMapNo.Text.find_first_not_of("1234567890") != std::string::npos) {
+  if (feMapNo.Text->empty()) feMapNo.Text = LastValidMapNo;
+  if (feMapNo.Text->find_first_not_of("1234567890") != std::string::npos) {
     feMapNo.Text = LastValidMapNo;  // putting it back raises the change once more
     feMapNoChange();
     return;

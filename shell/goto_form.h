@@ -4,6 +4,7 @@
 #include <string>
 
 #include "controls/control.h"
+#include "controls/flat_edit.h"
 #include "controls/wisp_button.h"
 #include "shell/dialog.h"
 
@@ -11,25 +12,22 @@ namespace qs::shell {
 
 class TForm1;
 
-// A single-line edit box of at most MaxLength characters.
-struct TFlatEdit : controls::TControl {
-  std::string Text;
-  int MaxLength = 3;
-};
-
 class TFormGoto : public TDialog {
  public:
   explicit TFormGoto(TForm1& main);
 
   controls::TLabel Label1;
-  TFlatEdit feMapNo;
+  controls::TFlatEdit feMapNo;
   controls::TWispButton fbLoadMap;
   controls::TWispButton fbCancel;
   std::string LastValidMapNo;
 
   void FormCreate();
-  // Puts `text` into the field as typing would (cut to MaxLength), then runs the
-  // change handler.
+  void FormActivate() override;
+  // Enter loads, Escape cancels.
+  bool FormKeyDown(const controls::KeyPress& key);
+  // Puts `text` into the field as typing over the whole field would (cut to
+  // MaxLength), then runs the change handler.
   void SetFieldText(const std::string& text);
   void feMapNoChange();
   void fbLoadMapClick();

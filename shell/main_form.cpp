@@ -56,6 +56,17 @@ void ToolButton(controls::TWispButton& b, const char* name, int top, const char*
   SetPictures(b, role);
 }
 
+scene::ShiftState SceneShift(const controls::ShiftState& shift) {
+  scene::ShiftState s = 0;
+  if (shift.shift) s |= scene::ssShift;
+  if (shift.alt) s |= scene::ssAlt;
+  if (shift.ctrl) s |= scene::ssCtrl;
+  if (shift.left) s |= scene::ssLeft;
+  if (shift.right) s |= scene::ssRight;
+  if (shift.middle) s |= scene::ssMiddle;
+  return s;
+}
+
 void ToolLabel(controls::TLabel& l, const char* name, int top, int width, const char* caption) {
   Place(l, name, 496, top, width, 13, "");
   l.ShowHint = false;
@@ -67,10 +78,16 @@ void ToolLabel(controls::TLabel& l, const char* name, int top, int width, const 
 
 }  // namespace
 
-TForm1::TForm1(WindowServices& services, std::string app_dir)
+TForm1::TForm1(WindowServices& services, SettingsStore& settings, std::string app_dir)
     : SongIndex(MakeAudio(services, app_dir).Music().SongIndex),
       services_(services),
+      settings_(settings),
       sound_volumes_(audio_->Volumes()) {
+  Caption = "Quarrystep";
+  ClientWidth = kClientWidth;
+  ClientHeight = kClientHeight;
+  Outline = OutlineKind::Main;
+  OutlineBottom = kClientHeight;
   state_.AppDir = std::move(app_dir);
   scene_ = std::make_unique<scene::GameScene>(state_.AppDir);
   scene_->GLCadencer1.OnProgress = [this](double dt, double t) { GLCadencer1Progress(dt, t); };
@@ -131,6 +148,21 @@ void TForm1::LayOutControls() {
   WispButton2.YOffset = 8;
   WispButton2.Visible = false;
 
+  GLSceneViewer1.Name = "GLSceneViewer1";
+  GLSceneViewer1.Left = kViewerLeft;
+  GLSceneViewer1.Top = kViewerTop;
+  GLSceneViewer1.Width = kViewerWidth;
+  GLSceneViewer1.Height = kViewerHeight;
+  GLSceneViewer1.ShowHint = false;
+  GLSceneViewer1.OnMouseDown = [this](MouseButton b, const controls::ShiftState& shift, int x, int y) {
+    GLSceneViewer1MouseDown(b, SceneShift(shift), x, y);
+  };
+  GLSceneViewer1.OnMouseMove = [this](const controls::ShiftState& shift, int x, int y) {
+    GLSceneViewer1MouseMove(SceneShift(shift), x, y);
+  };
+  labLevel.OnMouseDown = [this](MouseButton b, const controls::ShiftState&, int, int) { labLevelMouseDown(b); };
+  labLevel.OnClick = [this] { labLevelClick(); };
+
   fbPrevLevel.OnClick = [this] { fbPrevLevelClick(); };
   fbNextLevel.OnClick = [this] { fbNextLevelClick(); };
   fbOptions.OnClick = [this] { fbOptionsClick(); };
@@ -146,6 +178,16 @@ void TForm1::LayOutControls() {
   sbPlace.OnClick = [this] { sbPlaceClick(); };
   WispButton1.OnClick = [this] { WispButton1Click(); };
   WispButton2.OnClick = [this] { WispButton2Click(); };
+
+  Host.Add(GLSceneViewer1);
+  for (controls::TWispButton* b : Buttons()) Host.Add(*b);
+  for (controls::TLabel* l : Labels()) Host.Add(*l);
+  // Keyboard preview: every key reaches the game's key handler first.
+  Host.KeyPreview = true;
+  Host.OnKeyDown = [this](const controls::KeyPress& key) {
+    FormKeyDown(key.virtual_key);
+    return true;
+  };
 }
 
 std::vector<controls::TWispButton*> TForm1::Buttons() {
@@ -155,15 +197,10 @@ std::vector<controls::TWispButton*> TForm1::Buttons() {
 
 std::vector<controls::TLabel*> TForm1::Labels() { return {&labLevel, &labWall, &labBox, &labWorker, &labPlace}; }
 
-void TForm1::CreateDialogs() {
-  FormMess = std::make_unique<TFormMess>(*this);
-  FormOpt = std::make_unique<TFormOpt>(*this);
-  FormOpt->ReadPanelPixel = ReadPanelPixel;
-  FormOpt->Volumes = &sound_volumes_;
-  FormOpt->OnMusicSwitch = [this] { audio_->Music().bcbEnableMusicClick(FormOpt->bcbEnableMusic.Checked()); };
-  FormOpt->FormCreate();
-  FormGoto = std::make_unique<TFormGoto>(*this);
-  FormGoto->FormCreate();
+void TForm1::OptionsCreated(TFormOpt& options) {
+  options.ReadPanelPixel = ReadPanelPixel;
+  options.Volumes = &sound_volumes_;
+  options.OnMusicSwitch = [this] { audio_->Music().bcbEnableMusicClick(FormOpt->bcbEnableMusic.Checked()); };
 }
 
 void TForm1::RequireFile(const char* relative) {
@@ -172,6 +209,12 @@ void TForm1::RequireFile(const char* relative) {
   if (!std::filesystem::is_regular_file(path, ec)) throw StartupError("File not found\n" + path);
 }
 
+void TForm1::LoadPanel(const char* relative) {
+  if (std::string error = services_.LoadPanel(*this, relative); !error.empty()) throw StartupError(error);
+}
+
+void TForm1::_RebuildWindowRgn() { services_.RebuildWindowRgn(*this); }
+
 void TForm1::FormCreate() {
   try {
     state_.IntroShown = true;
@@ -179,7 +222,8 @@ void TForm1::FormCreate() {
     HighlightColor = kToolkitHighlight;
     state_.MoveCount = 0;
     state_.VictoryPending = false;
-    RequireFile("\\mdl\\panel1.jpg");  // the window paints and shapes itself from it
+    LoadPanel("\\mdl\\panel1.jpg");
+    _RebuildWindowRgn();
     state_.PlaySource = psLevelSet;
     DisabledButtonFont = controls::TFont{};
     DisabledButtonFont.Color = controls::clGray;
@@ -374,7 +418,8 @@ void TForm1::fbOptionsClick() {
 
 void TForm1::fbExitClick() {
   // The song to start with next time; after the largest number the count starts again.
-  if (StoreSong) StoreSong(SongIndex < std::numeric_limits<int>::max() ? SongIndex + 1 : 0);
+  const int next = SongIndex < std::numeric_limits<int>::max() ? SongIndex + 1 : 0;
+  if (FileResult written = settings_.WriteSong(next); !written) services_.ShowErrorBox(written.Describe());
   services_.CloseMainWindow();
 }
 
@@ -404,8 +449,18 @@ void TForm1::ShowPMessage(const std::string& text) {
   if (!FormMess->Visible) ShowModalDialog(*FormMess);
 }
 
+void TForm1::PrepareDialog(TDialog& dialog, const char* picture) {
+  if (std::string error = services_.LoadPanel(dialog, picture); !error.empty()) {
+    services_.ShowErrorBox(error);
+    return;
+  }
+  services_.RebuildWindowRgn(dialog);
+}
+
 void TForm1::ShowModalDialog(TDialog& dialog) {
+  Host.ReleaseCapture();  // the release of the press that opened it goes to the dialog
   dialog.Visible = true;
+  dialog.Host.FocusFirst();
   dialog.FormActivate();
   services_.ShowModal(dialog);
   dialog.Visible = false;

@@ -13,6 +13,7 @@
 #include "audio/game_audio.h"
 #include "audio/null_audio_device.h"
 #include "controls/control.h"
+#include "controls/mouse_area.h"
 #include "controls/wisp_button.h"
 #include "editor/editor_state.h"
 #include "editor/map_commands.h"
@@ -20,22 +21,24 @@
 #include "game/navigation.h"
 #include "scene/game_scene.h"
 #include "scene/viewer_input.h"
+#include "shell/form.h"
 #include "shell/file_dialog.h"
 #include "shell/game_settings.h"
 #include "shell/goto_form.h"
 #include "shell/message_form.h"
 #include "shell/sound_volumes.h"
 #include "shell/options_form.h"
+#include "shell/settings_store.h"
 #include "shell/window_services.h"
 
 namespace qs::shell {
 
-enum class MouseButton { Left, Right, Middle };
+using controls::MouseButton;
 
 // What a press on the main window's own surface asks of the window manager.
 enum class SurfacePressAction { None, Minimize, StartDrag };
 
-class TForm1 : private RulesHost, private audio::EffectPlayer, private editor::EditorHost {
+class TForm1 : public TForm, private RulesHost, private audio::EffectPlayer, private editor::EditorHost {
   // First of all members: SongIndex below refers into the music.
   audio::NullAudioDevice silent_output_;
   std::unique_ptr<audio::GameAudio> audio_;
@@ -46,8 +49,9 @@ class TForm1 : private RulesHost, private audio::EffectPlayer, private editor::E
   static constexpr int kViewerLeft = 13, kViewerTop = 43, kViewerWidth = 433, kViewerHeight = 442;
   static constexpr controls::TColor kToolkitHighlight{153, 151, 153};
 
-  // `app_dir` is the working directory at start-up.
-  TForm1(WindowServices& services, std::string app_dir);
+  // `app_dir` is the working directory at start-up; `settings` where the options and
+  // "Song" are kept.
+  TForm1(WindowServices& services, SettingsStore& settings, std::string app_dir);
   ~TForm1() override;
 
   GameState& State() { return state_; }
@@ -64,12 +68,14 @@ class TForm1 : private RulesHost, private audio::EffectPlayer, private editor::E
   bool EndedAtStartUp() const { return ended_at_startup_; }
   // The end of a song reached the main window.
   void SongEnded() { audio_->SongEnded(); }
+  // Where the options and "Song" are kept.
+  SettingsStore& Store() { return settings_; }
+  // Gives the options dialog, just made, the volumes and the music switch.
+  void OptionsCreated(TFormOpt& options);
   WindowServices& Services() { return services_; }
 
-  // Window placement.
-  int Left = 0, Top = 0;
-  std::string Caption = "Quarrystep";
-
+  // The 3D view's rectangle, which takes the view's mouse.
+  controls::TMouseArea GLSceneViewer1;
   // Controls outside the 3D view.
   controls::TWispButton fbEditMap, fbSaveMap, fbPlayEdit, fbContinue, fbLoad, fbOptions;
   controls::TWispButton fbPrevLevel, fbNextLevel;
@@ -87,13 +93,12 @@ class TForm1 : private RulesHost, private audio::EffectPlayer, private editor::E
   std::vector<controls::TWispButton*> Buttons();
   std::vector<controls::TLabel*> Labels();
 
-  // The dialogs, created after the main window.
+  // The dialogs, created after the main window (by the session).
   std::unique_ptr<TFormMess> FormMess;
   std::unique_ptr<TFormOpt> FormOpt;
   std::unique_ptr<TFormGoto> FormGoto;
-  // How the options dialog reads its background picture; set before CreateDialogs.
+  // How the options dialog reads its background picture; set before it is created.
   PanelPixelReader ReadPanelPixel;
-  void CreateDialogs();
   // Walking speed, floor detail, move counter and skin from the options' controls.
   void ApplySceneSettings();
 
@@ -104,6 +109,8 @@ class TForm1 : private RulesHost, private audio::EffectPlayer, private editor::E
   void FormKeyDown(int virtual_key);
   void FormResize(int viewer_width = kViewerWidth);
   SurfacePressAction FormMouseDown(MouseButton button, int x, int y);
+  // Cuts the window to the main outline and the controls' rectangles.
+  void _RebuildWindowRgn();
 
   // One frame of the fixed 60 Hz loop: advances the cadencer by 1/60 s.
   void Tick();
@@ -141,8 +148,6 @@ class TForm1 : private RulesHost, private audio::EffectPlayer, private editor::E
 
   void fbOptionsClick();
   void fbExitClick();
-  // Writes "Song" to the settings file; replaced by the real settings store.
-  std::function<void(int song)> StoreSong;
   // Told the level number each time a level of the set is being loaded (for the log).
   std::function<void(const std::string& caption)> OnLevelCaption;
   // Told each new Caption; the real window takes its title from it.
@@ -151,6 +156,10 @@ class TForm1 : private RulesHost, private audio::EffectPlayer, private editor::E
   // The 3D view's mouse.
   void GLSceneViewer1MouseDown(MouseButton button, scene::ShiftState shift, int x, int y);
   void GLSceneViewer1MouseMove(scene::ShiftState shift, int x, int y);
+
+  // A dialog's background picture and outline, as its creation makes them: an
+  // unreadable picture is shown in the error box and the dialog stays unshaped.
+  void PrepareDialog(TDialog& dialog, const char* picture);
 
   // Puts a text into the message dialog and shows it modally, unless it is already
   // shown, in which case only the text changes.
@@ -172,6 +181,7 @@ class TForm1 : private RulesHost, private audio::EffectPlayer, private editor::E
   // EditorHost
   void SetMapButtons(const editor::MapButtons& buttons) override;
   void RequireFile(const char* relative);
+  void LoadPanel(const char* relative);
   audio::GameAudio& MakeAudio(WindowServices& services, const std::string& app_dir);
 
   // RulesHost
@@ -192,6 +202,7 @@ class TForm1 : private RulesHost, private audio::EffectPlayer, private editor::E
   void PlayEffect(audio::SoundEffect effect) override;
 
   WindowServices& services_;
+  SettingsStore& settings_;
   SoundVolumes sound_volumes_;
   bool ended_at_startup_ = false;
   bool closed_ = false;

@@ -36,6 +36,22 @@ TFormMess::TFormMess(TForm1& main) : main_(main) {
   elbtOk.MOverPict = "\\MDL\\ui\\ok_over.bmp";
   elbtOk.PressPict = "\\MDL\\ui\\ok_press.bmp";
   elbtOk.OnClick = [this] { elbtOkClick(); };
+  OutlineBottom = ClientHeight;
+  Host.Add(labMessF2);
+  Host.Add(labMessF);
+  Host.Add(elbtOk);
+  Host.OnKeyDown = [this](const controls::KeyPress& key) { return FormKeyDown(key); };
+}
+
+void TFormMess::FormCreate() { main_.PrepareDialog(*this, "\\MDL\\panel2.jpg"); }
+
+bool TFormMess::FormKeyDown(const controls::KeyPress& key) {
+  switch (key.key) {
+    case controls::Key::Enter:
+    case controls::Key::Space:
+    case controls::Key::Escape: elbtOkClick(); return true;
+    default: return false;
+  }
 }
 
 void TFormMess::FormActivate() {

@@ -18,7 +18,10 @@ class TFormMess : public TDialog {
   controls::TLabel labMessF;   // the text
   controls::TWispButton elbtOk;
 
+  void FormCreate();
   void FormActivate() override;
+  // Enter, Space and Escape close the dialog as OK does.
+  bool FormKeyDown(const controls::KeyPress& key);
   void elbtOkClick() { Close(); }
   // The drag strip: x 11..299, y 11..27.
   static bool InDragStrip(int x, int y) { return x > 10 && x < 300 && y > 10 && y < 28; }

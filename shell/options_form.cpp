@@ -66,7 +66,7 @@ void Combo(controls::TWispComboBox& c, const char* name, int left, int top, int 
 void PictureButton(controls::TWispButton& b, const char* name, int left, int top, int width, int height,
                    const char* role) {
   Place(b, name, left, top, width, height);
-  b.Text.clear();
+  b.Text = "";
   const std::string base = std::string("\\MDL\\ui\\") + role;
   b.MainPict = base + "_main.bmp";
   b.MOverPict = base + "_over.bmp";
@@ -184,7 +184,7 @@ void TFormOpt::FormActivate() {
 
 void TFormOpt::ReadOptions() {
   // Setting the controls from code runs none of their handlers.
-  const GameSettings s = ReadSettings(SettingsPath());
+  const GameSettings s = main_.Store().Read();
   bcbCalcMoves.SetChecked(s.CalcMoves);
   bcbEnableSounds.SetChecked(s.EnableSound);
   bcbEnableMusic.SetChecked(s.EnableMusic);
@@ -197,7 +197,7 @@ void TFormOpt::ReadOptions() {
 void TFormOpt::elbtCloseClick() {
   main_.Scene().HUDText->Visible = bcbCalcMoves.Checked();
   // A file that cannot be written is reported and ends the handler; the old file stays.
-  if (FileResult written = WriteOptions(SettingsPath(), Current()); !written) {
+  if (FileResult written = main_.Store().WriteOptions(Current()); !written) {
     main_.Services().ShowErrorBox(written.Describe());
     return;
   }

@@ -10,6 +10,7 @@
 
 #include "game/level_file.h"
 #include "shell/game_settings.h"
+#include "shell/settings_store.h"
 
 namespace qs::shell {
 
@@ -29,5 +30,18 @@ FileResult WriteSong(const std::string& path, int song);
 
 // Writes the six option keys in their order (the options dialog's Close button).
 FileResult WriteOptions(const std::string& path, const GameSettings& settings);
+
+// The settings file qst.ini of a data folder as the game's settings store.
+class IniSettingsStore : public SettingsStore {
+ public:
+  explicit IniSettingsStore(std::string path) : path_(std::move(path)) {}
+  GameSettings Read() override { return ReadSettings(path_); }
+  FileResult WriteSong(int song) override { return shell::WriteSong(path_, song); }
+  FileResult WriteOptions(const GameSettings& settings) override { return shell::WriteOptions(path_, settings); }
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
 
 }  // namespace qs::shell

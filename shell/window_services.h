@@ -1,6 +1,7 @@
-// What the game's windows need from the desktop: modal dialogs, the error box, the
-// clock, redraws, minimising and closing. The real program implements it over SDL;
-// tests implement it in memory and answer the dialogs themselves.
+// What the game's windows need from the desktop: their real windows, background
+// pictures and outlines, modal dialogs, the error box, the clock, redraws,
+// minimising and closing. The real program implements it over SDL; tests implement
+// it in memory and answer the dialogs themselves.
 #pragma once
 
 #include <cstdint>
@@ -13,11 +14,19 @@
 
 namespace qs::shell {
 
+class TForm;
 class TDialog;
 
 class WindowServices {
  public:
   virtual ~WindowServices() = default;
+  // A window of the game has been made, before its FormCreate runs.
+  virtual void WindowCreated(TForm& form) {}
+  // Loads the window's background picture (a data path) at its client size. Returns
+  // the error box's text when the picture cannot be read, or "" when it was loaded.
+  virtual std::string LoadPanel(TForm& form, const std::string& data_path) = 0;
+  // Cuts the window to its outline united with every control's rectangle.
+  virtual void RebuildWindowRgn(TForm& form) {}
   // Milliseconds since some fixed start; wraps at 2^32.
   virtual uint32_t TickCount() = 0;
   // Shows the dialog modally and returns when it has closed. While it is shown the

@@ -127,6 +127,7 @@ class Search {
                           bounds_.GrowthBytes(kMostChildren) + open_.GrowthBytes() +
                           chains_.GrowthBytes(kMostChildren);
     peak_bytes_ = std::max<uint64_t>(peak_bytes_, now);
+    if (limits_.cancel != nullptr && limits_.cancel->load(std::memory_order_relaxed)) return true;
     if (nodes_.size() + kMostChildren > limits_.max_nodes) return true;
     if (now + growth > limits_.max_memory_bytes) return true;
     return (expanded & kTimeCheckMask) == 0 && CpuSeconds() > deadline_;

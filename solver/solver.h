@@ -3,6 +3,7 @@
 // when its node, memory or time budget is spent.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -34,6 +35,8 @@ struct SolveLimits {
   uint64_t max_nodes = 4'000'000'000;        // positions stored, in each of the two searches
   uint64_t max_memory_bytes = 1ull << 30;    // allocated by the search: nodes, index, bound cache, open list
   double max_seconds = 0;                    // CPU seconds for the whole solve; 0: no limit
+  // Another thread sets it to stop the search early; the solve then ends as kGaveUp.
+  const std::atomic<bool>* cancel = nullptr;
   // false: fewest pushes only; positions that differ only by where the worker
   // stands inside one walkable region are merged, which is much cheaper.
   // true: that search first, for the optimal push count, then a search over exact

@@ -1,27 +1,115 @@
-// The desktop side of the main window's logic.
+// The desktop side of the game's forms.
 #include "shell/app/desktop_services.h"
 
 #include <cstdio>
 
 #include "platform/error_box.h"
 #include "platform/file_chooser.h"
+#include "platform/image_loader.h"
 #include "platform/modal_loop.h"
+#include "shell/app/dialog_window.h"
+#include "shell/app/main_window.h"
+#include "shell/app/message_window.h"
+#include "shell/app/options_window.h"
 #include "shell/dialog.h"
+#include "shell/error_text.h"
+#include "shell/goto_form.h"
+#include "shell/main_form.h"
+#include "shell/message_form.h"
+#include "shell/options_form.h"
 
 namespace qs::shell::app {
 
+DesktopServices::DesktopServices(platform::Application& app, std::string app_dir, const controls::TColor& highlight)
+    : app_(app),
+      pictures_(std::make_unique<painters::PictureStore>(app_dir)),
+      kit_{app, *this, fonts_, *pictures_, painters_, app_dir} {
+  RegisterStandardPainters(painters_, fonts_, *pictures_, highlight);
+  RegisterDialog<TFormMess>([](WindowKit& kit, TDialog& dialog, platform::ShapedWindow& main) {
+    return std::make_unique<MessageWindow>(kit, static_cast<TFormMess&>(dialog), main);
+  });
+  RegisterDialog<TFormOpt>([&highlight](WindowKit& kit, TDialog& dialog, platform::ShapedWindow& main) {
+    return std::make_unique<OptionsWindow>(kit, static_cast<TFormOpt&>(dialog), main, highlight);
+  });
+  RegisterDialog<TFormGoto>([](WindowKit& kit, TDialog& dialog, platform::ShapedWindow& main) {
+    return std::make_unique<DialogWindow>(kit, dialog, main);
+  });
+}
+
+DesktopServices::~DesktopServices() { DestroyWindows(); }
+
+void DesktopServices::DestroyWindows() {
+  dialogs_.clear();
+  main_ = nullptr;
+  main_window_.reset();
+}
+
+HostedWindow* DesktopServices::WindowOf(const TForm& form) {
+  if (main_ != nullptr && &main_->Form() == &form) return main_;
+  auto it = dialogs_.find(&form);
+  return it == dialogs_.end() ? nullptr : it->second.get();
+}
+
+void DesktopServices::WindowCreated(TForm& form) {
+  if (auto* main = dynamic_cast<TForm1*>(&form)) {
+    main->OnLevelCaption = [](const std::string& caption) {
+      std::printf("level %s\n", caption.c_str());
+      std::fflush(stdout);
+    };
+    // The options dialog takes its check boxes' colour from its picture.
+    main->ReadPanelPixel = [](const std::string& path, int x, int y) {
+      platform::ImageLoadResult loaded = platform::LoadImageFile(path);
+      if (!loaded.image) return PanelPixel{std::nullopt, loaded.error};
+      const platform::Rgb p = platform::Canvas(*loaded.image).PixelAt(x, y);
+      return PanelPixel{controls::TColor{p.r, p.g, p.b}, ""};
+    };
+    main_window_ = std::make_unique<MainWindow>(kit_, *main);
+    main_ = main_window_.get();
+    return;
+  }
+  auto* dialog = dynamic_cast<TDialog*>(&form);
+  if (dialog == nullptr || main_ == nullptr) return;
+  auto it = dialog_factories_.find(std::type_index(typeid(form)));
+  if (it == dialog_factories_.end()) return;
+  dialogs_[&form] = it->second(kit_, *dialog, *main_);
+}
+
+std::string DesktopServices::LoadPanel(TForm& form, const std::string& data_path) {
+  HostedWindow* window = WindowOf(form);
+  return window != nullptr ? window->LoadPanel(data_path) : std::string();
+}
+
+void DesktopServices::RebuildWindowRgn(TForm& form) {
+  if (HostedWindow* window = WindowOf(form)) window->RebuildShape();
+}
+
 void DesktopServices::ShowModal(TDialog& dialog) {
   ++modal_count_;
-  auto it = hosts_.find(&dialog);
-  if (it == hosts_.end()) {
+  auto it = dialogs_.find(&dialog);
+  if (it == dialogs_.end()) {
     dialog.Close();
     return;
   }
-  it->second->RunModal();
+  DialogWindow* outer = modal_;
+  modal_ = it->second.get();
+  modal_->RunModal();
+  modal_ = outer;
+}
+
+bool DesktopServices::FocusModalDialog() {
+  if (modal_ == nullptr) return false;
+  modal_->Raise();
+  SDL_SetWindowInputFocus(modal_->Handle());
+  return true;
 }
 
 void DesktopServices::ShowErrorBox(const std::string& text) {
-  platform::ShowErrorBox("Quarrystep", text, main_ != nullptr ? main_->Handle() : nullptr);
+  const std::string shown = FitErrorText(text, ScreenWidth());
+  if (ErrorSink) {
+    ErrorSink(shown);
+    return;
+  }
+  platform::ShowErrorBox("Quarrystep", shown, main_ != nullptr ? main_->Handle() : nullptr);
 }
 
 std::optional<std::string> DesktopServices::ChooseFile(FileDialogKind kind, const std::string& initial_dir) {
@@ -57,6 +145,10 @@ std::optional<std::string> DesktopServices::ChooseFile(FileDialogKind kind, cons
 }
 
 void DesktopServices::ShowMessageBox(const std::string& caption, const std::string& text) {
+  if (ErrorSink) {
+    ErrorSink(text);
+    return;
+  }
   platform::ShowErrorBox(caption.empty() ? "Quarrystep" : caption, text, main_ != nullptr ? main_->Handle() : nullptr);
 }
 

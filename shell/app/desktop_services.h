@@ -1,6 +1,8 @@
-// What the main window's logic asks of the desktop, answered by the real windows:
-// modal dialogs run in their own shaped windows while the main window is blocked,
-// the error box, the clock, minimising, closing and the screen size.
+// What the game's forms ask of the desktop, answered by real windows: a window made
+// for each form as it is created (the main window, the message and go-to dialogs,
+// and any window kind registered later), background pictures and outlines, modal
+// dialogs run in their own windows while the main window is blocked, the error box,
+// the clock, minimising, closing and the screen size.
 #pragma once
 
 #include <SDL.h>
@@ -8,37 +10,57 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 
 #include "platform/application.h"
-#include "platform/shaped_window.h"
+#include "platform/text_font.h"
+#include "shell/app/control_painters.h"
+#include "shell/app/hosted_window.h"
 #include "shell/window_services.h"
 
 namespace qs::shell::app {
 
-// A dialog window that can be shown modally.
-class ModalHost {
- public:
-  virtual ~ModalHost() = default;
-  // Shows the window, runs its modal loop until the dialog is closed, hides it.
-  virtual void RunModal() = 0;
-};
+class MainWindow;
+class DialogWindow;
 
 class DesktopServices : public WindowServices {
  public:
-  explicit DesktopServices(platform::Application& app) : app_(app) {}
+  // `app_dir` is the data folder; `highlight` the colour of selected text.
+  DesktopServices(platform::Application& app, std::string app_dir, const controls::TColor& highlight);
+  ~DesktopServices() override;
 
-  // The main window, once it exists: the parent of boxes, minimised and closed here.
-  void SetMainWindow(platform::ShapedWindow* window) { main_ = window; }
-  void AddDialog(const TDialog& dialog, ModalHost& host) { hosts_[&dialog] = &host; }
-  void RemoveDialog(const TDialog& dialog) { hosts_.erase(&dialog); }
+  // Makes the real window of a kind of dialog: `make` is given the dialog and the
+  // main window. The message and go-to dialogs are registered from the start.
+  using DialogFactory = std::function<std::unique_ptr<DialogWindow>(WindowKit&, TDialog&, platform::ShapedWindow&)>;
+  template <class Dialog>
+  void RegisterDialog(DialogFactory make) {
+    dialog_factories_[std::type_index(typeid(Dialog))] = std::move(make);
+  }
+
+  WindowKit& Kit() { return kit_; }
+  PainterSet& Painters() { return painters_; }
+  MainWindow* Main() { return main_; }
+  HostedWindow* WindowOf(const TForm& form);
+  // Error boxes go here instead of the screen (tests).
+  std::function<void(const std::string&)> ErrorSink;
   // The game's audio output (SDL2_mixer), given before the main window's logic exists.
   void SetAudioOutput(audio::AudioDevice* output) { audio_output_ = output; }
 
   // How many modal dialogs have been shown; the frame clock starts afresh after one.
   uint64_t ModalCount() const { return modal_count_; }
   bool CloseRequested() const { return close_requested_; }
+  // Raises the dialog being shown modally and gives it the focus; false when none is.
+  bool FocusModalDialog();
+  // Closes every window (after the shutdown steps).
+  void DestroyWindows();
 
+  void WindowCreated(TForm& form) override;
+  std::string LoadPanel(TForm& form, const std::string& data_path) override;
+  void RebuildWindowRgn(TForm& form) override;
   uint32_t TickCount() override { return platform::Application::TickCount(); }
   void ShowModal(TDialog& dialog) override;
   void ShowErrorBox(const std::string& text) override;
@@ -53,9 +75,16 @@ class DesktopServices : public WindowServices {
 
  private:
   platform::Application& app_;
-  platform::ShapedWindow* main_ = nullptr;
+  platform::FontCache fonts_;
+  std::unique_ptr<painters::PictureStore> pictures_;
+  PainterSet painters_;
+  WindowKit kit_;
+  std::map<std::type_index, DialogFactory> dialog_factories_;
+  std::unique_ptr<MainWindow> main_window_;
+  MainWindow* main_ = nullptr;
+  std::map<const TForm*, std::unique_ptr<DialogWindow>> dialogs_;
+  DialogWindow* modal_ = nullptr;
   audio::AudioDevice* audio_output_ = nullptr;
-  std::map<const TDialog*, ModalHost*> hosts_;
   uint64_t modal_count_ = 0;
   bool close_requested_ = false;
 };

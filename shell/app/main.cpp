@@ -8,7 +8,7 @@
 #include "base/app_paths.h"
 #include "game/data_folders.h"
 #include "platform/error_box.h"
-#include "shell/app/main_window.h"
+#include "shell/app/desktop_game.h"
 
 int main() {
   const qs::DataFolders folders =

@@ -1,87 +1,76 @@
-// The main window on screen: the shaped 559 × 499 window with its background picture
-// and button column drawn as one texture, the 3D view drawn into its rectangle at
-// (13, 43), the mouse routed to the buttons, the level number, the view and the drag
-// strip, keys to the main window's key handler, and the 60 Hz ticks of the game.
+// The main window on screen: the shaped 559 × 499 window whose background picture and
+// controls are drawn as one texture, redrawn only when a control changed, and the 3D
+// view drawn into its offscreen target at (13, 43) and copied into the window. It runs
+// the game's 60 Hz ticks, draws nothing while minimised or hidden, and sleeps until
+// the next tick or event instead of spinning.
 #pragma once
 
-#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "audio/sdl/mixer_device.h"
-#include "glkit/offscreen_target.h"
 #include "platform/frame_clock.h"
-#include "platform/shaped_window.h"
 #include "platform/shaped_window_gl.h"
-#include "platform/tooltip.h"
-#include "shell/app/control_glue.h"
-#include "shell/app/dialog_window.h"
+#include "glkit/offscreen_target.h"
+#include "scene/gl/scene_renderer.h"
+#include "shell/app/hosted_window.h"
 #include "shell/main_form.h"
 
 namespace qs::shell::app {
 
-class MainWindow : public platform::ShapedWindow {
+class MainWindow : public HostedWindow {
  public:
-  // Draws the 3D view into the bound framebuffer, which is the view's size.
-  using ViewDrawer = std::function<void(int width, int height)>;
-
-  // Opens the window hidden; its OpenGL context is current afterwards.
+  // Opens the window hidden; its OpenGL context is current afterwards. Errors of the
+  // 3D view's files are told after the frame that met them.
   MainWindow(WindowKit& kit, TForm1& form);
   ~MainWindow() override;
 
-  // After the main window's start-up: the background picture, the shape, the place.
-  void Dress();
-  void SetViewDrawer(ViewDrawer drawer) { draw_view_ = std::move(drawer); }
-  // Shows the window and runs the first activation.
+  // Shows the window at the form's place.
   void Open();
-
-  // One display frame: the ticks that fell due, then one drawing.
+  // One turn of the main loop: the ticks that fell due, then a drawing when the window
+  // is shown, then a wait for the next tick or event.
   void Frame();
-  // Draws the window as it stands, without ticking.
+  // Draws the whole window now (chrome, 3D view, copy) and shows it.
   void Render();
+  // Draws only the 3D view into its offscreen target, which stays bound.
+  void RenderView();
+  glkit::OffscreenTarget& ViewTarget() { return *view_target_; }
+  // Whether the window is minimised or hidden, when nothing is drawn.
+  bool Concealed() const;
+  // How many times the whole window and the 3D view have been drawn.
+  uint64_t Renders() const { return renders_; }
 
-  void OnKeyDown(const platform::KeyPress& key) override;
-  void OnMouseDown(platform::MouseButton button, const platform::ShiftState& shift, int x, int y) override;
-  void OnMouseMove(const platform::ShiftState& shift, int x, int y) override;
-  void OnMouseUp(platform::MouseButton button, const platform::ShiftState& shift, int x, int y) override;
-  void OnCloseRequested() override { kit_.services.CloseMainWindow(); }
+  void OnCloseRequested() override;
   // The end of a song, pushed by the mixer; also delivered while a dialog is modal.
   void OnUserEvent(const SDL_UserEvent& event) override;
   // The mixer whose songs end here.
   void SetMusicOutput(audio::MixerDevice* mixer);
-  void OnExposed() override { Render(); }
+  void OnExposed() override { exposed_ = true; }
+  void OnFocusGained() override;
+
+ protected:
+  void SurfaceMouseDown(platform::MouseButton button, int x, int y) override;
+  void PresentChrome() override;
 
  private:
-  bool InViewer(int x, int y) const;
-  // Keeps the form's idea of its place in step with the window's.
   void SyncPlace();
-  // Draws the background, buttons and labels when any of them changed.
-  void ComposeChrome();
-  std::string ChromeSignature();
+  void ShowViewErrors();
   // Tells the log how many ticks each walk took; `walked`: the worker was walking
   // when the tick began.
   void CountWalkTicks(bool walked);
 
-  WindowKit& kit_;
-  TForm1& form_;
-  ButtonMouse mouse_;
-  platform::Tooltip tooltip_;
-  std::optional<platform::Canvas> panel_buffer_;
+  TForm1& form1_;
   std::unique_ptr<platform::CanvasQuad> chrome_quad_;
   std::unique_ptr<glkit::OffscreenTarget> view_target_;
-  std::string chrome_signature_;
-  ViewDrawer draw_view_;
+  std::unique_ptr<scene::gl::SceneRenderer> renderer_;
+  std::vector<std::string> view_errors_;
   platform::FrameClock clock_;
   uint64_t modal_count_ = 0;
-  bool label_pressed_ = false;
-  bool viewer_pressed_ = false;
+  uint64_t renders_ = 0;
+  bool exposed_ = true;
   int walk_ticks_ = 0;
   audio::MixerDevice* mixer_ = nullptr;
 };
-
-// Program run: SDL, the four windows with the 3D view, start-up, the event loop and
-// shutdown. `app_dir` is the data folder. Returns the process's exit status.
-int RunQuarrystep(const std::string& app_dir);
 
 }  // namespace qs::shell::app

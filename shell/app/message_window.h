@@ -1,8 +1,5 @@
-// The message dialog on screen: one line of shadowed black text centred on the
-// picture, an OK button, dragged by its top strip with any mouse button.
+// The message dialog on screen: dragged by its top strip with any mouse button.
 #pragma once
-
-#include <string>
 
 #include "shell/app/dialog_window.h"
 #include "shell/message_form.h"
@@ -14,14 +11,11 @@ class MessageWindow : public DialogWindow {
   MessageWindow(WindowKit& kit, TFormMess& form, platform::ShapedWindow& main);
 
  protected:
-  void PaintControls(platform::Canvas& canvas) override;
   void SurfaceMouseDown(platform::MouseButton button, int x, int y) override;
   void Opened() override;
-  bool Stale() const override { return painted_text_ != form_.labMessF.Caption; }
 
  private:
   TFormMess& form_;
-  std::string painted_text_;
 };
 
 }  // namespace qs::shell::app

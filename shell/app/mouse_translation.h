@@ -1,14 +1,14 @@
-// Turns the platform's mouse buttons and held keys into the terms the game's
-// handlers speak.
+// Turns the platform's mouse buttons, held keys and key presses into the terms the
+// game's controls and handlers speak.
 #pragma once
 
+#include "controls/input.h"
 #include "platform/window.h"
-#include "scene/viewer_input.h"
-#include "shell/main_form.h"
 
 namespace qs::shell::app {
 
-MouseButton ToFormButton(platform::MouseButton button);
-scene::ShiftState ToSceneShift(const platform::ShiftState& shift);
+controls::MouseButton ToFormButton(platform::MouseButton button);
+controls::ShiftState ToControlShift(const platform::ShiftState& shift);
+controls::KeyPress ToControlKey(const platform::KeyPress& key);
 
 }  // namespace qs::shell::app

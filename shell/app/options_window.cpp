@@ -8,20 +8,9 @@
 
 namespace qs::shell::app {
 
-namespace {
-
-std::vector<const controls::TControl*> AllControls(TFormOpt& form) {
-  std::vector<const controls::TControl*> all;
-  for (controls::TControl* c : form.Controls()) all.push_back(c);
-  return all;
-}
-
-}  // namespace
-
 OptionsWindow::OptionsWindow(WindowKit& kit, TFormOpt& form, platform::ShapedWindow& main,
                              const controls::TColor& highlight)
-    : DialogWindow(kit, form, main, TFormOpt::kBackground, TFormOpt::kOutlineHeight, form.Buttons(),
-                   AllControls(form)),
+    : DialogWindow(kit, form, main),
       form_(form),
       highlight_(highlight),
       check_painter_(kit.pictures, kit.fonts),
@@ -30,6 +19,14 @@ OptionsWindow::OptionsWindow(WindowKit& kit, TFormOpt& form, platform::ShapedWin
   // laid out for; its condensed cut keeps "Worker's Animation:" clear of its list.
   for (controls::TLabel* l : form_.Labels()) l->Font.Name = kCaptionFace;
   for (controls::TBitCheckBox* b : form_.CheckBoxes()) b->Font.Name = kCaptionFace;
+  // The picture buttons go through the window's control host; the rest is drawn here.
+  for (controls::TWispButton* b : form_.Buttons()) form_.Host.Add(*b);
+  form_.Outline = OutlineKind::Dialog;
+  form_.OutlineBottom = TFormOpt::kOutlineHeight;
+  // The dialog reads its picture itself as it is created and reports a missing one.
+  if (LoadPanel(TFormOpt::kBackground).empty()) {
+    RebuildShape();
+  }
 }
 
 void OptionsWindow::Opened() {
@@ -77,7 +74,9 @@ void OptionsWindow::PaintControls(platform::Canvas& canvas) {
   }
   PaintBar(canvas, form_.ProgressBar2);
   PaintBar(canvas, form_.ProgressBar1);
-  for (controls::TLabel* l : form_.Labels()) PaintLabel(canvas, *l, kit_.fonts);
+  for (controls::TLabel* l : form_.Labels()) {
+    if (l->Visible) kit_.painters.For(*l)->Paint(*l, canvas);
+  }
   for (controls::TBitCheckBox* b : form_.CheckBoxes()) check_painter_.Paint(*b, canvas);
   for (controls::TWispComboBox* c : form_.ComboBoxes()) combo_painter_.Paint(*c, canvas, Highlight());
   const std::string now = Describe();
@@ -142,7 +141,7 @@ void OptionsWindow::OnMouseDown(platform::MouseButton button, const platform::Sh
       return;
     }
   }
-  DialogWindow::OnMouseDown(button, shift, x, y);
+  HostedWindow::OnMouseDown(button, shift, x, y);
 }
 
 void OptionsWindow::OnMouseMove(const platform::ShiftState& shift, int x, int y) {
@@ -156,7 +155,7 @@ void OptionsWindow::OnMouseMove(const platform::ShiftState& shift, int x, int y)
     const int item = open->ListItemAt(x - open->Left, y - open->Top);
     if (item >= 0) open->ListMouseMove(item);
   }
-  DialogWindow::OnMouseMove(shift, x, y);
+  HostedWindow::OnMouseMove(shift, x, y);
   if (Stale()) Paint();
 }
 
@@ -183,7 +182,7 @@ void OptionsWindow::OnMouseUp(platform::MouseButton button, const platform::Shif
     Paint();
     return;
   }
-  DialogWindow::OnMouseUp(button, shift, x, y);
+  HostedWindow::OnMouseUp(button, shift, x, y);
 }
 
 void OptionsWindow::OnKeyDown(const platform::KeyPress& key) {

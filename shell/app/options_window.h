@@ -32,6 +32,7 @@ class OptionsWindow : public DialogWindow {
  protected:
   void PaintControls(platform::Canvas& canvas) override;
   void PaintOverlay(platform::Canvas& canvas) override;
+  void Paint() { Repaint(true); }
   void Opened() override;
   bool Stale() const override;
 

@@ -38,9 +38,9 @@ TEST(ImageLoader, OtherContentIsRefusedWithFileAndReason) {
   const std::vector<Case> cases = {
       // SDL2_image would decode these if asked; the game never ships them.
       {"svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"></svg>",
-       "not a BMP, JPEG or PNG picture"},
-      {"malformed svg (leaked inside SDL2_image)", std::string("\x02<svg\x00", 6), "not a BMP, JPEG or PNG picture"},
-      {"gif", "GIF89a\x01\x00\x01\x00\x00\x00\x00;", "not a BMP, JPEG or PNG picture"},
+       "Not a BMP, JPEG or PNG picture"},
+      {"malformed svg (leaked inside SDL2_image)", std::string("\x02<svg\x00", 6), "Not a BMP, JPEG or PNG picture"},
+      {"gif", "GIF89a\x01\x00\x01\x00\x00\x00\x00;", "Not a BMP, JPEG or PNG picture"},
       {"empty", "", ""},
       // A known format cut short is refused by its decoder.
       {"truncated jpeg", jpeg.substr(0, 64), ""},

@@ -57,15 +57,13 @@ class OptionsPaintersTest : public ::testing::Test {
     return std::string("\\MDL\\") + name;
   }
 
-  controls::TBitCheckBox Box(const std::string& caption) {
-    controls::TBitCheckBox b;
+  static void Box(controls::TBitCheckBox& b, const std::string& caption) {
     b.Width = 209;
     b.Height = 20;
     b.Color = TColor{42, 33, 25};
     b.Font.Height = -11;
     b.Font.Bold = true;
     b.SetCaption(caption);
-    return b;
   }
 
   fs::path dir_;
@@ -78,7 +76,8 @@ class OptionsPaintersTest : public ::testing::Test {
 TEST_F(OptionsPaintersTest, CheckBoxGlyphPlacedByAlignmentWithItsKeyColourReplaced) {
   const Rgb key{255, 0, 255}, face{10, 200, 10}, dim{100, 100, 100};
   const std::string two = Save("two.bmp", 20, 20, {face, dim}, key);
-  controls::TBitCheckBox b = Box("Music");
+  controls::TBitCheckBox b;
+  Box(b, "Music");
   b.SetUncheckedGlyph({two, 40, 20});
   ASSERT_EQ(b.UncheckedNumGlyphs(), 2);
 
@@ -107,8 +106,10 @@ TEST_F(OptionsPaintersTest, CheckBoxGlyphPlacedByAlignmentWithItsKeyColourReplac
 }
 
 TEST_F(OptionsPaintersTest, CheckBoxCaptionAcceleratorFocusAndDisabledLook) {
-  controls::TBitCheckBox plain = Box("Music");
-  controls::TBitCheckBox marked = Box("&Music");
+  controls::TBitCheckBox plain;
+  Box(plain, "Music");
+  controls::TBitCheckBox marked;
+  Box(marked, "&Music");
   const Canvas p = check_.Compose(plain);
   const Canvas m = check_.Compose(marked);
   // "&Music" shows as Music with one line under the M, in the font's colour.
@@ -130,7 +131,8 @@ TEST_F(OptionsPaintersTest, CheckBoxCaptionAcceleratorFocusAndDisabledLook) {
   EXPECT_EQ(expected.x, 24 + 4);  // after the built-in 24-pixel glyph
 
   // Disabled: grey text with a white shadow, none in the font's colour.
-  controls::TBitCheckBox grey = Box("Music");
+  controls::TBitCheckBox grey;
+  Box(grey, "Music");
   grey.Font.Color = TColor{255, 255, 0};
   grey.SetEnabled(false);
   const Canvas g = check_.Compose(grey);

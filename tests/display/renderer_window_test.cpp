@@ -15,21 +15,21 @@
 #include <vector>
 
 #include "game/level_file.h"
-#include "glkit/offscreen_target.h"
 #include "platform/application.h"
 #include "platform/image_loader.h"
 #include "scene/board_scene.h"
+#include "glkit/offscreen_target.h"
 #include "scene/room.h"
 #include "scene/viewer_input.h"
-#include "shell/app/game_window_view.h"
+#include "shell/app/desktop_game.h"
 
 namespace qs {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kW = shell::app::GameWindowView::kViewWidth;
-constexpr int kH = shell::app::GameWindowView::kViewHeight;
+constexpr int kW = shell::TForm1::kViewerWidth;
+constexpr int kH = shell::TForm1::kViewerHeight;
 
 // A board whose cells the checks below rely on: worker at row 3, column 4.
 const char* const kBoard[] = {"##########", "#        #", "#  @     #", "#    $ . #", "#        #",
@@ -102,40 +102,36 @@ class RendererWindowTest : public ::testing::Test {
     data_ = fs::temp_directory_path() / ("qs-renderer-test-" + std::to_string(::getpid()));
     fs::create_directories(data_);
     fs::create_directory_symlink(fs::path(QS_DATA_DIR) / "MDL", data_ / "MDL");
+    fs::create_directory_symlink(fs::path(QS_DATA_DIR) / "sys", data_ / "sys");
     std::ofstream(data_ / "origin.dat", std::ios::binary) << LevelLine() << LevelLine();
     std::ofstream(data_ / "qst.ini") << "[Options]\nCalcMoves=1\nEnableSound=0\nEnableMusic=0\n"
                                      << "Performance=0\nSpeed=3\nSkin=0\nSong=0\n";
-    app_ = std::make_unique<platform::Application>();
-    window_ = std::make_unique<shell::app::GameWindowView>(*app_, data_.string(), SDL_WINDOW_HIDDEN);
+    // The real program's start-up and main window; the 3D view is read back from the
+    // main window's own offscreen target.
+    game_ = std::make_unique<shell::app::DesktopGame>(data_.string());
+    game_->Start();
     scene::DismissLogo(Form().State(), Form().Scene());  // the logo would cover the board
-    window_->MakeCurrent();
-    target_ = std::make_unique<glkit::OffscreenTarget>(kW, kH);
   }
 
   void TearDown() override {
-    if (window_) window_->MakeCurrent();
-    target_.reset();
-    window_.reset();
-    app_.reset();
+    game_.reset();
     std::error_code ec;
     if (!data_.empty()) fs::remove_all(data_, ec);
   }
 
-  shell::TForm1& Form() { return window_->Form(); }
+  shell::TForm1& Form() { return game_->Form(); }
   scene::GameScene& Scene() { return Form().Scene(); }
 
   Picture Shoot() {
-    window_->MakeCurrent();
-    target_->Bind();
-    window_->Draw(kW, kH);
-    Picture p{target_->ReadPixels()};
+    game_->Main().RenderView();
+    Picture p{game_->Main().ViewTarget().ReadPixels()};
     glkit::OffscreenTarget::BindWindow();
     return p;
   }
 
   // The viewer pixel (y down) where a world point appears.
   glm::ivec2 PixelOf(glm::vec3 world) const {
-    const scene::TGLCamera& cam = *window_->Form().Scene().GLCamera1;
+    const scene::TGLCamera& cam = *game_->Form().Scene().GLCamera1;
     const glm::vec3 p = glm::project(world, cam.ViewMatrix(), cam.ProjectionMatrix(kW, kH), glm::vec4(0, 0, kW, kH));
     return {static_cast<int>(p.x), kH - 1 - static_cast<int>(p.y)};
   }
@@ -147,13 +143,11 @@ class RendererWindowTest : public ::testing::Test {
   void Push(const SDL_Event& event) {
     SDL_Event copy = event;
     SDL_PushEvent(&copy);
-    app_->PumpEvents();
+    game_->App().PumpEvents();
   }
 
   fs::path data_;
-  std::unique_ptr<platform::Application> app_;
-  std::unique_ptr<shell::app::GameWindowView> window_;
-  std::unique_ptr<glkit::OffscreenTarget> target_;
+  std::unique_ptr<shell::app::DesktopGame> game_;
 };
 
 TEST_F(RendererWindowTest, LevelOneShowsTexturedWallsTheWorkerItsReflectionAndTheMoveCounter) {
@@ -207,7 +201,7 @@ TEST_F(RendererWindowTest, AnArrowKeyMovesTheWorkerOnScreen) {
 
   SDL_Event key{};
   key.type = SDL_KEYDOWN;
-  key.key.windowID = window_->WindowId();
+  key.key.windowID = game_->Main().WindowId();
   key.key.keysym.sym = SDLK_DOWN;  // one column on
   Push(key);
   Ticks(30);
@@ -268,7 +262,7 @@ TEST_F(RendererWindowTest, ARightDragTurnsTheView) {
 
   SDL_Event down{};
   down.type = SDL_MOUSEBUTTONDOWN;
-  down.button.windowID = window_->WindowId();
+  down.button.windowID = game_->Main().WindowId();
   down.button.button = SDL_BUTTON_RIGHT;
   down.button.x = 200;
   down.button.y = 200;
@@ -276,7 +270,7 @@ TEST_F(RendererWindowTest, ARightDragTurnsTheView) {
   for (int step = 1; step <= 4; ++step) {
     SDL_Event move{};
     move.type = SDL_MOUSEMOTION;
-    move.motion.windowID = window_->WindowId();
+    move.motion.windowID = game_->Main().WindowId();
     move.motion.state = SDL_BUTTON_RMASK;
     move.motion.x = 200 + 10 * step;
     move.motion.y = 200 + 5 * step;

@@ -110,7 +110,7 @@ TEST_F(PictureButtonTest, CaptionTakesTheColourOfTheSharedFont) {
 
 TEST_F(PictureButtonTest, EmptyCaptionLeavesThePictureUnchangedAndPaintPlacesIt) {
   PictureButtonPainter painter(pictures_, fonts_.Get("MS Sans Serif", PictureButtonPainter::kCaptionPixelHeight));
-  button_.Text.clear();
+  button_.Text = "";
   button_.Left = 100;
   button_.Top = 50;
   Canvas window(300, 200);
@@ -130,7 +130,7 @@ TEST_F(PictureButtonTest, EmptyCaptionLeavesThePictureUnchangedAndPaintPlacesIt)
 
 TEST_F(PictureButtonTest, StretchedPictureFillsTheButtonAndMissingPicturesGiveAPanel) {
   PictureButtonPainter painter(pictures_, fonts_.Get("MS Sans Serif", PictureButtonPainter::kCaptionPixelHeight));
-  button_.Text.clear();
+  button_.Text = "";
   button_.Width = 25;
   button_.Height = 25;
   button_.Stretch = true;

@@ -312,7 +312,11 @@ class SoundWindowTest : public MainFormTest {
     fs::create_directories(data_dir / "Music");
     for (const char* name : {"1.mid", "2.mid", "3.mid"}) std::ofstream(data_dir / "Music" / name) << "MThd";
   }
-  ~SoundWindowTest() override { form.reset(); }  // the window goes before its output
+  ~SoundWindowTest() override {  // the window goes before its output
+    if (session) session->Shutdown();
+    form = nullptr;
+    session.reset();
+  }
   static int Level(int bar) { return audio::MixerVolumes::LibraryVolume(audio::VolumeFromPosition(bar)); }
   shell::TFormOpt& Options() { return *form->FormOpt; }
   FakeAudioDevice device;
@@ -378,10 +382,8 @@ TEST_F(SoundWindowTest, TheMusicFollowsActivationTheSwitchAndTheSongsEnd) {
   form->SongIndex = 2;  // as the settings file's "Song" sets it
   Options().bcbEnableMusic.Click();  // on again
   EXPECT_EQ(device.Played().back(), "3.mid");
-  int stored = -1;
-  form->StoreSong = [&stored](int song) { stored = song; };
   form->fbExitClick();
-  EXPECT_EQ(stored, 3) << "Exit stores the position plus one";
+  EXPECT_EQ(settings->Read().Song, 3) << "Exit stores the position plus one";
 }
 
 TEST_F(SoundWindowTest, EffectsReachTheOutputOnlyWithTheSwitchOn) {

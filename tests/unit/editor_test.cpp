@@ -117,7 +117,7 @@ TEST_F(EditorTest, WallsArePlacedOnTilesAndRemovedByClickingThemWithAnyTool) {
   EXPECT_TRUE(WallCube(3, 3).Visible);
   EXPECT_EQ(WallCube(3, 3).Tag, 2);
   for (auto select : {&shell::TForm1::sbBoxClick, &shell::TForm1::sbPlaceClick, &shell::TForm1::sbWorkerClick}) {
-    (form.get()->*select)();
+    (form->*select)();
     ClickWall(3, 3);
     EXPECT_EQ(state().Matrix(3, 3), ccFloor);
     EXPECT_FALSE(WallCube(3, 3).Visible);
@@ -245,7 +245,7 @@ TEST_F(EditorTest, TheRightButtonNeverEditsButRecordsThePointer) {
   const BoardMatrix before = state().Matrix;
   for (auto select : {&shell::TForm1::sbWallClick, &shell::TForm1::sbBoxClick, &shell::TForm1::sbPlaceClick,
                       &shell::TForm1::sbWorkerClick}) {
-    (form.get()->*select)();
+    (form->*select)();
     Click(7, 7, scene::kTileY, MouseButton::Right);
     Click(10, 5, 1.0f, MouseButton::Right);
     Click(6, 6, 1.1f, MouseButton::Right);

@@ -2,8 +2,9 @@
 // valid "Song" value however large the one read from qst.ini was.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <limits>
-#include <optional>
+#include <string>
 
 #include "tests/unit/main_form_fixture.h"
 
@@ -24,12 +25,13 @@ TEST_F(ExitSongTest, StoresTheNextSongAndNeverOverflows) {
     int stored;
   };
   for (const Case c : {Case{0, 1}, Case{5, 6}, Case{kMax - 1, kMax}, Case{kMax, 0}}) {
-    std::optional<int> stored;
-    form->StoreSong = [&stored](int song) { stored = song; };
     form->SongIndex = c.song;
     form->fbExitClick();
-    ASSERT_TRUE(stored.has_value());
-    EXPECT_EQ(*stored, c.stored) << "Song " << c.song;
+    std::ifstream ini(data_dir / "qst.ini");
+    std::string line, stored;
+    while (std::getline(ini, line))
+      if (line.rfind("Song", 0) == 0) stored = line;
+    EXPECT_EQ(stored, "Song = " + std::to_string(c.stored)) << "Song " << c.song;
   }
 }
 

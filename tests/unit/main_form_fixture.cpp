@@ -4,6 +4,7 @@
 #include <atomic>
 #include <unistd.h>
 
+#include "base/app_paths.h"
 #include "game/level_file.h"
 
 namespace qs::testing {
@@ -13,6 +14,15 @@ void FakeServices::ShowModal(shell::TDialog& dialog) {
   if (auto* mess = dynamic_cast<shell::TFormMess*>(&dialog)) messages.push_back(mess->labMessF.Caption);
   if (answer) answer(dialog);
   dialog.Close();
+}
+
+std::string FakeServices::LoadPanel(shell::TForm&, const std::string& data_path) {
+  auto it = panel_errors.find(data_path);
+  if (it != panel_errors.end()) return it->second;
+  // A picture that is there loads; decoding it is the real desktop's.
+  const std::string path = DataPath(app_dir, data_path);
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec) ? std::string() : "File not found\n" + path;
 }
 
 std::optional<std::string> FakeServices::ChooseFile(shell::FileDialogKind kind, const std::string& initial_dir) {
@@ -32,7 +42,7 @@ std::filesystem::path FreshDataDir() {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir / "MDL");
   // Start-up checks that its pictures and models are there; their contents are the renderer's.
-  for (const char* name : {"panel1.jpg", "panel4.jpg", "bench.md2", "wood.jpg", "lantern.md2", "lampglow.jpg", "font.bmp", "logo.jpg"}) {
+  for (const char* name : {"panel1.jpg", "bench.md2", "wood.jpg", "lantern.md2", "lampglow.jpg", "font.bmp", "logo.jpg", "panel2.jpg", "panel4.jpg"}) {
     std::ofstream(dir / "MDL" / name) << "x";
   }
   return dir;
@@ -53,19 +63,22 @@ void MainFormTest::StartWithLevelFile(const std::filesystem::path& level_file) {
 }
 
 void MainFormTest::StartInFolder(const std::string& dir) {
-  form = std::make_unique<shell::TForm1>(services, dir);
+  services.app_dir = dir;
+  settings = std::make_unique<shell::IniSettingsStore>(DataPath(dir, shell::kSettingsFile));
+  session = std::make_unique<shell::GameSession>(services, *settings, dir);
+  session->Start();
+  form = &session->Form();
   form->SeedRandom(7);
-  form->FormCreate();
-  form->CreateDialogs();
   form->FormOpt->bcbCalcMoves.SetChecked(true);
   form->FormOpt->bcbEnableSounds.SetChecked(true);
   form->FormOpt->cbSpeed.SetItemIndex(1);  // Normal: WalkStep 0.1
-  form->FormResize();
-  form->FormActivate();
+  session->Activate();
 }
 
 MainFormTest::~MainFormTest() {
-  form.reset();
+  if (session) session->Shutdown();
+  form = nullptr;
+  session.reset();
   if (!data_dir.empty()) std::filesystem::remove_all(data_dir);
 }
 

@@ -8,12 +8,15 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "game/moves.h"
 #include "shell/main_form.h"
+#include "shell/session.h"
+#include "shell/settings_file.h"
 #include "tests/unit/board_fixtures.h"
 
 namespace qs::testing {
@@ -21,6 +24,10 @@ namespace qs::testing {
 class FakeServices : public shell::WindowServices {
  public:
   uint32_t now_ms = 5000;
+  std::string app_dir;
+  std::vector<std::string> created;  // caption of every window made, in order
+  std::vector<std::string> shaped;   // caption of every window cut to its outline
+  std::map<std::string, std::string> panel_errors;  // pictures that cannot be read, with the error
   std::vector<std::string> errors;
   std::vector<std::string> modal_captions;  // caption of every dialog shown modally
   std::vector<std::string> messages;        // text of every message dialog shown
@@ -31,6 +38,10 @@ class FakeServices : public shell::WindowServices {
   std::vector<std::optional<std::string>> chooser_answers;
   std::vector<std::pair<shell::FileDialogKind, std::string>> chooser_shown;
 
+  void WindowCreated(shell::TForm& form) override { created.push_back(form.Caption); }
+  // A picture that is there loads; its contents are the desktop's.
+  std::string LoadPanel(shell::TForm& form, const std::string& data_path) override;
+  void RebuildWindowRgn(shell::TForm& form) override { shaped.push_back(form.Caption); }
   uint32_t TickCount() override { return now_ms; }
   void ShowModal(shell::TDialog& dialog) override;
   void ShowErrorBox(const std::string& text) override { errors.push_back(text); }
@@ -59,7 +70,9 @@ class MainFormTest : public ::testing::Test {
   scene::BoardScene& board() { return form->Board(); }
 
   FakeServices services;
-  std::unique_ptr<shell::TForm1> form;
+  std::unique_ptr<shell::IniSettingsStore> settings;  // qst.ini of the data folder
+  std::unique_ptr<shell::GameSession> session;
+  shell::TForm1* form = nullptr;
   std::filesystem::path data_dir;
 };
 

@@ -235,10 +235,14 @@ TEST(StartUp, AMissingPictureSkipsTheRestOfStartUp) {
   t.data_dir = std::filesystem::temp_directory_path() / "qs_startup_missing";
   std::filesystem::create_directories(t.data_dir);
   t.StartInFolder(t.data_dir.string());
-  // The main window's picture, then the options dialog's own.
-  ASSERT_EQ(t.services.errors.size(), 2u);
+  // The main window's picture ends its start-up; each dialog reports its own picture,
+  // in the order the dialogs are made.
+  ASSERT_EQ(t.services.errors.size(), 4u);
   EXPECT_NE(t.services.errors[0].find("panel1.jpg"), std::string::npos);
-  EXPECT_NE(t.services.errors[1].find("panel4.jpg"), std::string::npos);
+  EXPECT_NE(t.services.errors[1].find("panel2.jpg"), std::string::npos);
+  EXPECT_NE(t.services.errors[2].find("panel4.jpg"), std::string::npos);
+  EXPECT_NE(t.services.errors[3].find("panel2.jpg"), std::string::npos);
+  EXPECT_TRUE(t.services.shaped.empty()) << "no window is shaped without its picture";
   EXPECT_EQ(t.form->State().CurrentLevel, 0);
   EXPECT_EQ(t.form->State().TileCount, 0);
 }

@@ -75,11 +75,13 @@ TEST(Solver, GivesUpWhenTheBudgetIsSpent) {
   // 696, level 180 (Dries de Clercq): about 30000 positions for the fewest pushes.
   const BoardMatrix board = BoardFromXsb(
       "########\n##@ ####\n##$*   #\n## $* .#\n#  .$  #\n#  *.$ #\n#### . #\n########\n");
-  solver::SolveLimits nodes, memory, time;
+  solver::SolveLimits nodes, memory, time, cancelled;
   nodes.max_nodes = 50;
   memory.max_memory_bytes = 1 << 20;
   time.max_seconds = 1e-9;
-  for (const solver::SolveLimits& limits : {nodes, memory, time}) {
+  const std::atomic<bool> stop{true};
+  cancelled.cancel = &stop;
+  for (const solver::SolveLimits& limits : {nodes, memory, time, cancelled}) {
     const solver::Solution solution = solver::Solve(board, limits);
     EXPECT_EQ(solution.outcome, Outcome::kGaveUp);
     EXPECT_LE(solution.peak_memory_bytes, limits.max_memory_bytes);

@@ -15,13 +15,11 @@ using P = ShownPicture;
 
 // A button that has been painted once and then shown the mouse-over picture, so every
 // event below has something to change away from.
-TWispButton PaintedButton(bool down) {
-  TWispButton b;
+void PaintButton(TWispButton& b, bool down) {
   b.Paint();
   b.SetDown(down);
   b.MouseDown();
   b.MouseUp(true, true);
-  return b;
 }
 
 struct EventCase {
@@ -45,7 +43,8 @@ TEST(WispButtonPictures, EveryEventShowsThePictureOfTheTable) {
   };
   for (const EventCase& c : cases) {
     for (bool down : {false, true}) {
-      TWispButton b = PaintedButton(down);
+      TWispButton b;
+      PaintButton(b, down);
       if (!down) ASSERT_EQ(b.Shown(), P::MOver) << "the fixture must start away from the expected picture";
       c.event(b);
       EXPECT_EQ(b.Shown(), down ? c.when_down : c.when_up) << c.name << (down ? ", held down" : ", up");

@@ -12,13 +12,14 @@
 namespace qs::controls {
 namespace {
 
-TWispComboBox SpeedBox() {
-  TWispComboBox box;
-  box.Width = 89;
-  box.Height = 21;
-  box.Items = {"Slow", "Normal", "Fast", "Fastest"};
-  return box;
-}
+// The Speed list as the options dialog has it.
+struct SpeedBox : TWispComboBox {
+  SpeedBox() {
+    Width = 89;
+    Height = 21;
+    Items = {"Slow", "Normal", "Fast", "Fastest"};
+  }
+};
 
 struct ArrowCase {
   const char* name;
@@ -42,7 +43,7 @@ TEST(WispComboBoxArrow, FollowsTheTable) {
       {"release over the text", asPressed, [](TWispComboBox& b) { b.MouseUp(10, 5, true); }, asPressed},
   };
   for (const ArrowCase& c : cases) {
-    TWispComboBox box = SpeedBox();
+    SpeedBox box;
     if (c.before == asOver) box.MouseEnter();
     if (c.before == asPressed) {
       box.MouseEnter();
@@ -56,7 +57,7 @@ TEST(WispComboBoxArrow, FollowsTheTable) {
 }
 
 TEST(WispComboBoxList, ClickOpensAndAnItemIsChosen) {
-  TWispComboBox box = SpeedBox();
+  SpeedBox box;
   std::vector<int> changes;
   box.OnChange = [&] { changes.push_back(box.ItemIndex()); };
   EXPECT_EQ(box.ItemIndex(), -1);
@@ -113,7 +114,7 @@ TEST(WispComboBoxList, ClickOpensAndAnItemIsChosen) {
 }
 
 TEST(WispComboBoxKeys, ArrowsF4AndTypeAhead) {
-  TWispComboBox box = SpeedBox();
+  SpeedBox box;
   box.Items = {"Classic", "Impression", "Artistic", "Mosaic"};
   std::vector<int> changes;
   box.OnChange = [&] { changes.push_back(box.ItemIndex()); };
@@ -166,7 +167,7 @@ TEST(WispComboBoxKeys, ArrowsF4AndTypeAhead) {
 }
 
 TEST(WispComboBoxSelection, ArrowAfterAChangeFollowsThePointer) {
-  TWispComboBox box = SpeedBox();
+  SpeedBox box;
   box.SetFocused(true);
   box.MouseEnter();
   box.KeyDown(key::kDown);
@@ -177,7 +178,7 @@ TEST(WispComboBoxSelection, ArrowAfterAChangeFollowsThePointer) {
 }
 
 TEST(WispComboBoxSelection, FromCodeRaisesNothingAndOutsideTheListSelectsNothing) {
-  TWispComboBox box = SpeedBox();
+  SpeedBox box;
   int changes = 0;
   box.OnChange = [&] { ++changes; };
   box.SetItemIndex(2);
@@ -192,7 +193,7 @@ TEST(WispComboBoxSelection, FromCodeRaisesNothingAndOutsideTheListSelectsNothing
 }
 
 TEST(WispComboBoxGeometry, ButtonBorderStripAndFont) {
-  TWispComboBox box = SpeedBox();
+  SpeedBox box;
   EXPECT_EQ(box.ButtonRect(), (TRect{68, 0, 20, 21}));
   EXPECT_EQ(box.BitmapDest(), (TRect{69, 1, 19, 19}));
   EXPECT_EQ(box.BorderRect(), (TRect{0, 0, 68, 21}));

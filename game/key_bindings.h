@@ -1,0 +1,63 @@
+// The extra keys of the "Keys" section of qst.ini: alternatives to the arrow keys
+// (WASD by default, vi keys if the player likes), the keys of the move undo and redo,
+// restart and help, and whether an arrow pressed during a step is kept for the next
+// step. The designed keys, the arrows and Enter, can't be taken by any of them.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qs {
+
+inline constexpr const char* kKeysSection = "Keys";
+
+// More Windows virtual-key codes the extra keys speak (letters and digits are their
+// capital ASCII codes).
+enum ExtraVirtualKey : int { vkBack = 8, vkTab = 9, vkEscape = 27, vkSpace = 32, vkF1 = 112, vkF12 = 123 };
+
+struct KeyChord {
+  int key = 0;
+  bool ctrl = false;
+  bool shift = false;
+  bool operator==(const KeyChord&) const = default;
+};
+
+enum class KeyAction { None, Up, Down, Left, Right, UndoMove, RedoMove, Restart, Help };
+
+struct KeyBinding {
+  KeyAction action;
+  const char* ini_key;        // the key's name in the "Keys" section
+  const char* default_value;  // what the section holds when the key is missing
+};
+
+// Every bindable action with its INI key and default, in the order they are written.
+const std::vector<KeyBinding>& KeyBindingTable();
+
+// "W", "Ctrl+Z", "Shift+Backspace", "F1", "Space": a key name with optional "Ctrl+"
+// and "Shift+" in front, any case. Empty for a name this game doesn't know.
+std::optional<KeyChord> ParseKeyChord(std::string_view text);
+// The chord as the help text and the settings file write it.
+std::string KeyChordName(const KeyChord& chord);
+
+struct KeyBindings {
+  std::vector<std::pair<KeyChord, KeyAction>> chords;
+  // An arrow pressed while a step is still moving plays as the next step ("QueueSteps"
+  // = 1). Off by default: such presses are dropped, as they always were.
+  bool queue_steps = false;
+
+  KeyAction ActionFor(const KeyChord& chord) const;
+  // The chords of an action, as names ("W", "Ctrl+Z").
+  std::vector<std::string> NamesOf(KeyAction action) const;
+};
+
+// Reads the section through `value_of` (the text of a key of the "Keys" section, or
+// nothing when it is missing). Each value is a comma-separated list of chords; an
+// empty value unbinds the action. A chord that can't be read, or that names a designed
+// key (an arrow, Enter), is left out and described in `problems`.
+KeyBindings ReadKeyBindings(const std::function<std::optional<std::string>(const char*)>& value_of,
+                            std::vector<std::string>* problems = nullptr);
+
+}  // namespace qs

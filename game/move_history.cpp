@@ -1,0 +1,110 @@
+// Recording, taking back and redoing steps.
+#include "game/move_history.h"
+
+#include <algorithm>
+
+#include "game/moves.h"
+
+namespace qs {
+
+bool BoardPosition::operator==(const BoardPosition& other) const {
+  if (worker_row != other.worker_row || worker_col != other.worker_col || box_count != other.box_count) return false;
+  for (int i = 1; i <= box_count; ++i) {
+    if (boxes[i].Row != other.boxes[i].Row || boxes[i].Col != other.boxes[i].Col) return false;
+  }
+  return true;
+}
+
+BoardPosition PositionOf(const GameState& state) {
+  BoardPosition p;
+  p.worker_row = state.WorkerRow;
+  p.worker_col = state.WorkerCol;
+  p.box_count = std::clamp(state.BoxCount, 0, kMaxBoxes);
+  for (int i = 1; i <= p.box_count; ++i) p.boxes[i] = state.Boxes[i];
+  return p;
+}
+
+void MoveHistory::Clear() {
+  steps_.clear();
+  cursor_ = 0;
+  start_.reset();
+}
+
+void MoveHistory::Record(const BoardPosition& before, const GameState& after, int key, bool push) {
+  HistoryStep step{before, PositionOf(after), key, push};
+  if (cursor_ == 0) start_ = before;
+  if (cursor_ < steps_.size() && steps_[cursor_].before == step.before && steps_[cursor_].after == step.after) {
+    ++cursor_;
+  } else {
+    steps_.resize(cursor_);
+    steps_.push_back(step);
+    cursor_ = steps_.size();
+  }
+  if (push) ++pushes_;
+}
+
+bool MoveHistory::Matches(const GameState& state) const {
+  if (cursor_ > 0) return steps_[cursor_ - 1].after == PositionOf(state);
+  return start_ && *start_ == PositionOf(state);
+}
+
+std::optional<HistoryStep> MoveHistory::Undo(GameState& state, BoardView& view) {
+  if (cursor_ == 0) return std::nullopt;
+  if (!state.BoardBuilt || !Matches(state)) {
+    Clear();
+    return std::nullopt;
+  }
+  const HistoryStep step = steps_[--cursor_];
+  const BoardPosition& p = step.before;
+
+  for (int k = 1; k <= kCellCount; ++k) {
+    int32_t& cell = state.Matrix.Cell(k);
+    if (cell != ccWall) cell = (cell == ccPlace || cell == ccBoxOnPlace) ? ccPlace : ccFloor;
+  }
+  for (int i = 1; i <= p.box_count; ++i) {
+    BoxRec& box = state.Boxes[i];
+    box = p.boxes[i];
+    if (BoardMatrix::Inside(box.Row, box.Col)) {
+      int32_t& cell = state.Matrix(box.Row, box.Col);
+      const bool on_place = cell == ccPlace;
+      cell = on_place ? ccBoxOnPlace : ccBox;
+      view.SetBoxLook(i, on_place ? BoxLook::OnPlace : BoxLook::Plain);
+    }
+    view.SetBoxPosition(i, CellPoint(box.Row, box.Col));
+  }
+  state.WorkerRow = p.worker_row;
+  state.WorkerCol = p.worker_col;
+  const BoardPoint worker = CellPoint(p.worker_row, p.worker_col);
+  view.SetWorkerPosition(worker);
+  state.WorkerTargetX = worker.x;
+  state.WorkerTargetZ = worker.z;
+  if (const StepDirection* d = DirectionForKey(step.key)) view.SetWorkerRollAngle(d->roll_angle);
+  view.SwitchWorkerAnimation(WorkerAnimation::Stand);
+
+  state.MoveCount = std::max(0, state.MoveCount - 1);
+  if (step.push) {
+    pushes_ = std::max(0, pushes_ - 1);
+    if (state.UndoTop > 0) --state.UndoTop;
+  }
+  return step;
+}
+
+std::optional<HistoryStep> MoveHistory::NextRedo(const GameState& state) const {
+  if (cursor_ >= steps_.size() || !Matches(state)) return std::nullopt;
+  return steps_[cursor_];
+}
+
+void MoveHistory::PushUndone() {
+  pushes_ = std::max(0, pushes_ - 1);
+  std::size_t i = cursor_;
+  while (i > 0 && !steps_[i - 1].push) --i;
+  if (i == 0) {
+    // The push was made before these steps were kept: nothing of them still holds.
+    Clear();
+    return;
+  }
+  steps_.resize(i - 1);
+  cursor_ = steps_.size();
+}
+
+}  // namespace qs

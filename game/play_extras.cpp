@@ -1,0 +1,229 @@
+// The play additions, hooked around the designed key handler and frame loop.
+#include "game/play_extras.h"
+
+#include "game/moves.h"
+#include "game/walk_path.h"
+
+namespace qs {
+
+namespace {
+
+int ArrowOf(KeyAction action) {
+  switch (action) {
+    case KeyAction::Up: return vkUp;
+    case KeyAction::Down: return vkDown;
+    case KeyAction::Left: return vkLeft;
+    case KeyAction::Right: return vkRight;
+    default: return 0;
+  }
+}
+
+std::string FirstName(const KeyBindings& b, KeyAction action) {
+  const std::vector<std::string> names = b.NamesOf(action);
+  return names.empty() ? std::string() : names.front();
+}
+
+std::string Joined(const std::vector<std::string>& names, const char* between) {
+  std::string text;
+  for (const std::string& n : names) text += (text.empty() ? "" : between) + n;
+  return text;
+}
+
+}  // namespace
+
+PlayExtras::PlayExtras(GameState& state, PlayExtrasHost& host) : state_(state), host_(host) {
+  bindings_ = ReadKeyBindings([](const char*) { return std::nullopt; });
+}
+
+void PlayExtras::OpenProgress(const std::string& path) {
+  progress_path_ = path;
+  ProgressLoad load = LoadProgress(path, host_.TimeStamp());
+  progress_ = std::move(load.progress);
+  progress_writable_ = load.may_write;
+  if (!load.message.empty()) host_.Notify(load.message);
+}
+
+void PlayExtras::KeyDown(const KeyChord& chord) {
+  // Any key ends a walk after the step under way.
+  StopWalk();
+  if (state_.MoveCount == 0) history_.CounterReset();
+  const KeyAction action = bindings_.ActionFor(chord);
+  if (const int arrow = ArrowOf(action)) {
+    if (Busy() && bindings_.queue_steps && InPlay()) queued_arrow_ = arrow;
+    Press(arrow);
+    return;
+  }
+  if (action != KeyAction::None) {
+    host_.DesignedKeyDown(chord.key);  // as every key does, it dismisses the logo
+    switch (action) {
+      case KeyAction::UndoMove: UndoMove(); break;
+      case KeyAction::RedoMove: RedoMove(); break;
+      case KeyAction::Restart:
+        if (state_.GameMode == gmPlay) host_.RestartLevel();
+        break;
+      case KeyAction::Help: ShowHelp(); break;
+      default: break;
+    }
+    return;
+  }
+  if (DirectionForKey(chord.key) != nullptr) {
+    if (Busy() && bindings_.queue_steps && InPlay()) queued_arrow_ = chord.key;
+    Press(chord.key);
+    return;
+  }
+  if (chord.key == vkReturn) {
+    const int32_t top = state_.UndoTop;
+    host_.DesignedKeyDown(vkReturn);
+    if (state_.UndoTop < top) history_.PushUndone();
+    queued_arrow_.reset();
+    return;
+  }
+  host_.DesignedKeyDown(chord.key);
+}
+
+bool PlayExtras::Press(int arrow) {
+  if (!history_.Matches(state_)) history_.Clear();
+  const BoardPosition before = PositionOf(state_);
+  const bool was_busy = Busy();
+  host_.DesignedKeyDown(arrow);
+  if (was_busy || !state_.Walking || PositionOf(state_) == before) return false;
+  history_.Record(before, state_, arrow, state_.BoxMoving);
+  return true;
+}
+
+void PlayExtras::UndoMove() {
+  if (!InPlay() || Busy()) return;
+  queued_arrow_.reset();
+  history_.Undo(state_, host_.Board());
+}
+
+void PlayExtras::RedoMove() {
+  if (!InPlay() || Busy()) return;
+  if (const std::optional<HistoryStep> next = history_.NextRedo(state_)) Press(next->key);
+}
+
+void PlayExtras::ClickCell(int row, int col) {
+  if (!InPlay()) return;
+  const std::vector<int> keys = KeysForClick(state_, row, col);
+  if (keys.empty()) return;  // nowhere to go: a walk under way goes on
+  walk_.assign(keys.begin(), keys.end());
+  queued_arrow_.reset();
+  if (Busy()) return;  // it starts once the step under way has ended
+  const int key = walk_.front();
+  walk_.pop_front();
+  if (!Press(key)) walk_.clear();
+}
+
+void PlayExtras::PadDirection(int arrow_key) { KeyDown({arrow_key, false, false}); }
+
+void PlayExtras::ShowHelp() {
+  for (const std::string& page : HelpPages()) host_.ShowMessage(page);
+}
+
+std::vector<std::string> PlayExtras::HelpPages() const {
+  std::vector<std::string> pages;
+  std::string walk = "Arrows";
+  const std::string letters = Joined({FirstName(bindings_, KeyAction::Up), FirstName(bindings_, KeyAction::Left),
+                                      FirstName(bindings_, KeyAction::Down), FirstName(bindings_, KeyAction::Right)},
+                                     " ");
+  if (letters.size() == 7) walk += " or " + letters;
+  pages.push_back(walk + " walk; Enter undoes a push");
+  const std::string undo = Joined(bindings_.NamesOf(KeyAction::UndoMove), " or ");
+  const std::string redo = FirstName(bindings_, KeyAction::RedoMove);
+  if (!undo.empty() || !redo.empty()) {
+    std::string line;
+    if (!undo.empty()) line = undo + ": undo a move";
+    if (!redo.empty()) line += (line.empty() ? "" : "; ") + redo + ": redo";
+    pages.push_back(line);
+  }
+  pages.push_back("Click a tile to walk there, a box to push it");
+  std::string last;
+  if (const std::string r = FirstName(bindings_, KeyAction::Restart); !r.empty()) last = r + ": restart; ";
+  if (const std::string h = FirstName(bindings_, KeyAction::Help); !h.empty()) last += h + ": these keys; ";
+  pages.push_back(last + "H: a hint");
+  return pages;
+}
+
+void PlayExtras::BeforeFrame() {
+  if (state_.MoveCount == 0) history_.CounterReset();
+  if (history_.UndoCount() + history_.RedoCount() > 0 && !history_.Matches(state_)) {
+    history_.Clear();
+    StopWalk();
+    queued_arrow_.reset();
+  }
+  if (!InPlay()) {
+    StopWalk();
+    queued_arrow_.reset();
+  }
+}
+
+void PlayExtras::Won() {
+  StopWalk();
+  queued_arrow_.reset();
+  won_level_ = state_.CurrentLevel;
+  optimum_of_win_.reset();
+  pushes_at_win_ = history_.Pushes();
+  history_.Clear();  // a solved board is not taken back, as with Enter
+  if (state_.PlaySource != psLevelSet) {
+    won_level_ = 0;
+    return;
+  }
+  if (read_level_) {
+    if (const std::optional<BoardMatrix> board = read_level_(won_level_)) {
+      optimum_of_win_ = optimal_.For(won_level_, *board);
+    }
+  }
+  if (RecordWin(progress_, won_level_, state_.MoveCount, pushes_at_win_, host_.Today()) && progress_writable_ &&
+      !progress_path_.empty()) {
+    const FileResult saved = SaveProgress(progress_path_, progress_);
+    if (!saved) host_.Notify("The progress could not be saved: " + saved.Describe());
+  }
+}
+
+void PlayExtras::AfterFrame(uint32_t now) {
+  if (state_.VictoryPending && !victory_seen_) Won();
+  if (!state_.VictoryPending && victory_seen_) {
+    // The victory message has been shown (or a level change dropped it).
+    if (won_level_ == kLevelCount && state_.CurrentLevel == kLevelCount && state_.PlaySource == psLevelSet &&
+        ending_ == Ending::None) {
+      ending_ = Ending::Celebrating;
+      celebration_start_ = now;
+      host_.Board().SwitchWorkerAnimation(WorkerAnimation::Jump);
+    }
+    won_level_ = 0;
+    optimum_of_win_.reset();
+  }
+  victory_seen_ = state_.VictoryPending;
+
+  if (ending_ == Ending::Celebrating) {
+    const double seconds = static_cast<uint32_t>(now - celebration_start_) / 1000.0;
+    host_.CelebrationFrame(seconds);
+    if (seconds >= kCelebrationSeconds) {
+      ending_ = Ending::None;
+      host_.ShowMessage("All 100 levels solved: the quarry is clear!");
+      const int next = progress_.FirstUnsolved(kLevelCount);
+      host_.OfferLevel(next != 0 ? next : 1);
+      host_.CelebrationOver();
+    }
+  }
+
+  if (Busy() || !InPlay()) return;
+  if (!walk_.empty()) {
+    const int key = walk_.front();
+    walk_.pop_front();
+    if (!Press(key)) walk_.clear();
+  } else if (queued_arrow_) {
+    const int key = *queued_arrow_;
+    queued_arrow_.reset();
+    Press(key);
+  }
+}
+
+std::string PlayExtras::VictorySuffix() const {
+  if (won_level_ == 0 || !optimum_of_win_ || pushes_at_win_ != *optimum_of_win_) return {};
+  return ", optimal in " + std::to_string(*optimum_of_win_) + (*optimum_of_win_ == 1 ? " push!" : " pushes!");
+}
+
+std::string PlayExtras::PushesText() const { return "PUSHES: " + std::to_string(history_.Pushes()); }
+
+}  // namespace qs

@@ -1,0 +1,127 @@
+// The play additions around the designed key handler and frame loop: walking to a
+// clicked cell, the move undo and redo, the push counter, progress and best scores,
+// the extra keys, F1 help, R restart, steps kept for after the current one, and the
+// ending after the last level. The main window hands it every key and its viewer's
+// play clicks, and calls it around each frame; what it needs of the window comes
+// through PlayExtrasHost. Every designed key still reaches the designed handler.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/game_state.h"
+#include "game/key_bindings.h"
+#include "game/move_history.h"
+#include "game/optimal_pushes.h"
+#include "game/progress_store.h"
+
+namespace qs {
+
+class PlayExtrasHost {
+ public:
+  virtual ~PlayExtrasHost() = default;
+  // The main window's own key handler, as a key press reaches it.
+  virtual void DesignedKeyDown(int virtual_key) = 0;
+  // What a left click on the level number does: restart the level.
+  virtual void RestartLevel() = 0;
+  // The game's message dialog; returns when the player has closed it.
+  virtual void ShowMessage(const std::string& text) = 0;
+  // A plain message box, for problems with the progress file.
+  virtual void Notify(const std::string& text) = 0;
+  // Offers a level to play next: the go-to dialog with `level` filled in.
+  virtual void OfferLevel(int level) = 0;
+  // The hint of the solver (pad button X).
+  virtual void AskHint() = 0;
+  // The board's picture, for undo and the worker's celebration.
+  virtual BoardView& Board() = 0;
+  // The ending's celebration in the room: seconds since it began, and its end.
+  virtual void CelebrationFrame(double seconds) = 0;
+  virtual void CelebrationOver() = 0;
+  // Today as YYYY-MM-DD, and a stamp of date and time for file names.
+  virtual std::string Today() = 0;
+  virtual std::string TimeStamp() = 0;
+};
+
+class PlayExtras {
+ public:
+  static constexpr double kCelebrationSeconds = 3.0;
+
+  PlayExtras(GameState& state, PlayExtrasHost& host);
+
+  // Settings and files, read at start-up.
+  void SetBindings(KeyBindings bindings) { bindings_ = std::move(bindings); }
+  const KeyBindings& Bindings() const { return bindings_; }
+  void SetOptimalPushes(OptimalPushes table) { optimal_ = std::move(table); }
+  // Reads the progress file (a file it can't read is set aside, and the player told).
+  void OpenProgress(const std::string& path);
+  // The level of the set a board is read from, to compare with the optimum table.
+  void SetLevelBoardReader(std::function<std::optional<BoardMatrix>(int level)> reader) {
+    read_level_ = std::move(reader);
+  }
+
+  // A key pressed in the main window. Every key reaches the designed handler, an
+  // extra key as the arrow it stands for.
+  void KeyDown(const KeyChord& chord);
+  // A left click in the 3D view on the board's cell (row, col), in play.
+  void ClickCell(int row, int col);
+  // The pad's actions.
+  void PadDirection(int arrow_key);
+  void PadUndoPush() { KeyDown({vkReturnKey, false, false}); }
+  void PadUndoMove() { UndoMove(); }
+  void PadHint() { host_.AskHint(); }
+
+  // Around each frame of the frame loop; `now` is the millisecond tick count.
+  void BeforeFrame();
+  void AfterFrame(uint32_t now);
+
+  // ", optimal in P pushes!" when the level being won was solved in its fewest pushes.
+  std::string VictorySuffix() const;
+  // "PUSHES: %d".
+  std::string PushesText() const;
+  int Pushes() const { return history_.Pushes(); }
+  const Progress& PlayerProgress() const { return progress_; }
+  bool Walking() const { return !walk_.empty(); }
+  bool Celebrating() const { return ending_ == Ending::Celebrating; }
+  // The F1 help, one line per page of the message dialog.
+  std::vector<std::string> HelpPages() const;
+  MoveHistory& History() { return history_; }
+
+ private:
+  static constexpr int vkReturnKey = 13;
+  enum class Ending { None, Due, Celebrating };
+
+  bool Busy() const { return state_.Walking || state_.BoxMoving; }
+  bool InPlay() const { return state_.GameMode == gmPlay && state_.BoardBuilt; }
+  // An arrow as the designed handler takes it, recorded when it made a step.
+  bool Press(int arrow);
+  void UndoMove();
+  void RedoMove();
+  void ShowHelp();
+  void Won();
+  void StopWalk() { walk_.clear(); }
+
+  GameState& state_;
+  PlayExtrasHost& host_;
+  KeyBindings bindings_;
+  MoveHistory history_;
+  OptimalPushes optimal_;
+  Progress progress_;
+  std::string progress_path_;
+  bool progress_writable_ = false;
+  std::function<std::optional<BoardMatrix>(int)> read_level_;
+
+  std::deque<int> walk_;               // arrow keys still to go of a click's walk
+  std::optional<int> queued_arrow_;    // pressed during a step, played after it
+  bool victory_seen_ = false;          // VictoryPending as last seen
+  std::optional<int> optimum_of_win_;  // the optimum of the level just won, if known
+  int pushes_at_win_ = 0;
+  int won_level_ = 0;
+  Ending ending_ = Ending::None;
+  uint32_t celebration_start_ = 0;
+};
+
+}  // namespace qs

@@ -1,0 +1,74 @@
+// The push counter, click picking and the halos of the ending.
+#include "scene/play_extras_scene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/cell_codes.h"
+#include "scene/picking.h"
+
+namespace qs::scene {
+
+namespace {
+
+// Glyph cell of the counter's font, at its scale: 30 pixels at 0.4.
+constexpr float kCounterCharWidth = 30.0f * 0.4f;
+// Room for "MOVES: 9999" and a space.
+constexpr float kPushesLeft = 10.0f + 12 * kCounterCharWidth;
+constexpr float kHaloGrowth = 0.75f;
+constexpr float kHaloBrightening = 1.5f;
+constexpr double kHaloRiseSeconds = 2.0;
+
+template <class F>
+void ForEachHalo(GameScene& scene, F f) {
+  for (const auto& child : scene.GLParticles1->Children()) {
+    if (child->Kind() == ObjectKind::Sprite) f(static_cast<TSprite&>(*child));
+  }
+}
+
+}  // namespace
+
+THUDText* AddPushesText(GameScene& scene) {
+  THUDText* pushes = scene.Root().AddNewChild<THUDText>();
+  pushes->Name = "HUDPushes";
+  pushes->Position = {kPushesLeft, scene.HUDText->Position.y, 0};
+  pushes->Scale = scene.HUDText->Scale;
+  pushes->Alignment = TAlignment::taLeftJustify;
+  pushes->Layout = TTextLayout::tlTop;
+  pushes->BitmapFont = scene.HUDText->BitmapFont;
+  pushes->Text = "PUSHES: 0";
+  pushes->Visible = scene.HUDText->Visible;
+  return pushes;
+}
+
+void UpdatePushesText(GameScene& scene, THUDText& pushes, const std::string& text) {
+  pushes.Text = text;
+  pushes.Visible = scene.HUDText->Visible;
+  pushes.ModulateColor = scene.HUDText->ModulateColor;
+}
+
+std::optional<std::pair<int, int>> PickBoardCell(GameScene& scene, int viewer_width, int viewer_height, int x, int y) {
+  TGLBaseSceneObject* picked = GetPickedObject(scene.Root(), *scene.GLCamera1, viewer_width, viewer_height, x, y);
+  if (picked == nullptr || picked->Tag == 100) return std::nullopt;
+  const glm::vec3 at = picked->AbsolutePosition();
+  const int row = static_cast<int>(std::lround(at.z)) + 5;
+  const int col = static_cast<int>(std::lround(at.x)) + 5;
+  if (!BoardMatrix::Inside(row, col)) return std::nullopt;
+  return std::pair{row, col};
+}
+
+void HaloCelebration(GameScene& scene, double seconds) {
+  const float rise = static_cast<float>(std::clamp(seconds / kHaloRiseSeconds, 0.0, 1.0));
+  const TSprite& designed = scene.Sprite1();
+  ForEachHalo(scene, [&designed, rise](TSprite& halo) {
+    halo.Width = designed.Width * (1.0f + kHaloGrowth * rise);
+    halo.Height = designed.Height * (1.0f + kHaloGrowth * rise);
+    const Color& base = designed.Material.FrontProperties.Diffuse;
+    Color& diffuse = halo.Material.FrontProperties.Diffuse;
+    for (int i = 0; i < 3; ++i) diffuse[i] = base[i] * (1.0f + kHaloBrightening * rise);
+  });
+}
+
+void EndHaloCelebration(GameScene& scene) { HaloCelebration(scene, 0.0); }
+
+}  // namespace qs::scene

@@ -1,0 +1,109 @@
+// Drawing labels, picture buttons and the flat edit box.
+#include "shell/app/control_painters.h"
+
+#include <cstdlib>
+
+#include "controls/flat_edit.h"
+#include "controls/wisp_button.h"
+
+namespace qs::shell::app {
+
+ControlPainter* PainterSet::For(const controls::TControl& control) const {
+  auto it = painters_.find(std::type_index(typeid(control)));
+  return it == painters_.end() ? nullptr : it->second.get();
+}
+
+const platform::TextFont& FontOf(platform::FontCache& fonts, const controls::TFont& font) {
+  return fonts.Get(font.Name, std::abs(font.Height), font.Bold);
+}
+
+namespace {
+
+platform::Rgb RgbOf(const controls::TColor& c) { return platform::Rgb{c.r, c.g, c.b}; }
+
+// Its background unless transparent, its caption aligned in its rectangle (centred
+// labels also centred from top to bottom), clipped to the rectangle.
+class LabelPainter : public ControlPainter {
+ public:
+  explicit LabelPainter(platform::FontCache& fonts) : fonts_(fonts) {}
+  void Paint(const controls::TControl& control, platform::Canvas& canvas) override {
+    const auto& label = static_cast<const controls::TLabel&>(control);
+    const platform::Rect box{label.Left, label.Top, label.Width, label.Height};
+    if (!label.Transparent) canvas.FillRect(box, RgbOf(label.BackColor));
+    const platform::TextFont& font = FontOf(fonts_, label.Font);
+    const std::string& caption = label.Caption;
+    const int width = font.TextWidth(caption);
+    int x = 0;
+    int y = 0;
+    if (label.Alignment == controls::TLabelAlignment::taCenter) {
+      x = (label.Width - width) / 2;
+      y = (label.Height - font.LineHeight()) / 2;
+    } else if (label.Alignment == controls::TLabelAlignment::taRightJustify) {
+      x = label.Width - width;
+    }
+    platform::Canvas clip(label.Width, label.Height);
+    clip.Copy(canvas, -label.Left, -label.Top);
+    clip.DrawText(font, caption, x, y, RgbOf(label.Font.Color));
+    canvas.Copy(clip, label.Left, label.Top);
+  }
+
+ private:
+  platform::FontCache& fonts_;
+};
+
+class WispButtonPainter : public ControlPainter {
+ public:
+  WispButtonPainter(painters::PictureStore& pictures, platform::FontCache& fonts)
+      : painter_(pictures, fonts.Get("MS Sans Serif", painters::PictureButtonPainter::kCaptionPixelHeight)) {}
+  void Paint(const controls::TControl& control, platform::Canvas& canvas) override {
+    painter_.Paint(static_cast<const controls::TWispButton&>(control), canvas);
+  }
+
+ private:
+  painters::PictureButtonPainter painter_;
+};
+
+// White field with a dark frame, the text, the selection in the highlight colour and
+// a caret while the field has the focus.
+class FlatEditPainter : public ControlPainter {
+ public:
+  FlatEditPainter(platform::FontCache& fonts, const controls::TColor& highlight)
+      : fonts_(fonts), highlight_(highlight) {}
+  void Paint(const controls::TControl& control, platform::Canvas& canvas) override {
+    const auto& field = static_cast<const controls::TFlatEdit&>(control);
+    const platform::Rect box{field.Left, field.Top, field.Width, field.Height};
+    canvas.FillRect(box, platform::Rgb{255, 255, 255});
+    canvas.FrameRect(box, platform::Rgb{64, 64, 64});
+    const platform::TextFont& font = FontOf(fonts_, field.Font);
+    const std::string& text = field.Text;
+    const int text_x = field.Left + 4;
+    const int text_y = field.Top + (field.Height - font.LineHeight()) / 2;
+    const auto prefix = [&](int n) { return font.TextWidth(text.substr(0, static_cast<size_t>(n))); };
+    const platform::Rgb ink = RgbOf(field.Font.Color);
+    canvas.DrawText(font, text, text_x, text_y, ink);
+    if (field.SelLength() > 0) {
+      const int from = prefix(field.SelStart());
+      const int to = prefix(field.SelStart() + field.SelLength());
+      canvas.FillRect(platform::Rect{text_x + from, text_y, to - from, font.LineHeight()}, RgbOf(highlight_));
+      canvas.DrawText(font, text.substr(static_cast<size_t>(field.SelStart()), static_cast<size_t>(field.SelLength())),
+                      text_x + from, text_y, platform::Rgb{255, 255, 255});
+    } else if (field.Focused()) {
+      canvas.FillRect(platform::Rect{text_x + prefix(field.CaretPos()), text_y, 1, font.LineHeight()}, ink);
+    }
+  }
+
+ private:
+  platform::FontCache& fonts_;
+  const controls::TColor& highlight_;
+};
+
+}  // namespace
+
+void RegisterStandardPainters(PainterSet& set, platform::FontCache& fonts, painters::PictureStore& pictures,
+                              const controls::TColor& highlight) {
+  set.Register<controls::TLabel>(std::make_unique<LabelPainter>(fonts));
+  set.Register<controls::TWispButton>(std::make_unique<WispButtonPainter>(pictures, fonts));
+  set.Register<controls::TFlatEdit>(std::make_unique<FlatEditPainter>(fonts, highlight));
+}
+
+}  // namespace qs::shell::app

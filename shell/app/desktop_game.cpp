@@ -1,0 +1,68 @@
+// Start, run and stop of the game on the desktop.
+#include "shell/app/desktop_game.h"
+
+#include <cstdio>
+#include <exception>
+
+#include "base/app_paths.h"
+#include "platform/error_box.h"
+#include "shell/app/ready_line.h"
+
+namespace qs::shell::app {
+
+DesktopGame::DesktopGame(const std::string& app_dir)
+    : services_(app_, app_dir, highlight_),
+      settings_(DataPath(app_dir, kSettingsFile)),
+      session_(services_, settings_, app_dir) {
+  services_.SetAudioOutput(&mixer_);
+}
+
+DesktopGame::~DesktopGame() { Shutdown(); }
+
+void DesktopGame::Start() {
+  session_.Start();
+  Main().SetMusicOutput(&mixer_);
+  if (EndedAtStartUp()) return;
+  Main().Open();
+  session_.Activate();
+}
+
+void DesktopGame::Run() {
+  if (EndedAtStartUp()) return;
+  ReadyLine ready;
+  while (app_.PumpEvents()) {
+    Main().Frame();
+    ready.FrameDrawn();
+  }
+  Shutdown();
+}
+
+void DesktopGame::Shutdown() {
+  if (!session_.Started()) return;
+  if (EndedAtStartUp()) {  // another sound library: ended at once, no shutdown steps
+    services_.DestroyWindows();
+    return;
+  }
+  session_.Shutdown();
+  services_.DestroyWindows();
+}
+
+int RunQuarrystep(const std::string& app_dir) {
+  try {
+    DesktopGame game(app_dir);
+    try {
+      game.Start();
+      game.Run();
+      if (game.EndedAtStartUp()) return 1;
+    } catch (const std::exception& e) {
+      game.Services().ShowErrorBox(e.what());  // SDL is still up: the box can be shown
+      return 1;
+    }
+  } catch (const std::exception& e) {
+    platform::ShowErrorBox("Quarrystep", e.what());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace qs::shell::app

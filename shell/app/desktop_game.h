@@ -1,0 +1,56 @@
+// The game on the desktop: SDL, the real windows made as the session creates the
+// forms, the settings file of the data folder, the first activation, the main loop
+// and the shutdown. The program runs it; the display tests and the benchmarks start
+// it the same way and drive its real main window.
+#pragma once
+
+#include <string>
+
+#include "audio/sdl/mixer_device.h"
+#include "platform/application.h"
+#include "shell/app/desktop_services.h"
+#include "shell/app/main_window.h"
+#include "shell/session.h"
+#include "shell/settings_file.h"
+
+namespace qs::shell::app {
+
+class DesktopGame {
+ public:
+  // Starts SDL. `app_dir` is the data folder. Throws std::runtime_error when SDL or the
+  // main window cannot start.
+  explicit DesktopGame(const std::string& app_dir);
+  ~DesktopGame();
+  DesktopGame(const DesktopGame&) = delete;
+  DesktopGame& operator=(const DesktopGame&) = delete;
+
+  // Program entry's creation of the windows with the main window's start-up, then the
+  // main window shown and activated for the first time.
+  void Start();
+  // Runs the main loop until the main window closes, then the shutdown steps.
+  void Run();
+  // Start-up ended the program (another sound library version): no shutdown steps.
+  bool EndedAtStartUp() { return session_.Started() && Form().EndedAtStartUp(); }
+  // The shutdown steps (once), then the windows close.
+  void Shutdown();
+
+  platform::Application& App() { return app_; }
+  DesktopServices& Services() { return services_; }
+  GameSession& Session() { return session_; }
+  TForm1& Form() { return session_.Form(); }
+  MainWindow& Main() { return *services_.Main(); }
+
+ private:
+  platform::Application app_;
+  audio::MixerDevice mixer_;  // outlives the main window's logic, which plays on it
+  controls::TColor highlight_{153, 151, 153};
+  DesktopServices services_;
+  IniSettingsStore settings_;
+  GameSession session_;
+};
+
+// Program run: returns the process's exit status. Any error that reaches here is shown
+// in an error box while the display still exists.
+int RunQuarrystep(const std::string& app_dir);
+
+}  // namespace qs::shell::app

@@ -1,0 +1,104 @@
+// A game window around its form and control host.
+#include "shell/app/hosted_window.h"
+
+#include "base/app_paths.h"
+#include "platform/image_loader.h"
+#include "platform/window_shape.h"
+#include "shell/app/mouse_translation.h"
+
+namespace qs::shell::app {
+
+HostedWindow::HostedWindow(WindowKit& kit, TForm& form, bool opengl)
+    : platform::ShapedWindow(kit.app.Windows(), form.Caption, form.ClientWidth, form.ClientHeight, form.Left,
+                             form.Top, opengl),
+      kit_(kit),
+      form_(form),
+      chrome_(form.ClientWidth, form.ClientHeight),
+      tooltip_(kit.fonts.Get("MS Sans Serif", 11)) {}
+
+HostedWindow::~HostedWindow() = default;
+
+std::string HostedWindow::LoadPanel(const std::string& data_path) {
+  platform::ImageLoadResult loaded = platform::LoadImageFile(DataPath(kit_.app_dir, data_path));
+  if (!loaded.image) return loaded.error;
+  panel_.emplace(form_.ClientWidth, form_.ClientHeight);
+  panel_->Fill(platform::Rgb{64, 64, 64});
+  panel_->Copy(platform::Canvas(*loaded.image), 0, 0);
+  form_.Host.Invalidate();
+  return {};
+}
+
+void HostedWindow::RebuildShape() {
+  platform::WindowShape shape(form_.ClientWidth, form_.ClientHeight);
+  shape.AddPolygon(form_.Outline == OutlineKind::Main ? platform::MainWindowOutline()
+                                                      : platform::DialogOutline(form_.OutlineBottom));
+  for (const controls::TControl* c : form_.Host.Controls()) {
+    shape.AddRect(platform::Rect{c->Left, c->Top, c->Width, c->Height});
+  }
+  SetShape(shape);
+}
+
+void HostedWindow::Repaint(bool force) {
+  if (!force && !form_.Host.NeedsRepaint() && !Stale()) return;
+  controls::ControlHost& host = form_.Host;
+  host.PreparePaint();
+  chrome_.Fill(platform::Rgb{64, 64, 64});
+  if (panel_) chrome_.Copy(*panel_, 0, 0);
+  for (const controls::TControl* c : host.Controls()) {
+    if (!c->Visible) continue;
+    if (ControlPainter* p = kit_.painters.For(*c)) p->Paint(*c, chrome_);
+  }
+  PaintControls(chrome_);
+  if (const controls::TControl* popup = host.Popup()) {
+    if (ControlPainter* p = kit_.painters.For(*popup)) p->PaintPopup(*popup, chrome_);
+  }
+  PaintOverlay(chrome_);
+  host.Painted();
+  PresentChrome();
+}
+
+void HostedWindow::Idle() {
+  if (SDL_GetMouseFocus() != Handle()) {  // the pointer has left the window
+    form_.Host.MouseLeft();
+    tooltip_.Hover("", 0, 0, platform::Application::TickCount());
+  }
+  tooltip_.Update(platform::Application::TickCount());
+}
+
+void HostedWindow::OnMouseDown(platform::MouseButton button, const platform::ShiftState& shift, int x, int y) {
+  tooltip_.Suppress();
+  if (!form_.Host.MouseDown(ToFormButton(button), ToControlShift(shift), x, y)) SurfaceMouseDown(button, x, y);
+  Repaint();
+}
+
+void HostedWindow::OnMouseMove(const platform::ShiftState& shift, int x, int y) {
+  DragMove(x, y);
+  form_.Host.MouseMove(ToControlShift(shift), x, y);
+  int wx = 0, wy = 0;
+  Position(wx, wy);
+  tooltip_.Hover(form_.Host.HintAt(x, y), wx + x, wy + y, platform::Application::TickCount());
+  Repaint();
+}
+
+void HostedWindow::OnMouseUp(platform::MouseButton button, const platform::ShiftState& shift, int x, int y) {
+  DragEnd();
+  form_.Host.MouseUp(ToFormButton(button), ToControlShift(shift), x, y);
+  Repaint();
+}
+
+void HostedWindow::OnMouseWheel(int steps) {
+  form_.Host.MouseWheel(steps);
+  Repaint();
+}
+
+void HostedWindow::OnKeyDown(const platform::KeyPress& key) {
+  form_.Host.KeyDown(ToControlKey(key));
+  Repaint();
+}
+
+void HostedWindow::OnTextInput(const std::string& text) {
+  form_.Host.TextInput(text);
+  Repaint();
+}
+
+}  // namespace qs::shell::app

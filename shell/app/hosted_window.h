@@ -1,0 +1,79 @@
+// A real window of the game around its form: the form's background picture and
+// outline, its controls drawn by their painters whenever the control host says
+// something changed, the mouse, keys and typed text handed to the host, presses on
+// the window's own surface, the hint box, and drags the window follows itself.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/application.h"
+#include "platform/canvas.h"
+#include "platform/shaped_window.h"
+#include "platform/text_font.h"
+#include "platform/tooltip.h"
+#include "shell/app/control_painters.h"
+#include "shell/form.h"
+
+namespace qs::shell::app {
+
+class DesktopServices;
+
+// What every window of the game draws with.
+struct WindowKit {
+  platform::Application& app;
+  DesktopServices& services;
+  platform::FontCache& fonts;
+  painters::PictureStore& pictures;
+  PainterSet& painters;
+  std::string app_dir;
+};
+
+class HostedWindow : public platform::ShapedWindow {
+ public:
+  HostedWindow(WindowKit& kit, TForm& form, bool opengl);
+  ~HostedWindow() override;
+
+  TForm& Form() { return form_; }
+  // The background: the picture's top-left part at the client size. Returns the
+  // error box's text (the system's reason and the path) or "" when it loaded.
+  std::string LoadPanel(const std::string& data_path);
+  // The outline united with every control's rectangle, visible or not.
+  void RebuildShape();
+  // Draws the window when a control changed since the last drawing, or when forced.
+  void Repaint(bool force = false);
+  // The picture of background and controls as last drawn.
+  const platform::Canvas& Chrome() const { return chrome_; }
+  // Between events: the hint box, and leaving when the pointer went elsewhere.
+  void Idle();
+
+  void OnMouseDown(platform::MouseButton button, const platform::ShiftState& shift, int x, int y) override;
+  void OnMouseMove(const platform::ShiftState& shift, int x, int y) override;
+  void OnMouseUp(platform::MouseButton button, const platform::ShiftState& shift, int x, int y) override;
+  void OnMouseWheel(int steps) override;
+  void OnKeyDown(const platform::KeyPress& key) override;
+  void OnTextInput(const std::string& text) override;
+  void OnExposed() override { Repaint(true); }
+
+ protected:
+  // A press on the window's own surface, outside every control that takes the mouse.
+  virtual void SurfaceMouseDown(platform::MouseButton button, int x, int y) {}
+  // Shows the newly drawn chrome.
+  virtual void PresentChrome() { Present(chrome_); }
+  // Draws what a window draws itself after the host's controls, and what lies over
+  // every control (an open list).
+  virtual void PaintControls(platform::Canvas&) {}
+  virtual void PaintOverlay(platform::Canvas&) {}
+  // Whether something the window draws itself has changed since it was last drawn.
+  virtual bool Stale() const { return false; }
+
+  WindowKit& kit_;
+  TForm& form_;
+
+ private:
+  std::optional<platform::Canvas> panel_;
+  platform::Canvas chrome_;
+  platform::Tooltip tooltip_;
+};
+
+}  // namespace qs::shell::app

@@ -1,0 +1,43 @@
+// One run of the game, apart from any display: the program entry's creation of the
+// four windows in their order (the main window with its start-up, the message
+// dialog, the options, the go-to dialog), the main window's first activation, and the
+// shutdown. The real program, the tests and the benchmarks all start the game here;
+// the window services make real windows as the forms are created, or none.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "shell/main_form.h"
+#include "shell/settings_store.h"
+#include "shell/window_services.h"
+
+namespace qs::shell {
+
+class GameSession {
+ public:
+  // `app_dir` is the data folder, the working directory at start-up.
+  GameSession(WindowServices& services, SettingsStore& settings, std::string app_dir);
+  ~GameSession();
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  // Creates the windows in order; the main window's creation runs start-up.
+  void Start();
+  // The main window is shown and becomes active: the activation steps.
+  void Activate();
+  // The main window closes: the shutdown steps, once.
+  void Shutdown();
+
+  TForm1& Form() { return *form_; }
+  bool Started() const { return form_ != nullptr; }
+
+ private:
+  WindowServices& services_;
+  SettingsStore& settings_;
+  std::string app_dir_;
+  std::unique_ptr<TForm1> form_;
+  bool shut_down_ = false;
+};
+
+}  // namespace qs::shell

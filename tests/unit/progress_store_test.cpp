@@ -1,0 +1,135 @@
+// The progress file: what a win records, the file's round trip, and what happens to a
+// file this game can't read (damaged, or from a newer version): it is set aside, the
+// player is told, and nothing of it is lost.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "game/progress_store.h"
+
+namespace qs {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ProgressStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("qs_progress_" + std::to_string(::getpid()) + "_" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    path = (dir / "origin.progress").string();
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  void Write(const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+  std::string Read(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  fs::path dir;
+  std::string path;
+};
+
+TEST_F(ProgressStoreTest, AWinKeepsTheBestMovesAndPushesEachAndTheDateOfTheLastBest) {
+  Progress p;
+  EXPECT_EQ(p.FirstUnsolved(100), 1);
+  struct Win {
+    int moves, pushes;
+    const char* date;
+    bool changed;
+    int best_moves, best_pushes;
+    const char* best_date;
+  } wins[] = {
+      {40, 12, "2026-12-01", true, 40, 12, "2026-12-01"},   // first solve
+      {45, 13, "2026-12-02", false, 40, 12, "2026-12-01"},  // worse in both: nothing changes
+      {38, 14, "2026-12-03", true, 38, 12, "2026-12-03"},   // fewer moves, more pushes
+      {50, 10, "2026-12-04", true, 38, 10, "2026-12-04"},   // fewer pushes, more moves
+      {38, 10, "2026-12-05", false, 38, 10, "2026-12-04"},  // equal is no better
+  };
+  for (const Win& w : wins) {
+    EXPECT_EQ(RecordWin(p, 7, w.moves, w.pushes, w.date), w.changed) << w.date;
+    EXPECT_EQ(p.Find(7)->best_moves, w.best_moves) << w.date;
+    EXPECT_EQ(p.Find(7)->best_pushes, w.best_pushes) << w.date;
+    EXPECT_EQ(p.Find(7)->date, w.best_date);
+  }
+  EXPECT_TRUE(p.Solved(7));
+  EXPECT_FALSE(p.Solved(6));
+  for (int level = 1; level <= 3; ++level) RecordWin(p, level, 10, 3, "2026-12-06");
+  EXPECT_EQ(p.FirstUnsolved(100), 4);
+  for (int level = 1; level <= 100; ++level) RecordWin(p, level, 10, 3, "2026-12-06");
+  EXPECT_EQ(p.FirstUnsolved(100), 0) << "all solved";
+}
+
+TEST_F(ProgressStoreTest, SavedProgressReadsBackAndAMissingFileIsNoProgress) {
+  ProgressLoad none = LoadProgress(path, "x");
+  EXPECT_TRUE(none.progress.levels.empty());
+  EXPECT_EQ(none.message, "");
+  EXPECT_TRUE(none.may_write);
+
+  Progress p;
+  RecordWin(p, 1, 3, 3, "2026-12-16");
+  RecordWin(p, 42, 310, 61, "2026-11-30");
+  // The folder under $XDG_DATA_HOME is made when it is missing.
+  const std::string nested = (dir / "quarrystep" / "origin.progress").string();
+  ASSERT_TRUE(SaveProgress(nested, p).ok());
+  EXPECT_EQ(Read(nested).substr(0, 22), "quarrystep-progress 1\n") << "the version line comes first";
+  ProgressLoad back = LoadProgress(nested, "x");
+  EXPECT_EQ(back.message, "");
+  EXPECT_EQ(back.progress, p);
+  EXPECT_FALSE(fs::exists(nested + ".tmp")) << "no temporary file is left";
+  EXPECT_EQ(ProgressFilePath("/home/p/.local/share/quarrystep", "origin.dat"),
+            "/home/p/.local/share/quarrystep/origin.progress");
+}
+
+TEST_F(ProgressStoreTest, AFileThisGameCannotReadIsSetAsideWithAMessage) {
+  struct Case {
+    const char* text;
+    const char* reason;
+  } cases[] = {
+      {"", "it is empty"},
+      {"hello\n1 3 3 2026-12-16\n", "first line"},
+      {"quarrystep-progress 0\n", "first line"},
+      {"quarrystep-progress 1\n1 3 3 2026-12-16\n2 three 3 2026-12-16\n", "line 3"},
+      {"quarrystep-progress 1\n1 3 3 16.12.2026\n", "line 2"},
+      {"quarrystep-progress 1\n1 3 5 2026-12-16\n", "line 2"},  // more pushes than moves
+      {"quarrystep-progress 1\n1 3 3 2026-12-16\n1 4 3 2026-12-17\n", "line 3"},  // level twice
+      {"quarrystep-progress 1\n0 3 3 2026-12-16\n", "line 2"},
+      {"quarrystep-progress 2\n1 3 3 2026-12-16 gold\n", "newer version of the game (format 2)"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    Write(c.text);
+    const std::string stamp = "20261216-19300" + std::to_string(n++);
+    ProgressLoad load = LoadProgress(path, stamp);
+    EXPECT_TRUE(load.progress.levels.empty()) << c.text;
+    EXPECT_NE(load.message.find(c.reason), std::string::npos) << load.message;
+    EXPECT_NE(load.message.find("origin.progress.unreadable-" + stamp), std::string::npos) << load.message;
+    EXPECT_FALSE(fs::exists(path)) << "the file is moved aside, so a save can't overwrite it";
+    EXPECT_EQ(Read(load.set_aside), c.text) << "kept byte for byte";
+    EXPECT_TRUE(load.may_write);
+  }
+  // Comments, blank lines and CR LF line ends are fine.
+  Write("quarrystep-progress 1\r\n# note\r\n\r\n5 20 4 2026-01-02\r\n");
+  ProgressLoad ok = LoadProgress(path, "y");
+  EXPECT_EQ(ok.message, "");
+  ASSERT_TRUE(ok.progress.Solved(5));
+  EXPECT_EQ(ok.progress.Find(5)->best_pushes, 4);
+}
+
+TEST_F(ProgressStoreTest, AnUnreadableFileThatCannotBeMovedIsNeverWrittenOver) {
+  Write("not progress\n");
+  // The name it would be moved to is taken by a folder with something in it.
+  fs::create_directories(path + ".unreadable-z/inside");
+  ProgressLoad load = LoadProgress(path, "z");
+  EXPECT_FALSE(load.may_write);
+  EXPECT_NE(load.message.find("could not be set aside"), std::string::npos) << load.message;
+  EXPECT_EQ(Read(path), "not progress\n");
+}
+
+}  // namespace
+}  // namespace qs
