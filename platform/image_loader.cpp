@@ -1,6 +1,8 @@
 // Picture decoding through SDL2_image.
 #include "platform/image_loader.h"
 
+#include "platform/picture_size.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -44,6 +46,13 @@ const char* KnownFormat(SDL_RWops* source) {
   return nullptr;
 }
 
+// A damaged header may declare millions of rows that the decoder would allocate and
+// clear before finding the file too short.
+bool TooLarge(const PictureSize& size) {
+  return size.width > kMaxPicturePixels || size.height > kMaxPicturePixels ||
+         size.width * size.height > kMaxPicturePixels;
+}
+
 // Decodes from `opened` (closed here) and converts to RGBA.
 ImageLoadResult Decode(SDL_RWops* opened, const std::string& path) {
   ImageLoadResult result;
@@ -55,6 +64,12 @@ ImageLoadResult Decode(SDL_RWops* opened, const std::string& path) {
   const char* format = KnownFormat(source.get());
   if (!format) {
     result.error = Describe("Not a BMP, JPEG or PNG picture", path);
+    return result;
+  }
+  if (const auto size = ReadPictureSize(source.get(), format); size && TooLarge(*size)) {
+    result.error = Describe("The picture is too large: " + std::to_string(size->width) + " x " +
+                                std::to_string(size->height) + " pixels",
+                            path);
     return result;
   }
   SurfacePtr loaded(IMG_LoadTyped_RW(source.release(), 1, format));
