@@ -107,6 +107,9 @@ void PlayExtras::ClickCell(int row, int col) {
   const std::vector<int> keys = KeysForClick(state_, row, col);
   if (keys.empty()) return;  // nowhere to go: a walk under way goes on
   walk_.assign(keys.begin(), keys.end());
+  walk_reported_ = false;
+  host_.Log("click walk " + std::to_string(row) + "," + std::to_string(col) + ": " + std::to_string(keys.size()) +
+            " steps");
   queued_arrow_.reset();
   if (Busy()) return;  // it starts once the step under way has ended
   const int key = walk_.front();
@@ -208,6 +211,10 @@ void PlayExtras::AfterFrame(uint32_t now) {
   }
 
   if (Busy() || !InPlay()) return;
+  if (walk_.empty() && !walk_reported_) {
+    walk_reported_ = true;
+    host_.Log("click walk ended at " + std::to_string(state_.WorkerRow) + "," + std::to_string(state_.WorkerCol));
+  }
   if (!walk_.empty()) {
     const int key = walk_.front();
     walk_.pop_front();

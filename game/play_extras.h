@@ -44,6 +44,8 @@ class PlayExtrasHost {
   // Today as YYYY-MM-DD, and a stamp of date and time for file names.
   virtual std::string Today() = 0;
   virtual std::string TimeStamp() = 0;
+  // A line for the game's log: where a click walk goes and where it ended.
+  virtual void Log(const std::string&) {}
 };
 
 class PlayExtras {
@@ -115,6 +117,7 @@ class PlayExtras {
   std::function<std::optional<BoardMatrix>(int)> read_level_;
 
   std::deque<int> walk_;               // arrow keys still to go of a click's walk
+  bool walk_reported_ = true;          // the end of the last click walk has been logged
   std::optional<int> queued_arrow_;    // pressed during a step, played after it
   bool victory_seen_ = false;          // VictoryPending as last seen
   std::optional<int> optimum_of_win_;  // the optimum of the level just won, if known

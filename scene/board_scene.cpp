@@ -23,8 +23,11 @@ const char* AnimationName(WorkerAnimation animation) {
 
 const char* BoxMaterialName(BoxLook look) { return look == BoxLook::OnPlace ? "LibMaterial2" : "LibMaterial1"; }
 
-void ApplyTileLook(TPlane& tile, TileLook look) {
+// `place_mark`: the picture laid over a place's tile.
+void ApplyTileLook(TPlane& tile, TileLook look, const std::string& place_mark) {
   TFaceProperties& face = tile.Material.FrontProperties;
+  const bool place = look == TileLook::Place || look == TileLook::EditorPlace;
+  tile.DecalImagePath = place ? place_mark : std::string();
   switch (look) {
     case TileLook::Floor:
       face.Ambient = TFaceProperties{}.Ambient;
@@ -59,7 +62,7 @@ void BoardScene::AddTile(int index, int row, int col, TileLook look) {
   tile->Width = 1.0f;
   tile->Name = TileName(row, col);
   tile->Material.BlendingMode = TBlendingMode::bmTransparency;
-  ApplyTileLook(*tile, look);
+  ApplyTileLook(*tile, look, DataPath(app_dir_, texture_files::kPlaceMark));
   tile->Material.FrontProperties.Diffuse = kTileDiffuse;
   tile->Material.FrontProperties.Diffuse.a = (row + col) % 2 == 0 ? kTileAlphaEven : kTileAlphaOdd;
   tiles_[index] = tile;
@@ -173,7 +176,7 @@ void BoardScene::ShowBox(int slot, bool shown) {
 }
 
 void BoardScene::SetTileLook(int index, TileLook look) {
-  if (TPlane* tile = tiles_[index]) ApplyTileLook(*tile, look);
+  if (TPlane* tile = tiles_[index]) ApplyTileLook(*tile, look, DataPath(app_dir_, texture_files::kPlaceMark));
 }
 
 void BoardScene::SetWallSkin(int n) {

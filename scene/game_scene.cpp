@@ -43,7 +43,8 @@ void GameScene::BuildLibraries(const std::string& app_dir) {
   for (int skin = 1; skin <= 4; ++skin) {
     const std::string name = "LibMaterial" + std::to_string(skin);
     matlibTiles.AddTextureMaterial(name, DataPath(app_dir, texture_files::kFrameSkin[skin - 1]));
-    matlibWalls.AddTextureMaterial(name, DataPath(app_dir, texture_files::kWallSkin[skin - 1]));
+    TMaterialLook& wall = matlibWalls.AddTextureMaterial(name, DataPath(app_dir, texture_files::kWallSkin[skin - 1]));
+    if (skin == 4) wall.CubeTopImagePath = DataPath(app_dir, texture_files::kMosaicWallTop);
   }
 
   BitmapFont1.CharWidth = 30;

@@ -24,6 +24,10 @@ namespace texture_files {
 inline constexpr const char* kBox = "\\MDL\\box.jpg";
 inline constexpr const char* kBoxOnPlace = "\\MDL\\boxplace.jpg";
 inline constexpr const char* kWallSkin[4] = {"\\MDL\\wall1.jpg", "\\MDL\\wall2.jpg", "\\MDL\\wall3.jpg", "\\MDL\\wall4.jpg"};
+// The Mosaic walls' tops (skin 4); the other skins' tops are like their sides.
+inline constexpr const char* kMosaicWallTop = "\\MDL\\wall4top.jpg";
+// The mark laid over every place's floor tile.
+inline constexpr const char* kPlaceMark = "\\MDL\\place.png";
 inline constexpr const char* kFrameSkin[4] = {"\\MDL\\tile1.jpg", "\\MDL\\tile2.jpg", "\\MDL\\tile3.jpg", "\\MDL\\tile4.jpg"};
 inline constexpr const char* kGround = "\\MDL\\ground.jpg";
 inline constexpr const char* kGlow = "\\MDL\\glow.jpg";

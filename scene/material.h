@@ -37,6 +37,9 @@ struct TMaterialLook {
   TFaceProperties FrontProperties;
   TBlendingMode BlendingMode = TBlendingMode::bmOpaque;
   TTexture Texture;
+  // A cube's top face shows this picture instead of Texture's, so that a wall's top
+  // reads apart from its sides. Empty: the top is like the sides.
+  std::string CubeTopImagePath;
 };
 
 struct TGLMaterial : TMaterialLook {

@@ -66,7 +66,7 @@ float RayHitDistance(const TGLBaseSceneObject& object, const Ray& ray) {
 namespace {
 
 void PickIn(TGLBaseSceneObject& node, const Ray& ray, TGLBaseSceneObject*& best, float& best_t) {
-  if (!node.Visible) return;
+  if (!node.Visible || !node.Pickable) return;
   const ObjectKind kind = node.Kind();
   if (kind == ObjectKind::Plane || kind == ObjectKind::Cube || kind == ObjectKind::Actor) {
     const float t = RayHitDistance(node, ray);

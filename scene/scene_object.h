@@ -29,6 +29,8 @@ class TGLBaseSceneObject {
   int Tag = 0;
   double TagFloat = 0.0;
   bool Visible = true;
+  // False keeps the object and its children out of picking (marks laid over the board).
+  bool Pickable = true;
   float RollAngle = 0.0f;  // turn about Direction, right-handed
   glm::vec3 Position{0.0f, 0.0f, 0.0f};
   glm::vec3 Direction{0.0f, 0.0f, 1.0f};
@@ -87,6 +89,9 @@ class TPlane : public TGLBaseSceneObject {
   float Height = 1.0f;
   int XTiles = 1;
   int YTiles = 1;
+  // A picture laid over the plane and blended by its own alpha, unlit: the glowing
+  // mark of a place. Empty: none.
+  std::string DecalImagePath;
 };
 
 class TCube : public TGLBaseSceneObject {

@@ -328,7 +328,7 @@ void TForm1::GLCadencer1Progress(double, double) {
   scene_->HUDText->Text = scene::MovesText(state_.MoveCount);
   if (scene::VictoryDue(state_, services_.TickCount())) {
     state_.VictoryPending = false;
-    ShowPMessage("Victory! Moves: " + std::to_string(state_.MoveCount));
+    ShowPMessage("Victory! Moves: " + std::to_string(state_.MoveCount) + (VictorySuffix ? VictorySuffix() : ""));
     if (state_.PlaySource == psLevelSet) fbNextLevelClick(); else fbContinueClick();
   }
   if (AdvanceMotion(state_, Board())) CheckForWin();

@@ -152,6 +152,8 @@ class TForm1 : public TForm, private RulesHost, private audio::EffectPlayer, pri
   std::function<void(const std::string& caption)> OnLevelCaption;
   // Told each new Caption; the real window takes its title from it.
   std::function<void(const std::string& caption)> OnCaption;
+  // Added after the victory message's designed text (the matched optimum), if set.
+  std::function<std::string()> VictorySuffix;
 
   // The 3D view's mouse.
   void GLSceneViewer1MouseDown(MouseButton button, scene::ShiftState shift, int x, int y);

@@ -27,6 +27,11 @@ void GameSession::Start() {
   form_->FormGoto->FormCreate();
 
   form_->FormResize();
+
+  assist_ = std::make_unique<PlayAssist>(*form_);
+  additions_ = std::make_unique<PlayAdditions>(*form_, services_.ProgressFolder());
+  additions_->StartUp();
+  additions_->OnHint = [this] { assist_->AskHint(); };
 }
 
 void GameSession::Activate() { form_->FormActivate(); }

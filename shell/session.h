@@ -9,6 +9,8 @@
 #include <string>
 
 #include "shell/main_form.h"
+#include "shell/play_assist.h"
+#include "shell/play_additions.h"
 #include "shell/settings_store.h"
 #include "shell/window_services.h"
 
@@ -30,6 +32,10 @@ class GameSession {
   void Shutdown();
 
   TForm1& Form() { return *form_; }
+  // The solver's help around the main window, made once the four windows exist.
+  PlayAssist& Assist() { return *assist_; }
+  // The play additions around the main window, made once the four windows exist.
+  PlayAdditions& Additions() { return *additions_; }
   bool Started() const { return form_ != nullptr; }
 
  private:
@@ -37,6 +43,8 @@ class GameSession {
   SettingsStore& settings_;
   std::string app_dir_;
   std::unique_ptr<TForm1> form_;
+  std::unique_ptr<PlayAssist> assist_;  // after form_: goes first
+  std::unique_ptr<PlayAdditions> additions_;  // wraps the assist's handlers: goes before it
   bool shut_down_ = false;
 };
 

@@ -46,6 +46,8 @@ class WindowServices {
   virtual void Invalidate() {}
   virtual void MinimizeApplication() {}
   virtual void CloseMainWindow() {}
+  // Where the player's progress is kept ($XDG_DATA_HOME/quarrystep); none keeps none.
+  virtual std::string ProgressFolder() { return {}; }
   // The screen size, for centring the main window.
   virtual int ScreenWidth() { return 1024; }
   virtual int ScreenHeight() { return 768; }

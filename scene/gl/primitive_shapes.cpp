@@ -54,6 +54,28 @@ std::vector<Vertex> UnitCubeVertices() {
   return out;
 }
 
+std::array<std::vector<Vertex>, 6> UnitCubeFaces() {
+  const std::vector<Vertex> all = UnitCubeVertices();
+  std::array<std::vector<Vertex>, 6> faces;
+  for (size_t f = 0; f < faces.size(); ++f) faces[f].assign(all.begin() + f * 6, all.begin() + (f + 1) * 6);
+  return faces;
+}
+
+int UpperCubeFace(const glm::mat4& model) {
+  const glm::vec3 normals[6] = {{0, 0, 1}, {0, 0, -1}, {1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}};
+  const glm::mat3 normal_matrix = glm::transpose(glm::inverse(glm::mat3(model)));
+  int best = 4;
+  float best_up = -2.0f;
+  for (int f = 0; f < 6; ++f) {
+    const float up = glm::normalize(normal_matrix * normals[f]).y;
+    if (up > best_up + 1e-4f) {
+      best_up = up;
+      best = f;
+    }
+  }
+  return best;
+}
+
 std::vector<Vertex> SkyDomeVertices(const std::vector<TSkyDomeBand>& bands) {
   std::vector<Vertex> out;
   auto ring_point = [](float elevation_deg, float azimuth) {

@@ -61,6 +61,13 @@ SceneRenderer::SceneRenderer(ImageLoader load_image, ErrorHandler on_error)
       shader_(std::make_unique<SceneShader>()) {
   plane_vertices_ = UnitPlaneVertices();
   cube_vertices_ = UnitCubeVertices();
+  cube_faces_ = UnitCubeFaces();
+  for (size_t f = 0; f < cube_faces_.size(); ++f) {
+    for (size_t other = 0; other < cube_faces_.size(); ++other) {
+      if (other == f) continue;
+      cube_without_face_[f].insert(cube_without_face_[f].end(), cube_faces_[other].begin(), cube_faces_[other].end());
+    }
+  }
   plane_mesh_.Upload(plane_vertices_);
   cube_mesh_.Upload(cube_vertices_);
   // 2 x 2 with its mipmap like every other texture, so the rasteriser treats it alike.
@@ -153,19 +160,57 @@ bool SceneRenderer::QueueForBatch(const TGLBaseSceneObject& object) {
   item.diffuse = look.FrontProperties.Diffuse;
   item.ambient = glm::vec3(look.FrontProperties.Ambient);
   item.emission = glm::vec3(look.FrontProperties.Emission);
+  if (plane) {
+    BatchItem decal;
+    if (DecalItem(static_cast<const TPlane&>(object), item.model, decal)) decal_queue_.push_back(decal);
+  } else if (const CachedTexture* top = CubeTop(look)) {
+    const int face = UpperCubeFace(item.model);
+    item.shape = &cube_without_face_[face];
+    batch_queue_.push_back(item);
+    item.shape = &cube_faces_[face];
+    item.key.texture = top->texture.Id();
+  }
   batch_queue_.push_back(item);
   return true;
 }
 
+bool SceneRenderer::DecalItem(const TPlane& plane, const glm::mat4& model, BatchItem& item) {
+  if (plane.DecalImagePath.empty()) return false;
+  const CachedTexture* decal = textures_.Get(plane.DecalImagePath);
+  if (decal == nullptr) return false;
+  item.key.texture = decal->texture.Id();
+  item.key.blending = TBlendingMode::bmTransparency;
+  item.shape = &plane_vertices_;
+  item.model = model;
+  // Unlit: the lit colour clamps to white, so the picture shows as it is.
+  item.diffuse = glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
+  item.ambient = glm::vec3(0.0f);
+  item.emission = glm::vec3(1.0f);
+  return true;
+}
+
+const CachedTexture* SceneRenderer::CubeTop(const TMaterialLook& look) {
+  if (look.CubeTopImagePath.empty() || look.Texture.Disabled) return nullptr;
+  return textures_.Get(look.CubeTopImagePath);
+}
+
 void SceneRenderer::DrawQueuedBatches(const Pass& pass) {
-  if (batch_queue_.empty()) return;
+  if (batch_queue_.empty() && decal_queue_.empty()) return;
   SetCulling(true);
   shader_->SetMode(ShadeMode::LitPerVertex);
   shader_->SetUvScale(glm::vec2(1.0f));
   shader_->SetModel(pass.reflection);
-  for (const BatchGroup& group : GroupForDrawing(batch_queue_)) {
+  DrawBatchGroups(batch_queue_);
+  // Over the surfaces they lie on: same depth, drawn later.
+  DrawBatchGroups(decal_queue_);
+  batch_queue_.clear();
+  decal_queue_.clear();
+}
+
+void SceneRenderer::DrawBatchGroups(const std::vector<BatchItem>& items) {
+  for (const BatchGroup& group : GroupForDrawing(items)) {
     scratch_.clear();
-    for (size_t i : group.items) AppendWorldVertices(batch_queue_[i], scratch_);
+    for (size_t i : group.items) AppendWorldVertices(items[i], scratch_);
     if (next_batch_slot_ == batch_slots_.size()) batch_slots_.push_back(std::make_unique<BatchSlot>());
     BatchSlot& slot = *batch_slots_[next_batch_slot_++];
     if (slot.uploaded.size() != scratch_.size() ||
@@ -179,7 +224,6 @@ void SceneRenderer::DrawQueuedBatches(const Pass& pass) {
     BindTexture(group.key.texture);
     DrawMesh(slot.mesh);
   }
-  batch_queue_.clear();
 }
 
 void SceneRenderer::DrawObject(const TGLBaseSceneObject& object, Pass& pass) {
@@ -296,17 +340,39 @@ void SceneRenderer::DrawPlane(const TPlane& plane, const Pass& pass) {
   const TMaterialLook& look = plane.Material.Resolved();
   ApplyMaterial(look, glm::vec2(plane.XTiles, plane.YTiles));
   SetCulling(true);
-  SetModel(plane.AbsoluteMatrix() * glm::scale(glm::mat4(1.0f), glm::vec3(plane.Width, plane.Height, 1.0f)), pass);
+  const glm::mat4 model =
+      plane.AbsoluteMatrix() * glm::scale(glm::mat4(1.0f), glm::vec3(plane.Width, plane.Height, 1.0f));
+  SetModel(model, pass);
   DrawMesh(plane_mesh_);
+  BatchItem decal;
+  if (DecalItem(plane, model, decal)) {
+    SetBlending(decal.key.blending);
+    BindTexture(decal.key.texture);
+    shader_->SetUvScale(glm::vec2(1.0f));
+    shader_->SetMode(ShadeMode::FlatColor);
+    shader_->SetMaterial(glm::vec4(0), glm::vec4(1), glm::vec4(0));
+    DrawMesh(plane_mesh_);
+  }
 }
 
 void SceneRenderer::DrawCube(const TCube& cube, const Pass& pass) {
-  ApplyMaterial(cube.Material.Resolved(), glm::vec2(1.0f));
+  const TMaterialLook& look = cube.Material.Resolved();
+  ApplyMaterial(look, glm::vec2(1.0f));
   SetCulling(true);
-  SetModel(cube.AbsoluteMatrix() *
-               glm::scale(glm::mat4(1.0f), glm::vec3(cube.CubeWidth, cube.CubeHeight, cube.CubeDepth)),
-           pass);
-  DrawMesh(cube_mesh_);
+  const glm::mat4 model =
+      cube.AbsoluteMatrix() * glm::scale(glm::mat4(1.0f), glm::vec3(cube.CubeWidth, cube.CubeHeight, cube.CubeDepth));
+  SetModel(model, pass);
+  const CachedTexture* top = CubeTop(look);
+  if (top == nullptr) {
+    DrawMesh(cube_mesh_);
+    return;
+  }
+  const int face = UpperCubeFace(model);
+  dynamic_mesh_.Upload(cube_without_face_[face]);
+  DrawMesh(dynamic_mesh_);
+  BindTexture(top->texture.Id());
+  dynamic_mesh_.Upload(cube_faces_[face]);
+  DrawMesh(dynamic_mesh_);
 }
 
 void SceneRenderer::DrawActor(const TActor& actor, const Pass& pass) {

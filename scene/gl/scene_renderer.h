@@ -5,10 +5,13 @@
 // and a file that cannot be read is reported once while drawing goes on without it.
 // Neighbouring plain planes and cubes are drawn in batches (see surface_batch.h),
 // rebuilt from the tree every frame and sent to the GPU only when they changed.
+// A plane's decal (a place's mark) is drawn unlit over it, after the surfaces of its
+// stretch; a cube whose material has a top picture shows it on its upper face.
 #pragma once
 
 #include <glm/mat4x4.hpp>
 
+#include <array>
 #include <functional>
 #include <cstdint>
 #include <map>
@@ -65,6 +68,11 @@ class SceneRenderer {
   // Queues a plain lit plane or cube for its batch; false: it must be drawn alone.
   bool QueueForBatch(const TGLBaseSceneObject& object);
   void DrawQueuedBatches(const Pass& pass);
+  void DrawBatchGroups(const std::vector<BatchItem>& items);
+  // The decal of a plane placed by `model` as a batch item, or none when it has none.
+  bool DecalItem(const TPlane& plane, const glm::mat4& model, BatchItem& item);
+  // A cube's top picture, or nullptr when its top is like its sides.
+  const CachedTexture* CubeTop(const TMaterialLook& look);
   void DrawObject(const TGLBaseSceneObject& object, Pass& pass);
   void DrawSkyDome(const TSkyDome& dome, const Pass& pass);
   void DrawPlane(const TPlane& plane, const Pass& pass);
@@ -89,6 +97,8 @@ class SceneRenderer {
   std::unique_ptr<SceneShader> shader_;
   std::vector<Vertex> plane_vertices_;
   std::vector<Vertex> cube_vertices_;
+  std::array<std::vector<Vertex>, 6> cube_faces_;          // one face each
+  std::array<std::vector<Vertex>, 6> cube_without_face_;   // the other five each
   Mesh plane_mesh_;
   Mesh cube_mesh_;
   Mesh sky_mesh_;
@@ -102,6 +112,7 @@ class SceneRenderer {
   };
   std::map<const TActor*, PoseMesh> actor_poses_;  // animated poses, built once a frame
   std::vector<BatchItem> batch_queue_;            // surfaces waiting for their batch
+  std::vector<BatchItem> decal_queue_;            // decals over them, drawn after them
   struct BatchSlot {
     Mesh mesh{true};
     std::vector<Vertex> uploaded;  // what the mesh holds, to skip unchanged uploads

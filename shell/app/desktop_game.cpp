@@ -23,6 +23,16 @@ void DesktopGame::Start() {
   session_.Start();
   Main().SetMusicOutput(&mixer_);
   if (EndedAtStartUp()) return;
+  session_.Assist().OnLog = [](const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+  };
+  session_.Additions().OnLog = [](const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+  };
+  pad_ = std::make_unique<GamePad>(session_.Additions());
+  session_.Additions().OnFrame = [this](uint32_t now) { pad_->Poll(now); };
   Main().Open();
   session_.Activate();
 }

@@ -4,11 +4,13 @@
 // it the same way and drive its real main window.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "audio/sdl/mixer_device.h"
 #include "platform/application.h"
 #include "shell/app/desktop_services.h"
+#include "shell/app/game_pad.h"
 #include "shell/app/main_window.h"
 #include "shell/session.h"
 #include "shell/settings_file.h"
@@ -47,6 +49,7 @@ class DesktopGame {
   DesktopServices services_;
   IniSettingsStore settings_;
   GameSession session_;
+  std::unique_ptr<GamePad> pad_;  // after the session: goes first
 };
 
 // Program run: returns the process's exit status. Any error that reaches here is shown

@@ -2,6 +2,9 @@
 #include "shell/app/desktop_services.h"
 
 #include <cstdio>
+#include <cstdlib>
+
+#include "game/data_folders.h"
 
 #include "platform/error_box.h"
 #include "platform/file_chooser.h"
@@ -173,5 +176,12 @@ SDL_Rect ScreenBounds() {
 
 int DesktopServices::ScreenWidth() { return ScreenBounds().w; }
 int DesktopServices::ScreenHeight() { return ScreenBounds().h; }
+
+std::string DesktopServices::ProgressFolder() {
+  return UserDataFolder([](const char* name) {
+    const char* value = std::getenv(name);
+    return std::string(value != nullptr ? value : "");
+  });
+}
 
 }  // namespace qs::shell::app

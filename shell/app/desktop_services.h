@@ -68,6 +68,7 @@ class DesktopServices : public WindowServices {
   void PlayEffect(audio::SoundEffect) override {}
   audio::AudioDevice* AudioOutput() override { return audio_output_; }
   void ShowMessageBox(const std::string& caption, const std::string& text) override;
+  std::string ProgressFolder() override;
   void MinimizeApplication() override;
   void CloseMainWindow() override;
   int ScreenWidth() override;

@@ -16,6 +16,8 @@ export QUARRYSTEP_TEST_READY=1
 WAIT_SECONDS=${QS_E2E_WAIT:-10}
 
 WORK=$(mktemp -d /tmp/qs-e2e.XXXXXX)
+# The progress file of the game goes to a folder of the test, never the player's.
+export XDG_DATA_HOME="$WORK/xdg-data"
 LOG="$WORK/game.log"
 GAME_PID=""
 

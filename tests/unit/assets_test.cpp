@@ -83,7 +83,7 @@ TEST(Assets, WindowAndFontPicturesHaveTheirLayoutSizes) {
 }
 
 TEST(Assets, TexturesAreSquarePowersOfTwoOfAtLeast256) {
-  const char* files[] = {"box", "boxplace", "wall1", "wall2", "wall3", "wall4", "tile1", "tile2", "tile3",
+  const char* files[] = {"box", "boxplace", "wall1", "wall2", "wall3", "wall4", "wall4top", "tile1", "tile2", "tile3",
                          "tile4", "ground", "glow", "skin", "waste", "wood", "lampglow"};
   for (const char* name : files) {
     std::string file = std::string("MDL/") + name + ".jpg";

@@ -134,5 +134,24 @@ TEST_F(BoardBuilderTest, FreeMapEmptiesTheListsOnlyOnce) {
   EXPECT_EQ(LevelObjects(), 0u);
 }
 
+TEST_F(BoardBuilderTest, EveryPlaceLookAndOnlyItCarriesThePlaceMark) {
+  Build({"##########",
+         "#@   .   #",
+         "##########"});
+  const std::string mark = "/data/MDL/place.png";
+  EXPECT_EQ(board().FloorTile(16)->DecalImagePath, mark);
+  EXPECT_EQ(board().FloorTile(15)->DecalImagePath, "");
+  // One tile through every look in turn: a place look sets the mark, any other clears it.
+  const struct {
+    TileLook look;
+    bool marked;
+  } steps[] = {{TileLook::Place, true},        {TileLook::Floor, false}, {TileLook::EditorPlace, true},
+               {TileLook::EditorFloor, false}, {TileLook::Place, true},  {TileLook::EditorFloor, false}};
+  for (const auto& step : steps) {
+    board().SetTileLook(15, step.look);
+    EXPECT_EQ(board().FloorTile(15)->DecalImagePath, step.marked ? mark : "") << static_cast<int>(step.look);
+  }
+}
+
 }  // namespace
 }  // namespace qs

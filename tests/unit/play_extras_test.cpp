@@ -48,6 +48,7 @@ class StandInWindow : public PlayExtrasHost, public RulesHost, public audio::Eff
   void CelebrationOver() override { celebration_over = true; }
   std::string Today() override { return "2026-12-16"; }
   std::string TimeStamp() override { return "20261216-120000"; }
+  void Log(const std::string& line) override { logs.push_back(line); }
 
   // RulesHost
   void SetCaption(const std::string&) override {}
@@ -95,7 +96,7 @@ class StandInWindow : public PlayExtrasHost, public RulesHost, public audio::Eff
   PlayExtras extras;
   uint32_t now = 100000;
   std::vector<int> keys_seen;
-  std::vector<std::string> messages, notes;
+  std::vector<std::string> messages, notes, logs;
   std::vector<double> celebration;
   bool celebration_over = false;
   int restarts = 0, hints = 0, offered = 0;
@@ -127,6 +128,9 @@ TEST(PlayExtras, AClickWalksStepByStepAndAnyKeyStopsItAfterTheStepUnderWay) {
   w.Settle();
   EXPECT_EQ(w.state.WorkerCol, 9);
   EXPECT_EQ(w.state.MoveCount, 7) << "each step of a walk is a move";
+  w.Frame();
+  EXPECT_EQ(w.logs, (std::vector<std::string>{"click walk 2,9: 7 steps", "click walk ended at 2,4",
+                                              "click walk 2,9: 5 steps", "click walk ended at 2,9"}));
 
   // Unreachable, a wall, the worker's own cell: nothing at all.
   for (auto [row, col] : {std::pair{4, 2}, std::pair{1, 1}, std::pair{2, 9}}) {

@@ -14,9 +14,10 @@ struct Output {
 };
 
 void GenerateCrateTextures(const Output& out);   // box.jpg, boxplace.jpg, wood.jpg
-void GenerateWallTextures(const Output& out);    // wall1..4.jpg
+void GenerateWallTextures(const Output& out);    // wall1..4.jpg, wall4top.jpg
 void GenerateFloorTextures(const Output& out);   // tile1..4.jpg, ground.jpg
 void GenerateLightTextures(const Output& out);   // glow.jpg, lampglow.jpg
+void GeneratePlaceMark(const Output& out);       // place.png
 void GenerateWorkerModels(const Output& out);    // soldier.md2, skin.jpg, waste.md2, waste.jpg
 void GeneratePropModels(const Output& out);      // bench.md2, lantern.md2
 void GenerateFonts(const Output& out);           // font.bmp, logo.jpg

@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
         {"wall textures", assetgen::GenerateWallTextures},
         {"floor textures", assetgen::GenerateFloorTextures},
         {"light textures", assetgen::GenerateLightTextures},
+        {"place mark", assetgen::GeneratePlaceMark},
         {"worker models", assetgen::GenerateWorkerModels},
         {"bench and lantern models", assetgen::GeneratePropModels},
         {"fonts", assetgen::GenerateFonts},

@@ -62,6 +62,11 @@ void BuildWorkerMesh(MeshBuilder& m) {
   m.AddEllipsoid(vec3(3.8f, 0, 24.6f), vec3(0.9f, 0.55f, 1.0f), 6, 4, ws::kSkin, kHead);
   m.AddEllipsoid(vec3(0.2f, 0, 27.9f), vec3(4.05f, 3.75f, 4.0f), 16, 8, ws::kHat, kHead);
   m.AddTube(vec3(0.7f, 0, 27.2f), vec3(0.7f, 0, 27.9f), vec2(5.6f, 4.7f), vec2(5.4f, 4.5f), 16, ws::kHat, kHead);
+  // What shows the worker's facing from above: a peak and a bright lamp at the front
+  // of the hat (a dark peak against the yellow), and a pack on the back.
+  m.AddBox(vec3(4.0f, -3.2f, 27.1f), vec3(8.2f, 3.2f, 27.8f), ws::kBelt, kHead);
+  m.AddEllipsoid(vec3(4.3f, 0, 29.2f), vec3(1.4f, 1.7f, 1.5f), 10, 6, ws::kLamp, kHead);
+  m.AddBox(vec3(-8.6f, -4.0f, 8.5f), vec3(-3.6f, 4.0f, 19.5f), ws::kPack, kTorso);
   // Arms: shoulder, sleeve, elbow, forearm, hand.
   for (int side = 0; side < 2; ++side) {
     float s = side == 0 ? 1.0f : -1.0f;

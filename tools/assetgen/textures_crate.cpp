@@ -1,6 +1,7 @@
 // The crate textures: box.jpg (a sturdy wooden crate with iron corners), boxplace.jpg
 // (the same crate on its place, golden and glowing from its seams), and wood.jpg (the
-// bench's weathered planks above a strip of wrought iron).
+// bench's weathered planks above a strip of wrought iron). Every crate face ends in a
+// dark seam inside a light bevel, so crates side by side read as separate crates.
 #include <glm/common.hpp>
 
 #include <algorithm>
@@ -18,6 +19,8 @@ constexpr int kCrateSize = 512;
 constexpr int kFrame = 46;          // width of the frame boards
 constexpr int kPlanks = 4;          // planks inside the frame
 constexpr float kBraceHalf = 30.0f; // half width of the diagonal brace
+constexpr float kSeam = 24.0f;      // dark seam along every edge of a face
+constexpr float kBevel = 12.0f;     // light bevel inside the seam
 
 struct CrateSample {
   bool gap = false;     // seam between boards
@@ -149,6 +152,17 @@ Image DrawCrate(bool glowing) {
         p = glm::clamp(p * Rgb(1.05f, 0.92f, 0.7f) + Hex(0xFFB040) * glow + Hex(0xFF8A20) * rim * 0.3f, 0.0f, 1.0f);
       }
   }
+  // The seam and the bevel on the face's outer edge.
+  const Rgb seam = glowing ? Hex(0x4A1E06) : Hex(0x120B06);
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      const float edge = float(std::min({x, y, n - 1 - x, n - 1 - y})) + 0.5f;
+      Rgb& p = image.At(x, y);
+      const float bevel =
+          SmoothStep(kSeam, kSeam + 2.0f, edge) * (1.0f - SmoothStep(kSeam + kBevel - 2.0f, kSeam + kBevel, edge));
+      p = glm::clamp(p * (1.0f + 0.35f * bevel), 0.0f, 1.0f);
+      p = Mix(seam, p, SmoothStep(kSeam - 3.0f, kSeam, edge));
+    }
   return image;
 }
 

@@ -1,7 +1,9 @@
 // Wall skins, one per style, each seamless and 512 x 512 (one face of a wall cube):
 // wall1 Classic (red brick between sandstone courses), wall2 Impression (sandstone
 // blocks in soft painterly strokes), wall3 Artistic (carved ornament in teal, crimson
-// and gold), wall4 Mosaic (small glazed tiles in concentric bands).
+// and gold), wall4 Mosaic (small glazed tiles in concentric bands). The Mosaic wall's
+// top has a picture of its own, wall4top (large pale capstone tiles inside a terracotta
+// border), so that its height reads against the busy sides.
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
@@ -179,6 +181,30 @@ Image MosaicWall() {
   });
 }
 
+Image MosaicWallTop() {
+  const Rgb cream = Hex(0xF1E6CC), sand = Hex(0xE2D2AE), terracotta = Hex(0x9E3A24);
+  GlazedTileStyle style;
+  style.size = kSize;
+  style.tiles = 8;
+  style.inset = 3.0f;
+  style.inset_jitter = 2.0f;
+  style.edge_seed = 21u;
+  style.grout_dark = Hex(0x6E665C);
+  style.grout_light = Hex(0x8A8276);
+  style.grout_seed = 24u;
+  style.gloss_y = 0.22f;
+  style.gloss_sharpness = 20.0f;
+  style.gloss_strength = 0.3f;
+  style.dome_rise = 2.0f;
+  style.dome_width = 8.0f;
+  return GlazedTiles(style, [&](int i, int j, float u, float v) {
+    const bool border = i == 0 || j == 0 || i == 7 || j == 7;
+    Rgb c = border ? terracotta : Mix(cream, sand, HashUnit(i, j, 25u));
+    c *= 0.94f + 0.12f * HashUnit(i, j, 26u);
+    return Mix(c, c * 0.85f, Fbm(u, v, 16, 3, 27u) * 0.5f);
+  });
+}
+
 }  // namespace
 
 void GenerateWallTextures(const Output& out) {
@@ -186,6 +212,7 @@ void GenerateWallTextures(const Output& out) {
   WriteJpeg(ImpressionWall(), out.Path("MDL/wall2.jpg"));
   WriteJpeg(ArtisticWall(), out.Path("MDL/wall3.jpg"));
   WriteJpeg(MosaicWall(), out.Path("MDL/wall4.jpg"));
+  WriteJpeg(MosaicWallTop(), out.Path("MDL/wall4top.jpg"));
 }
 
 }  // namespace assetgen

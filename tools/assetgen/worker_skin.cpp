@@ -125,6 +125,14 @@ Image PaintWorkerSkin(WorkerLook look) {
     c = Mix(Hex(0x8A6038), Hex(0xB08050), Fbm(u, v, 4, 3, 16u)) * (0.88f + 0.12f * HashUnit(x, y, 17u));
     if (std::fabs(u - 0.5f) < 0.03f) c *= 0.7f;  // stitching
   });
+  FillRect(image, kLamp, [&](float u, float v, Rgb& c, int, int) {
+    const float d = std::hypot(u - 0.5f, v - 0.5f);
+    c = Mix(Hex(0xFFFBE0), Hex(0xFFD040), SmoothStep(0.1f, 0.45f, d));
+  });
+  FillRect(image, kPack, [&](float u, float v, Rgb& c, int x, int y) {
+    c = Mix(Hex(0x3E7A2A), Hex(0x5E9A3E), Fbm(u, v, 4, 3, 18u)) * (0.9f + 0.1f * HashUnit(x, y, 19u));
+    if (std::fabs(std::fabs(u - 0.5f) - 0.25f) < 0.04f) c = Hex(0x2A1C10);  // straps
+  });
   return image;
 }
 

@@ -20,6 +20,8 @@ inline constexpr SkinRect kHat{128, 160, 192, 224};
 inline constexpr SkinRect kBoots{192, 160, 256, 224};
 inline constexpr SkinRect kBelt{0, 192, 128, 224};
 inline constexpr SkinRect kLeather{0, 224, 64, 256};   // work gloves and the tool pouch
+inline constexpr SkinRect kLamp{64, 224, 96, 256};     // the lamp on the front of the hat
+inline constexpr SkinRect kPack{96, 224, 160, 256};    // the canvas pack on the back
 }  // namespace worker_skin
 
 enum class WorkerLook { Plain, SafetyVest };

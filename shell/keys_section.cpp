@@ -1,0 +1,34 @@
+// Reading the "Keys" and "Progress" sections with SimpleIni.
+#include "shell/keys_section.h"
+
+#include <SimpleIni.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "shell/settings_file.h"
+
+namespace qs::shell {
+
+AdditionSettings ReadAdditionSettings(const std::string& path) {
+  AdditionSettings settings;
+  CSimpleIniA ini;
+  ini.SetUnicode(false);
+  std::ifstream in(path, std::ios::binary);
+  if (in) {
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (ini.LoadData(bytes) < 0) ini.Reset();
+  }
+  settings.keys = ReadKeyBindings(
+      [&ini](const char* key) -> std::optional<std::string> {
+        const char* value = ini.GetValue(kKeysSection, key, nullptr);
+        if (value == nullptr) return std::nullopt;
+        return std::string(value);
+      },
+      &settings.problems);
+  const char* start = ini.GetValue(kProgressSection, "StartAtFirstUnsolved", nullptr);
+  settings.start_at_first_unsolved = start != nullptr && ParseIniInteger(start).value_or(0) != 0;
+  return settings;
+}
+
+}  // namespace qs::shell

@@ -1,0 +1,27 @@
+// The sections of qst.ini that belong to the play additions, kept apart from the
+// designed "Options": "Keys" (extra keys, and whether an arrow pressed during a step
+// plays next) and "Progress" (start at the first unsolved level). Only read: the game
+// never writes them, so the file stays as the player wrote it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/key_bindings.h"
+
+namespace qs::shell {
+
+inline constexpr const char* kProgressSection = "Progress";
+
+struct AdditionSettings {
+  KeyBindings keys;
+  // "StartAtFirstUnsolved" of "Progress": start-up opens the first unsolved level
+  // instead of level 1. Off by default: the game starts at level 1.
+  bool start_at_first_unsolved = false;
+  std::vector<std::string> problems;  // keys of the "Keys" section that were left out
+};
+
+// Reads the file at `path`; a missing file or section gives the defaults.
+AdditionSettings ReadAdditionSettings(const std::string& path);
+
+}  // namespace qs::shell

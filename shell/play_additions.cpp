@@ -1,0 +1,187 @@
+// Hooking the play additions into the main window.
+#include "shell/play_additions.h"
+
+#include <cstdio>
+#include <ctime>
+
+#include "base/app_paths.h"
+#include "game/level_file.h"
+#include "game/optimal_pushes.h"
+#include "game/progress_store.h"
+#include "scene/play_extras_scene.h"
+#include "shell/main_form.h"
+#include "shell/settings_file.h"
+
+namespace qs::shell {
+
+namespace {
+
+std::string FormatNow(const char* format) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, format, &local);
+  return text;
+}
+
+std::string BestText(const LevelRecord& r) {
+  return std::to_string(r.best_moves) + " moves, " + std::to_string(r.best_pushes) + " pushes";
+}
+
+}  // namespace
+
+PlayAdditions::PlayAdditions(TForm1& form, const std::string& progress_folder)
+    : form_(form),
+      settings_(ReadAdditionSettings(DataPath(form.State().AppDir, kSettingsFile))),
+      extras_(form.State(), *this) {
+  for (const std::string& problem : settings_.problems) {
+    std::fprintf(stderr, "qst.ini [%s] %s\n", kKeysSection, problem.c_str());
+  }
+  extras_.SetBindings(settings_.keys);
+  const std::string app_dir = form.State().AppDir;
+  extras_.SetOptimalPushes(ReadOptimalPushes(DataPath(app_dir, kOptimalPushesFile)));
+  extras_.SetLevelBoardReader([app_dir](int level) -> std::optional<BoardMatrix> {
+    BoardMatrix board;
+    if (!LoadMatrix(DataPath(app_dir, "\\origin.dat"), level, board)) return std::nullopt;
+    return board;
+  });
+  if (!progress_folder.empty()) extras_.OpenProgress(ProgressFilePath(progress_folder, "origin.dat"));
+
+  designed_keys_ = form.Host.OnKeyDown;
+  form.Host.OnKeyDown = [this](const controls::KeyPress& key) {
+    extras_.KeyDown({key.virtual_key, key.shift.ctrl, key.shift.shift});
+    return true;
+  };
+  designed_viewer_down_ = form.GLSceneViewer1.OnMouseDown;
+  form.GLSceneViewer1.OnMouseDown = [this](controls::MouseButton b, const controls::ShiftState& s, int x, int y) {
+    ViewerMouseDown(b, s, x, y);
+  };
+  designed_frame_ = form.Scene().GLCadencer1.OnProgress;
+  form.Scene().GLCadencer1.OnProgress = [this](double dt, double t) {
+    extras_.BeforeFrame();
+    if (designed_frame_) designed_frame_(dt, t);
+    Frame();
+  };
+  form.VictorySuffix = [this] { return extras_.VictorySuffix(); };
+  pushes_text_ = scene::AddPushesText(form.Scene());
+
+  labSolved.Name = "labSolved";
+  labSolved.Left = 472;
+  labSolved.Top = 332;
+  labSolved.Width = 63;
+  labSolved.Height = 14;
+  labSolved.Alignment = controls::TLabelAlignment::taCenter;
+  labSolved.Transparent = true;
+  labSolved.Font.Height = -11;
+  labSolved.Font.Color = controls::TColor{120, 230, 120};
+  labSolved.Caption = "solved";
+  labSolved.Visible = false;
+  form.Host.Add(labSolved);
+
+  if (form.FormGoto) {
+    TFormGoto& go = *form.FormGoto;
+    labGotoSolved.Name = "labGotoSolved";
+    labGotoSolved.Left = 40;
+    labGotoSolved.Top = 96;
+    labGotoSolved.Width = 226;
+    labGotoSolved.Height = 16;
+    labGotoSolved.Transparent = true;
+    labGotoSolved.Font.Height = -11;
+    labGotoSolved.Font.Color = controls::clBlack;
+    labGotoSolved.ShowHint = false;
+    go.Host.Add(labGotoSolved);
+    designed_goto_change_ = go.feMapNo.OnChange;
+    go.feMapNo.OnChange = [this] {
+      if (designed_goto_change_) designed_goto_change_();
+      ShowSolvedMarks();
+    };
+  }
+  ShowSolvedMarks();
+}
+
+PlayAdditions::~PlayAdditions() {
+  form_.VictorySuffix = nullptr;
+  form_.Host.OnKeyDown = designed_keys_;
+  form_.GLSceneViewer1.OnMouseDown = designed_viewer_down_;
+  form_.Scene().GLCadencer1.OnProgress = designed_frame_;
+  if (form_.FormGoto) form_.FormGoto->feMapNo.OnChange = designed_goto_change_;
+}
+
+void PlayAdditions::StartUp() {
+  if (!settings_.start_at_first_unsolved) return;
+  const int first = extras_.PlayerProgress().FirstUnsolved(kLevelCount);
+  if (first > 1 && form_.State().CurrentLevel == 1) form_.LoadLevelFromGoto(first);
+}
+
+void PlayAdditions::ViewerMouseDown(controls::MouseButton button, const controls::ShiftState& shift, int x, int y) {
+  if (designed_viewer_down_) designed_viewer_down_(button, shift, x, y);
+  if (button != controls::MouseButton::Left || shift.shift || shift.ctrl || shift.alt) return;
+  if (form_.State().GameMode != gmPlay) return;
+  if (const auto cell = scene::PickBoardCell(form_.Scene(), TForm1::kViewerWidth, TForm1::kViewerHeight, x, y)) {
+    extras_.ClickCell(cell->first, cell->second);
+  }
+}
+
+void PlayAdditions::Frame() {
+  extras_.AfterFrame(form_.Services().TickCount());
+  scene::UpdatePushesText(form_.Scene(), *pushes_text_, extras_.PushesText());
+  ShowSolvedMarks();
+  if (OnFrame) OnFrame(form_.Services().TickCount());
+}
+
+void PlayAdditions::ShowSolvedMarks() {
+  const GameState& state = form_.State();
+  const LevelRecord* record = extras_.PlayerProgress().Find(state.CurrentLevel);
+  const bool shown = record != nullptr && state.GameMode == gmPlay && state.PlaySource == psLevelSet;
+  labSolved.Visible = shown;
+  const std::string hint = record ? "Solved on " + record->date + "; best " + BestText(*record) : "";
+  labSolved.Hint = hint;
+
+  if (!form_.FormGoto) return;
+  const std::optional<int> typed = ParseIniInteger(form_.FormGoto->feMapNo.Text.Get());
+  std::string line;
+  if (typed && *typed <= kLevelCount) {
+    const int level = *typed == 0 ? 1 : *typed;
+    const LevelRecord* r = extras_.PlayerProgress().Find(level);
+    line = "Level " + std::to_string(level) + (r ? ": solved, best " + BestText(*r) : ": not solved yet");
+  }
+  labGotoSolved.Caption = line;
+}
+
+void PlayAdditions::DesignedKeyDown(int virtual_key) {
+  controls::KeyPress press;
+  press.virtual_key = virtual_key;
+  if (designed_keys_) designed_keys_(press);
+}
+
+void PlayAdditions::RestartLevel() {
+  form_.labLevelMouseDown(controls::MouseButton::Left);
+  form_.labLevelClick();
+}
+
+void PlayAdditions::ShowMessage(const std::string& text) { form_.ShowPMessage(text); }
+
+void PlayAdditions::Notify(const std::string& text) { form_.Services().ShowMessageBox("Quarrystep", text); }
+
+void PlayAdditions::OfferLevel(int level) {
+  if (!form_.FormGoto) return;
+  form_.FormGoto->SetFieldText(std::to_string(level));
+  form_.labLevelMouseDown(controls::MouseButton::Right);
+}
+
+void PlayAdditions::AskHint() {
+  if (OnHint) OnHint();
+}
+
+BoardView& PlayAdditions::Board() { return form_.Board(); }
+
+void PlayAdditions::CelebrationFrame(double seconds) { scene::HaloCelebration(form_.Scene(), seconds); }
+
+void PlayAdditions::CelebrationOver() { scene::EndHaloCelebration(form_.Scene()); }
+
+std::string PlayAdditions::Today() { return FormatNow("%Y-%m-%d"); }
+
+std::string PlayAdditions::TimeStamp() { return FormatNow("%Y%m%d-%H%M%S"); }
+
+}  // namespace qs::shell

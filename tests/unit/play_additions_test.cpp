@@ -1,0 +1,163 @@
+// The play additions in the main window, driven through its real control host: a
+// click in the 3D view walks, keys pass through the additions to the designed handler,
+// a win is recorded and marked beside the level number and in the go-to dialog, and
+// start-up can open the first unsolved level.
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "game/progress_store.h"
+#include "scene/board_scene.h"
+#include "tests/unit/main_form_fixture.h"
+
+namespace qs {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::MainFormTest;
+
+const std::vector<std::string> kRoom = {
+    "##########",
+    "#        #",
+    "# @   $. #",
+    "#        #",
+    "#        #",
+    "#        #",
+    "##########",
+};
+
+class PlayAdditionsTest : public MainFormTest {
+ protected:
+  void TearDown() override {
+    if (!progress_dir.empty()) fs::remove_all(progress_dir);
+  }
+  // A left click in the 3D view on the floor tile of a cell, through the window's host.
+  void ClickCell(int row, int col) {
+    const auto& cam = *scene().GLCamera1;
+    const int w = shell::TForm1::kViewerWidth, h = shell::TForm1::kViewerHeight;
+    const glm::vec3 p = glm::project(glm::vec3(scene::CellX(col), scene::kTileY, scene::CellZ(row)), cam.ViewMatrix(),
+                                     cam.ProjectionMatrix(w, h), glm::vec4(0, 0, w, h));
+    const int x = shell::TForm1::kViewerLeft + static_cast<int>(p.x);
+    const int y = shell::TForm1::kViewerTop + h - 1 - static_cast<int>(p.y);
+    controls::ShiftState held;
+    held.left = true;
+    form->Host.MouseDown(controls::MouseButton::Left, held, x, y);
+    form->Host.MouseUp(controls::MouseButton::Left, {}, x, y);
+  }
+  void Key(int virtual_key, bool ctrl = false, bool shift = false) {
+    controls::KeyPress press;
+    press.virtual_key = virtual_key;
+    press.shift.ctrl = ctrl;
+    press.shift.shift = shift;
+    form->Host.KeyDown(press);
+  }
+  void Settle() {
+    for (int i = 0; i < 1000 && (state().Walking || state().BoxMoving || session->Additions().Extras().Walking()); ++i) {
+      form->Tick();
+    }
+  }
+  const scene::THUDText* PushesText() {
+    for (const auto& c : scene().Root().Children()) {
+      if (c->Name == "HUDPushes") return static_cast<const scene::THUDText*>(c.get());
+    }
+    return nullptr;
+  }
+  void UseProgressFolder() {
+    progress_dir = fs::temp_directory_path() / ("qs_additions_" + std::to_string(::getpid()));
+    fs::remove_all(progress_dir);
+    services.progress_folder = progress_dir.string();
+  }
+  fs::path progress_dir;
+};
+
+TEST_F(PlayAdditionsTest, AClickInTheViewWalksAndKeysReachTheDesignedHandlerThroughTheAdditions) {
+  StartWith({kRoom});
+  ClickCell(5, 6);  // from row 3, column 3: two rows down, three columns right
+  Settle();
+  EXPECT_EQ(state().WorkerRow, 5);
+  EXPECT_EQ(state().WorkerCol, 6);
+  EXPECT_EQ(state().MoveCount, 5);
+  ASSERT_NE(PushesText(), nullptr);
+  EXPECT_EQ(PushesText()->Text, "PUSHES: 0");
+  EXPECT_EQ(PushesText()->Visible, scene().HUDText->Visible);
+
+  Key(8);  // Backspace
+  EXPECT_EQ(state().MoveCount, 4);
+  EXPECT_FALSE(state().Walking) << "taken back at once";
+  Key('Y', true);
+  Settle();
+  EXPECT_EQ(state().MoveCount, 5);
+  EXPECT_EQ(state().WorkerCol, 6);
+
+  // The arrows still go to the designed handler: the Right arrow goes up a row.
+  Key(vkRight);
+  Settle();
+  EXPECT_EQ(state().WorkerRow, 4);
+  Key('W');  // the Up arrow: one column left
+  Settle();
+  EXPECT_EQ(state().WorkerCol, 5);
+
+  Key(112);  // F1
+  ASSERT_EQ(services.messages.size(), 4u);
+  EXPECT_EQ(services.messages[0], "Arrows or W A S D walk; Enter undoes a push");
+  // R restarts, as a click on the level number does.
+  Key('R');
+  EXPECT_EQ(state().MoveCount, 0);
+  EXPECT_EQ(state().WorkerCol, 3);
+  // A click in the editor edits; it never walks.
+  fs::copy_file(fs::path(QS_DATA_DIR) / "editor.dat", data_dir / "editor.dat");
+  form->fbEditMapClick();
+  ASSERT_EQ(state().GameMode, gmEditor);
+  const int32_t moves = state().MoveCount;
+  ClickCell(5, 6);
+  Settle();
+  EXPECT_EQ(state().MoveCount, moves);
+}
+
+TEST_F(PlayAdditionsTest, AWinIsKeptMarkedAndNamedInTheGotoDialog) {
+  UseProgressFolder();
+  StartWith({kRoom, kRoom});
+  EXPECT_FALSE(session->Additions().labSolved.Visible);
+  for (int i = 0; i < 3; ++i) {
+    Key(vkDown);  // one column on, up to the box
+    Settle();
+  }
+  ClickCell(3, 7);  // the box beside the worker: pushed onto the place
+  Settle();
+  ASSERT_TRUE(state().VictoryPending) << state().WorkerRow << "," << state().WorkerCol << " moves " << state().MoveCount;
+  services.now_ms += 1500;
+  form->Tick();
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0], "Victory! Moves: 4") << "no optimum on record for this board";
+  EXPECT_EQ(state().CurrentLevel, 2);
+
+  const ProgressLoad saved = LoadProgress((progress_dir / "origin.progress").string(), "x");
+  ASSERT_TRUE(saved.progress.Solved(1));
+  EXPECT_EQ(saved.progress.Find(1)->best_moves, 4);
+  EXPECT_EQ(saved.progress.Find(1)->best_pushes, 1);
+
+  EXPECT_FALSE(session->Additions().labSolved.Visible) << "level 2 is not solved";
+  form->fbPrevLevelClick();
+  form->Tick();
+  EXPECT_TRUE(session->Additions().labSolved.Visible);
+  EXPECT_NE(session->Additions().labSolved.Hint.find("best 4 moves, 1 pushes"), std::string::npos);
+  form->FormGoto->SetFieldText("1");
+  EXPECT_EQ(session->Additions().labGotoSolved.Caption.Get(), "Level 1: solved, best 4 moves, 1 pushes");
+  form->FormGoto->SetFieldText("2");
+  EXPECT_EQ(session->Additions().labGotoSolved.Caption.Get(), "Level 2: not solved yet");
+  form->FormGoto->SetFieldText("0");
+  EXPECT_EQ(session->Additions().labGotoSolved.Caption.Get(), "Level 1: solved, best 4 moves, 1 pushes");
+
+  // Next run: level 1 as designed, or the first unsolved level when the setting asks.
+  for (bool first_unsolved : {false, true}) {
+    session->Shutdown();
+    session.reset();
+    std::ofstream(data_dir / "qst.ini") << "[Progress]\nStartAtFirstUnsolved=" << (first_unsolved ? 1 : 0) << "\n";
+    StartInFolder(data_dir.string());
+    EXPECT_EQ(state().CurrentLevel, first_unsolved ? 2 : 1);
+    EXPECT_EQ(form->labLevel.Caption.Get(), first_unsolved ? "2" : "1");
+  }
+}
+
+}  // namespace
+}  // namespace qs
