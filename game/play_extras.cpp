@@ -124,26 +124,23 @@ void PlayExtras::ShowHelp() {
 }
 
 std::vector<std::string> PlayExtras::HelpPages() const {
+  // One short line per page: the message dialog shows a single line of 273 pixels.
   std::vector<std::string> pages;
   std::string walk = "Arrows";
   const std::string letters = Joined({FirstName(bindings_, KeyAction::Up), FirstName(bindings_, KeyAction::Left),
                                       FirstName(bindings_, KeyAction::Down), FirstName(bindings_, KeyAction::Right)},
                                      " ");
   if (letters.size() == 7) walk += " or " + letters;
-  pages.push_back(walk + " walk; Enter undoes a push");
-  const std::string undo = Joined(bindings_.NamesOf(KeyAction::UndoMove), " or ");
-  const std::string redo = FirstName(bindings_, KeyAction::RedoMove);
-  if (!undo.empty() || !redo.empty()) {
-    std::string line;
-    if (!undo.empty()) line = undo + ": undo a move";
-    if (!redo.empty()) line += (line.empty() ? "" : "; ") + redo + ": redo";
-    pages.push_back(line);
+  pages.push_back(walk + ": walk. H: a hint");
+  const std::string undo = FirstName(bindings_, KeyAction::UndoMove);
+  pages.push_back("Enter undoes a push" + (undo.empty() ? std::string() : "; " + undo + " a step"));
+  std::string more;
+  if (const std::string redo = FirstName(bindings_, KeyAction::RedoMove); !redo.empty()) more = redo + ": redo a step";
+  if (const std::string r = FirstName(bindings_, KeyAction::Restart); !r.empty()) {
+    more += (more.empty() ? "" : ". ") + r + ": restart";
   }
-  pages.push_back("Click a tile to walk there, a box to push it");
-  std::string last;
-  if (const std::string r = FirstName(bindings_, KeyAction::Restart); !r.empty()) last = r + ": restart; ";
-  if (const std::string h = FirstName(bindings_, KeyAction::Help); !h.empty()) last += h + ": these keys; ";
-  pages.push_back(last + "H: a hint");
+  if (!more.empty()) pages.push_back(more);
+  pages.push_back("Click a tile to walk, a box to push");
   return pages;
 }
 
@@ -203,8 +200,9 @@ void PlayExtras::AfterFrame(uint32_t now) {
     host_.CelebrationFrame(seconds);
     if (seconds >= kCelebrationSeconds) {
       ending_ = Ending::None;
-      host_.ShowMessage("All 100 levels solved: the quarry is clear!");
       const int next = progress_.FirstUnsolved(kLevelCount);
+      host_.ShowMessage(next == 0 ? "All 100 levels solved: the quarry is clear!"
+                                  : "The last level is solved! Level " + std::to_string(next) + " still waits.");
       host_.OfferLevel(next != 0 ? next : 1);
       host_.CelebrationOver();
     }

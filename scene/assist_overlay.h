@@ -13,7 +13,7 @@
 namespace qs::scene {
 
 // Colours of the marks.
-inline const Color kHintGlow{1.0f, 0.85f, 0.25f, 0.45f};
+inline const Color kHintGlow{1.0f, 0.78f, 0.12f, 0.6f};
 inline const Color kHintArrow{1.0f, 0.82f, 0.2f, 0.9f};
 inline const Color kDeadTint{0.30f, 0.03f, 0.03f, 0.5f};
 constexpr float kArrowY = 0.13f;  // just over the floor tiles

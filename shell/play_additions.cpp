@@ -88,7 +88,7 @@ PlayAdditions::PlayAdditions(TForm1& form, const std::string& progress_folder)
     labGotoSolved.Height = 16;
     labGotoSolved.Transparent = true;
     labGotoSolved.Font.Height = -11;
-    labGotoSolved.Font.Color = controls::clBlack;
+    labGotoSolved.Font.Color = controls::TColor{235, 222, 190};  // light, on the frame under the plaque
     labGotoSolved.ShowHint = false;
     go.Host.Add(labGotoSolved);
     designed_goto_change_ = go.feMapNo.OnChange;

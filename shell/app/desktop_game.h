@@ -41,6 +41,8 @@ class DesktopGame {
   GameSession& Session() { return session_; }
   TForm1& Form() { return session_.Form(); }
   MainWindow& Main() { return *services_.Main(); }
+  // The game pad reader; none before Start.
+  GamePad* Pad() { return pad_.get(); }
 
  private:
   platform::Application app_;

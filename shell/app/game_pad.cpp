@@ -47,6 +47,7 @@ void GamePad::Close() {
 
 void GamePad::Poll(uint32_t now) {
   if (!subsystem_) return;
+  SDL_GameControllerUpdate();
   if (controller_ != nullptr && !SDL_GameControllerGetAttached(controller_)) {
     std::printf("game pad disconnected\n");
     std::fflush(stdout);
@@ -55,7 +56,6 @@ void GamePad::Poll(uint32_t now) {
   if (controller_ == nullptr) {
     if (static_cast<int32_t>(now - next_scan_) < 0) return;
     next_scan_ = now + kScanEveryMs;
-    SDL_GameControllerUpdate();
     for (int i = 0; i < SDL_NumJoysticks() && controller_ == nullptr; ++i) {
       if (SDL_IsGameController(i)) controller_ = SDL_GameControllerOpen(i);
     }

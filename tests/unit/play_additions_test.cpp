@@ -99,7 +99,7 @@ TEST_F(PlayAdditionsTest, AClickInTheViewWalksAndKeysReachTheDesignedHandlerThro
 
   Key(112);  // F1
   ASSERT_EQ(services.messages.size(), 4u);
-  EXPECT_EQ(services.messages[0], "Arrows or W A S D walk; Enter undoes a push");
+  EXPECT_EQ(services.messages[0], "Arrows or W A S D: walk. H: a hint");
   // R restarts, as a click on the level number does.
   Key('R');
   EXPECT_EQ(state().MoveCount, 0);

@@ -271,8 +271,25 @@ TEST(PlayExtras, SolvingTheLastLevelCelebratesThenOffersTheFirstUnsolvedLevel) {
   EXPECT_GE(w.celebration.back(), PlayExtras::kCelebrationSeconds);
   EXPECT_TRUE(w.celebration_over);
   ASSERT_EQ(w.messages.size(), 2u);
-  EXPECT_EQ(w.messages[1], "All 100 levels solved: the quarry is clear!");
+  EXPECT_EQ(w.messages[1], "The last level is solved! Level 1 still waits.");
   EXPECT_EQ(w.offered, 1) << "only level 100 is solved: level 1 is the first unsolved";
+
+  // With every level solved, the quarry is clear and level 1 is offered.
+  const fs::path dir = fs::temp_directory_path() / ("qs_ending_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  Progress all;
+  for (int level = 1; level < kLevelCount; ++level) RecordWin(all, level, 9, 3, "2026-12-01");
+  ASSERT_TRUE(SaveProgress((dir / "origin.progress").string(), all).ok());
+  StandInWindow done;
+  done.extras.OpenProgress((dir / "origin.progress").string());
+  done.Load({"#####", "#@$.#", "#####"}, kLevelCount);
+  done.Key(vkDown);
+  done.Settle();
+  done.Frames(300);
+  ASSERT_EQ(done.messages.size(), 2u);
+  EXPECT_EQ(done.messages[1], "All 100 levels solved: the quarry is clear!");
+  EXPECT_EQ(done.offered, 1);
+  fs::remove_all(dir);
 
   // Test play of an editor board at "level 100" is no ending.
   StandInWindow editor;
@@ -290,13 +307,13 @@ TEST(PlayExtras, HelpNamesTheKeysInUseOnePageAtATime) {
   w.Load(kCorridor);
   w.Key(vkF1);
   const std::vector<std::string> expected = {
-      "Arrows or W A S D walk; Enter undoes a push",
-      "Backspace or Ctrl+Z: undo a move; Ctrl+Y: redo",
-      "Click a tile to walk there, a box to push it",
-      "R: restart; F1: these keys; H: a hint",
+      "Arrows or W A S D: walk. H: a hint",
+      "Enter undoes a push; Backspace a step",
+      "Ctrl+Y: redo a step. R: restart",
+      "Click a tile to walk, a box to push",
   };
   EXPECT_EQ(w.messages, expected);
-  for (const std::string& page : expected) EXPECT_LE(page.size(), 46u) << "one line of the message dialog";
+  for (const std::string& page : expected) EXPECT_LE(page.size(), 38u) << "one line of the message dialog";
 }
 
 }  // namespace
