@@ -2,7 +2,7 @@
 # Soak: plays shipped levels with their stored solutions through the real game window,
 # at the fastest walking speed, with real key events (xdotool through the X server into
 # SDL's event queue). Each level must end in "Victory! Moves: N" with N the solution's
-# length, and OK on the message must load the next level. Prints the time of each level
+# length (and any remark on the record), and OK on the message must load the next level. Prints the time of each level
 # and the game's resident memory every EVERY levels played; that memory must stay
 # within 5 % of the first figure.
 #   bench/soak_levels.sh GAME DATA [RANGE...]     RANGE: N or FIRST-LAST (default 1-100)
@@ -66,7 +66,8 @@ play_level() {
     next_line '^walk ' || fail "level $n: a step of $solution got no walk line"
   done
   next_line '^message ' || fail "level $n: no message after the solution"
-  [ "$LINE" = "message Victory! Moves: ${#solution}" ] || fail "level $n: '$LINE' after ${#solution} moves"
+  # The count may be followed by a remark on the record (", optimal in N pushes!").
+  [[ $LINE =~ ^message\ Victory!\ Moves:\ ${#solution}(,.*)?$ ]] || fail "level $n: '$LINE' after ${#solution} moves"
   local box
   box=$(wait_window '^Message$') || fail "level $n: the message dialog is not shown"
   click_at "$box" 152 153
