@@ -3,8 +3,9 @@
 #pragma once
 
 #include <array>
-#include <cassert>
 #include <cstddef>
+
+#include "base/bounds.h"
 
 namespace qs {
 
@@ -13,11 +14,11 @@ class OneBasedArray {
  public:
   static constexpr int kCapacity = static_cast<int>(N);
   T& operator[](int index) {
-    assert(index >= 1 && index <= kCapacity);
+    CheckIndex(index >= 1 && index <= kCapacity, "one-based array", index);
     return items_[static_cast<std::size_t>(index - 1)];
   }
   const T& operator[](int index) const {
-    assert(index >= 1 && index <= kCapacity);
+    CheckIndex(index >= 1 && index <= kCapacity, "one-based array", index);
     return items_[static_cast<std::size_t>(index - 1)];
   }
 

@@ -68,19 +68,19 @@ class TControl {
   // What the host hands the control. Coordinates are the window's client pixels.
   // Whether a press at a point of the control goes to it (when visible and enabled).
   virtual bool TakesMouse() const { return false; }
-  virtual void HostMouseDown(MouseButton button, const ShiftState& shift, int x, int y) {}
-  virtual void HostMouseMove(const ShiftState& shift, int x, int y) {}
+  virtual void HostMouseDown(MouseButton /*button*/, const ShiftState& /*shift*/, int /*x*/, int /*y*/) {}
+  virtual void HostMouseMove(const ShiftState& /*shift*/, int /*x*/, int /*y*/) {}
   // `over`: whether this control is the one under the pointer now.
-  virtual void HostMouseUp(MouseButton button, const ShiftState& shift, int x, int y, bool over) {}
-  virtual void HostMouseWheel(int steps) {}
+  virtual void HostMouseUp(MouseButton /*button*/, const ShiftState& /*shift*/, int /*x*/, int /*y*/, bool /*over*/) {}
+  virtual void HostMouseWheel(int /*steps*/) {}
   virtual void HostMouseEnter() {}
   virtual void HostMouseLeave() {}
   // Keyboard focus: controls that are tab stops take it by Tab and by a click.
   virtual bool TabStop() const { return false; }
-  virtual void HostFocusChanged(bool focused) {}
+  virtual void HostFocusChanged(bool /*focused*/) {}
   // A key for the focused control; returns whether it used it.
-  virtual bool HostKeyDown(const KeyPress& key) { return false; }
-  virtual void HostTextInput(const std::string& text) {}
+  virtual bool HostKeyDown(const KeyPress& /*key*/) { return false; }
+  virtual void HostTextInput(const std::string& /*text*/) {}
   // A list that drops down over other controls. While it is open the host hands this
   // control every press, also outside it, and draws the popup above all controls.
   virtual bool PopupOpen() const { return false; }

@@ -2,8 +2,9 @@
 #pragma once
 
 #include <array>
-#include <cassert>
 #include <cstdint>
+#include <stdexcept>
+#include <string>
 
 namespace qs {
 
@@ -34,12 +35,18 @@ class BoardMatrix {
   }
 
   int32_t& operator()(int row, int col) {
-    assert(Inside(row, col));
+    Check(row, col);
     return cells_[Index(row, col)];
   }
   int32_t operator()(int row, int col) const {
-    assert(Inside(row, col));
+    Check(row, col);
     return cells_[Index(row, col)];
+  }
+
+  // A cell outside the board is a fault in the caller, in every build.
+  static void Check(int row, int col) {
+    if (!Inside(row, col)) [[unlikely]]
+      throw std::out_of_range("board cell (" + std::to_string(row) + ", " + std::to_string(col) + ") is outside the board");
   }
 
   // The code at a cell; anything outside the board reads as a wall, so no rule

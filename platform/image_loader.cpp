@@ -10,6 +10,9 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
+
+#include "platform/jpeg_whole.h"
 
 namespace qs::platform {
 
@@ -100,18 +103,32 @@ ImageLoadResult Decode(SDL_RWops* opened, const std::string& path) {
 }  // namespace
 
 ImageLoadResult LoadImageFile(const std::string& path) {
-  std::FILE* probe = std::fopen(path.c_str(), "rb");
-  if (probe == nullptr) {
+  ImageLoadResult result;
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) {
     const int error = errno;
-    ImageLoadResult result;
     result.error = Describe(error == ENOENT ? "File not found" : std::strerror(error), path);
     return result;
   }
-  std::fclose(probe);
-  return Decode(SDL_RWFromFile(path.c_str(), "rb"), path);
+  std::vector<char> bytes;
+  char chunk[1 << 16];
+  size_t got = 0;
+  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.insert(bytes.end(), chunk, chunk + got);
+  const int error = std::ferror(file) ? errno : 0;
+  std::fclose(file);
+  if (error != 0) {
+    result.error = Describe(std::strerror(error), path);
+    return result;
+  }
+  return LoadImageBytes(bytes.data(), bytes.size(), path);
 }
 
 ImageLoadResult LoadImageBytes(const void* bytes, size_t size, const std::string& name) {
+  if (!JpegIsWhole(static_cast<const uint8_t*>(bytes), size)) {
+    ImageLoadResult result;
+    result.error = Describe("Premature end of JPEG file", name);
+    return result;
+  }
   return Decode(SDL_RWFromConstMem(bytes, static_cast<int>(size)), name);
 }
 

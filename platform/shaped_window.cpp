@@ -1,6 +1,8 @@
 // Shaped borderless windows over SDL.
 #include "platform/shaped_window.h"
 
+#include "platform/screen_pointer.h"
+
 #include "platform/gl_attributes.h"
 #include "platform/gl_driver_pin.h"
 
@@ -125,15 +127,21 @@ void ShapedWindow::SwapBuffers() {
 void ShapedWindow::StartDrag(int x, int y) {
   grab_x_ = x;
   grab_y_ = y;
+  // The drag follows the pointer on the screen: a motion's client coordinates are
+  // relative to where the window was when the motion happened, which lags behind the
+  // moves asked for meanwhile.
+  const SDL_Point pointer = ScreenPointer(window_);
+  grab_screen_x_ = pointer.x;
+  grab_screen_y_ = pointer.y;
+  Position(grab_window_x_, grab_window_y_);
   dragging_ = true;
 }
 
-void ShapedWindow::DragMove(int x, int y) {
-  if (!dragging_ || (x == grab_x_ && y == grab_y_)) return;
-  int wx = 0, wy = 0;
-  Position(wx, wy);
+void ShapedWindow::DragMove(int, int) {
+  if (!dragging_) return;
+  const SDL_Point pointer = ScreenPointer(window_);
   // The grabbed point stays under the pointer.
-  MoveTo(wx + x - grab_x_, wy + y - grab_y_);
+  MoveTo(grab_window_x_ + pointer.x - grab_screen_x_, grab_window_y_ + pointer.y - grab_screen_y_);
 }
 
 SDL_HitTestResult ShapedWindow::HitTest(SDL_Window*, const SDL_Point* point, void* self) {

@@ -52,7 +52,7 @@ class ShapedWindow : public Window {
   void SwapBuffers();
 
   // Text typed into the window (UTF-8); the modal loop and the event loop deliver it.
-  virtual void OnTextInput(const std::string& text) {}
+  virtual void OnTextInput(const std::string& /*text*/) {}
 
  protected:
   // Dragging with a button the window manager does not handle: call StartDrag on the
@@ -78,6 +78,10 @@ class ShapedWindow : public Window {
   bool dragging_ = false;
   int grab_x_ = 0;
   int grab_y_ = 0;
+  int grab_screen_x_ = 0;  // the pointer on the screen and the window at the press
+  int grab_screen_y_ = 0;
+  int grab_window_x_ = 0;
+  int grab_window_y_ = 0;
 };
 
 }  // namespace qs::platform

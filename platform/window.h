@@ -43,15 +43,15 @@ class Window {
   // The SDL id of the window; events carry it.
   virtual uint32_t WindowId() const = 0;
 
-  virtual void OnKeyDown(const KeyPress& key) {}
-  virtual void OnKeyUp(const KeyPress& key) {}
+  virtual void OnKeyDown(const KeyPress& /*key*/) {}
+  virtual void OnKeyUp(const KeyPress& /*key*/) {}
   // Pixel coordinates are the window's client coordinates.
-  virtual void OnMouseDown(MouseButton button, const ShiftState& shift, int x, int y) {}
-  virtual void OnMouseMove(const ShiftState& shift, int x, int y) {}
-  virtual void OnMouseUp(MouseButton button, const ShiftState& shift, int x, int y) {}
+  virtual void OnMouseDown(MouseButton /*button*/, const ShiftState& /*shift*/, int /*x*/, int /*y*/) {}
+  virtual void OnMouseMove(const ShiftState& /*shift*/, int /*x*/, int /*y*/) {}
+  virtual void OnMouseUp(MouseButton /*button*/, const ShiftState& /*shift*/, int /*x*/, int /*y*/) {}
   // Wheel steps away from the player (positive) or toward the player (negative).
-  virtual void OnMouseWheel(int steps) {}
-  virtual void OnUserEvent(const SDL_UserEvent& event) {}
+  virtual void OnMouseWheel(int /*steps*/) {}
+  virtual void OnUserEvent(const SDL_UserEvent& /*event*/) {}
   virtual void OnCloseRequested() {}
   virtual void OnExposed() {}
   virtual void OnFocusGained() {}

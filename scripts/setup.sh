@@ -10,7 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libjpeg-dev libpng-dev
   libfontconfig-dev fonts-dejavu-core
-  libgtk-3-dev
+  libgtk-3-dev libx11-dev
   fluidsynth timgm6mb-soundfont
   flite1-dev libmp3lame-dev sox libsox-fmt-mp3 pocketsphinx pocketsphinx-en-us
   libgl1-mesa-dri

@@ -21,12 +21,12 @@ class WindowServices {
  public:
   virtual ~WindowServices() = default;
   // A window of the game has been made, before its FormCreate runs.
-  virtual void WindowCreated(TForm& form) {}
+  virtual void WindowCreated(TForm& /*form*/) {}
   // Loads the window's background picture (a data path) at its client size. Returns
   // the error box's text when the picture cannot be read, or "" when it was loaded.
   virtual std::string LoadPanel(TForm& form, const std::string& data_path) = 0;
   // Cuts the window to its outline united with every control's rectangle.
-  virtual void RebuildWindowRgn(TForm& form) {}
+  virtual void RebuildWindowRgn(TForm& /*form*/) {}
   // Milliseconds since some fixed start; wraps at 2^32.
   virtual uint32_t TickCount() = 0;
   // Shows the dialog modally and returns when it has closed. While it is shown the
@@ -42,7 +42,7 @@ class WindowServices {
   // The audio output the game's sound is played on; none means a silent one.
   virtual audio::AudioDevice* AudioOutput() { return nullptr; }
   // A plain message box with a caption ("" is the application's title).
-  virtual void ShowMessageBox(const std::string& caption, const std::string& text) { ShowErrorBox(text); }
+  virtual void ShowMessageBox(const std::string& /*caption*/, const std::string& text) { ShowErrorBox(text); }
   virtual void Invalidate() {}
   virtual void MinimizeApplication() {}
   virtual void CloseMainWindow() {}

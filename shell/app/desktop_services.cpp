@@ -20,6 +20,7 @@
 #include "shell/main_form.h"
 #include "shell/message_form.h"
 #include "shell/options_form.h"
+#include "shell/app/test_lines.h"
 
 namespace qs::shell::app {
 
@@ -56,8 +57,7 @@ HostedWindow* DesktopServices::WindowOf(const TForm& form) {
 void DesktopServices::WindowCreated(TForm& form) {
   if (auto* main = dynamic_cast<TForm1*>(&form)) {
     main->OnLevelCaption = [](const std::string& caption) {
-      std::printf("level %s\n", caption.c_str());
-      std::fflush(stdout);
+      TestLine("level " + caption);
     };
     // The options dialog takes its check boxes' colour from its picture.
     main->ReadPanelPixel = [](const std::string& path, int x, int y) {
@@ -122,8 +122,7 @@ std::optional<std::string> DesktopServices::ChooseFile(FileDialogKind kind, cons
   }
   ++modal_count_;
   const bool save = kind == FileDialogKind::Save;
-  std::printf("chooser %s\n", save ? "save" : "open");
-  std::fflush(stdout);
+  TestLine(std::string("chooser ") + (save ? "save" : "open"));
   platform::NativeFileChooser chooser(save ? platform::FileChooserKind::Save : platform::FileChooserKind::Open,
                                       save ? "Save As" : "Open", initial_dir);
   std::vector<platform::ShapedWindow*> blocked;
@@ -141,8 +140,7 @@ std::optional<std::string> DesktopServices::ChooseFile(FileDialogKind kind, cons
            },
            10);
   std::optional<std::string> chosen = chooser.Chosen();
-  std::printf("chooser %s\n", chosen ? chosen->c_str() : "cancelled");
-  std::fflush(stdout);
+  TestLine("chooser " + (chosen ? *chosen : std::string("cancelled")));
   if (main_ != nullptr) SDL_RaiseWindow(main_->Handle());
   return chosen;
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/modal_loop.h"
+#include "shell/app/test_lines.h"
 
 namespace qs::shell::app {
 
@@ -19,8 +20,7 @@ void DialogWindow::RunModal() {
   SDL_SetWindowInputFocus(Handle());
   SDL_StartTextInput();
   Repaint(true);
-  std::printf("dialog %s\n", dialog_.Caption.c_str());
-  std::fflush(stdout);
+  TestLine("dialog " + dialog_.Caption);
   {
     platform::ModalLoop loop(kit_.app, {&main_});
     // The player clicked the main window under the dialog: the focus goes back here.

@@ -58,6 +58,9 @@ void HostedWindow::Repaint(bool force) {
 }
 
 void HostedWindow::Idle() {
+  // A window that follows the pointer sees no motion of its own: the pointer keeps its
+  // place in the window, so the drag is followed here too.
+  if (Dragging()) DragMove(0, 0);
   if (SDL_GetMouseFocus() != Handle()) {  // the pointer has left the window
     form_.Host.MouseLeft();
     tooltip_.Hover("", 0, 0, platform::Application::TickCount());

@@ -57,7 +57,7 @@ class HostedWindow : public platform::ShapedWindow {
 
  protected:
   // A press on the window's own surface, outside every control that takes the mouse.
-  virtual void SurfaceMouseDown(platform::MouseButton button, int x, int y) {}
+  virtual void SurfaceMouseDown(platform::MouseButton /*button*/, int /*x*/, int /*y*/) {}
   // Shows the newly drawn chrome.
   virtual void PresentChrome() { Present(chrome_); }
   // Draws what a window draws itself after the host's controls, and what lies over

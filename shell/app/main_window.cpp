@@ -10,6 +10,7 @@
 #include "platform/image_loader.h"
 #include "shell/app/desktop_services.h"
 #include "shell/app/mouse_translation.h"
+#include "shell/app/test_lines.h"
 
 namespace qs::shell::app {
 
@@ -83,8 +84,7 @@ void MainWindow::CountWalkTicks(bool walked) {
   if (walked) ++walk_ticks_;
   if (!form1_.State().Walking && walk_ticks_ > 0) {
     // This tick snapped the worker onto its cell.
-    std::printf("walk %d ticks\n", walk_ticks_);
-    std::fflush(stdout);
+    TestLine("walk " + std::to_string(walk_ticks_) + " ticks");
     walk_ticks_ = 0;
   }
 }

@@ -1,5 +1,6 @@
 // The message dialog's window.
 #include "shell/app/message_window.h"
+#include "shell/app/test_lines.h"
 
 #include <cstdio>
 
@@ -11,8 +12,7 @@ MessageWindow::MessageWindow(WindowKit& kit, TFormMess& form, platform::ShapedWi
 }
 
 void MessageWindow::Opened() {
-  std::printf("message %s\n", form_.labMessF.Caption.Get().c_str());
-  std::fflush(stdout);
+  TestLine("message " + form_.labMessF.Caption.Get());
 }
 
 void MessageWindow::SurfaceMouseDown(platform::MouseButton, int x, int y) {

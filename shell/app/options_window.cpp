@@ -5,6 +5,7 @@
 
 #include "controls/control_keys.h"
 #include "platform/event_keys.h"
+#include "shell/app/test_lines.h"
 
 namespace qs::shell::app {
 
@@ -31,8 +32,7 @@ OptionsWindow::OptionsWindow(WindowKit& kit, TFormOpt& form, platform::ShapedWin
 
 void OptionsWindow::Opened() {
   described_.clear();
-  std::printf("options %s\n", Describe().c_str());
-  std::fflush(stdout);
+  TestLine("options " + Describe());
 }
 
 std::string OptionsWindow::Describe() const {
@@ -81,8 +81,7 @@ void OptionsWindow::PaintControls(platform::Canvas& canvas) {
   for (controls::TWispComboBox* c : form_.ComboBoxes()) combo_painter_.Paint(*c, canvas, Highlight());
   const std::string now = Describe();
   if (now != described_ && !described_.empty()) {
-    std::printf("options %s\n", now.c_str());
-    std::fflush(stdout);
+    TestLine("options " + now);
   }
   described_ = now;
 }

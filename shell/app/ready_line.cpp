@@ -1,18 +1,16 @@
 // The test readiness line.
 #include "shell/app/ready_line.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include "shell/app/test_lines.h"
 
 namespace qs::shell::app {
 
-ReadyLine::ReadyLine() : pending_(std::getenv("QUARRYSTEP_TEST_READY") != nullptr) {}
+ReadyLine::ReadyLine() : pending_(TestLinesWanted()) {}
 
 void ReadyLine::FrameDrawn() {
   if (!pending_) return;
   pending_ = false;
-  std::printf("ready\n");
-  std::fflush(stdout);
+  TestLine("ready");
 }
 
 }  // namespace qs::shell::app

@@ -1,5 +1,5 @@
 // The line "ready" on standard output once the main window is mapped and its first
-// frame drawn, printed only when QUARRYSTEP_TEST_READY is set: the end-to-end tests
+// frame drawn, printed only when the tests ask for their lines: the end-to-end tests
 // wait for it instead of guessing how long start-up takes.
 #pragma once
 

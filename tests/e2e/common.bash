@@ -10,8 +10,9 @@ if [ -z "${DISPLAY:-}" ]; then
   exit 0
 fi
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-# The game prints "ready" once its main window is mapped and its first frame drawn.
-export QUARRYSTEP_TEST_READY=1
+# The game prints the lines the tests follow ("ready" once its main window is mapped
+# and its first frame drawn, "level N", "dialog ...", "walk N ticks" ...).
+export QUARRYSTEP_TEST_LINES=1
 # Seconds to wait for a window or a line of the log; the checking build needs longer.
 WAIT_SECONDS=${QS_E2E_WAIT:-10}
 
@@ -122,6 +123,8 @@ start_game() {
     write_own_levels
     OWN_LEVELS=1
   fi
+  # A test may prepare the folder before the game starts (a qst.ini of its own).
+  if declare -F before_start > /dev/null; then before_start; fi
   (cd "$WORK" && exec "$GAME" > "$LOG" 2>&1) &
   GAME_PID=$!
   MAIN_WIN=$(wait_window '^Quarrystep$') || fail "the main window did not appear"
@@ -183,18 +186,18 @@ click_at() {  # window x y [button]
   sleep 0.3
 }
 
-drag_at() {  # window x y dx dy
+drag_at() {  # window x y dx dy [button]
   window_geometry "$1"
   local x=$((WX + $2)) y=$((WY + $3)) i
   xdotool mousemove $x $y
   sleep 0.2
-  xdotool mousedown 1
+  xdotool mousedown "${6:-1}"
   sleep 0.2
   for i in 1 2 3 4 5; do
     xdotool mousemove $((x + $4 * i / 5)) $((y + $5 * i / 5))
     sleep 0.1
   done
-  xdotool mouseup 1
+  xdotool mouseup "${6:-1}"
   sleep 0.4
 }
 

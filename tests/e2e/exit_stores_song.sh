@@ -3,8 +3,10 @@
 # ends the program; closing the window another way leaves "Song" as it was.
 set -euo pipefail
 source "$(dirname "$0")/common.bash" "$@"
+# The game starts with Song=5 stored: activation starts the music from the first song,
+# so Exit stores 1 whatever was stored before.
+before_start() { printf '[Options]\nCalcMoves=1\nSkin=2\nSong=5\n' > "$WORK/qst.ini"; }
 start_game
-printf '[Options]\nCalcMoves=1\nSkin=2\nSong=5\n' > "$WORK/qst.ini"
 
 click_at "$MAIN_WIN" 502 444
 for _ in $(seq 1 $((WAIT_SECONDS * 10))); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
@@ -15,8 +17,8 @@ grep -Eq '^Song *= *1$' "$WORK/qst.ini" || fail "Song was not written: $(cat "$W
 grep -Eq '^Skin *= *2$' "$WORK/qst.ini" || fail "other keys were lost: $(cat "$WORK/qst.ini")"
 
 # Closed by the window manager's close command: Song stays as it was.
+before_start() { printf '[Options]\nSong=5\n' > "$WORK/qst.ini"; }
 start_game
-printf '[Options]\nSong=5\n' > "$WORK/qst.ini"
 xdotool windowactivate --sync "$MAIN_WIN" 2>/dev/null || true
 xdotool key alt+F4
 for _ in $(seq 1 $((WAIT_SECONDS * 10))); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The main window opens centred at 559 x 499, cut to its outline (its corner pixel is
-# not the window's), follows a left drag in its top strip, ignores a press just below
+# not the window's), follows a left or middle drag in its top strip exactly, ignores a press just below
 # the strip (y = 30), and a right click in the strip minimises it.
 set -euo pipefail
 source "$(dirname "$0")/common.bash" "$@"
@@ -21,6 +21,12 @@ drag_at "$MAIN_WIN" 100 20 50 40
 BX=$WX BY=$WY
 window_geometry "$MAIN_WIN"
 [ "$WX" = $((BX + 50)) ] && [ "$WY" = $((BY + 40)) ] || fail "drag in the strip moved the window to $WX,$WY (from $BX,$BY)"
+
+# The middle button drags too, followed by the game itself: exactly as far as the pointer.
+BX=$WX BY=$WY
+drag_at "$MAIN_WIN" 120 20 -70 35 2
+window_geometry "$MAIN_WIN"
+[ "$WX" = $((BX - 70)) ] && [ "$WY" = $((BY + 35)) ] || fail "a middle drag moved the window to $WX,$WY (from $BX,$BY)"
 
 drag_at "$MAIN_WIN" 100 30 60 30
 BX=$WX BY=$WY

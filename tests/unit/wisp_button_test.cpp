@@ -45,7 +45,9 @@ TEST(WispButtonPictures, EveryEventShowsThePictureOfTheTable) {
     for (bool down : {false, true}) {
       TWispButton b;
       PaintButton(b, down);
-      if (!down) ASSERT_EQ(b.Shown(), P::MOver) << "the fixture must start away from the expected picture";
+      if (!down) {
+        ASSERT_EQ(b.Shown(), P::MOver) << "the fixture must start away from the expected picture";
+      }
       c.event(b);
       EXPECT_EQ(b.Shown(), down ? c.when_down : c.when_up) << c.name << (down ? ", held down" : ", up");
     }
