@@ -16,6 +16,7 @@ if(QS_SANITIZE)
     string(REPLACE "-DNDEBUG" "" CMAKE_CXX_FLAGS_${config} "${CMAKE_CXX_FLAGS_${config}}")
   endforeach()
   add_compile_options(${QS_SANITIZE_FLAGS})
+  add_compile_definitions(QS_CHECKING_BUILD)
   add_link_options(-fsanitize=address,undefined)
 endif()
 

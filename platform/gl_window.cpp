@@ -2,6 +2,7 @@
 #include "platform/gl_window.h"
 
 #include "platform/gl_attributes.h"
+#include "platform/gl_driver_pin.h"
 
 #include <stdexcept>
 
@@ -20,6 +21,7 @@ GlWindow::GlWindow(const std::string& title, int width, int height, uint32_t fla
   }
   id_ = SDL_GetWindowID(window_);
   SDL_GL_MakeCurrent(window_, context_);
+  KeepGlDriverLoaded();
   vsync_ = SDL_GL_SetSwapInterval(1) == 0;
 }
 

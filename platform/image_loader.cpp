@@ -1,6 +1,8 @@
 // Picture decoding through SDL2_image.
 #include "platform/image_loader.h"
 
+#include "platform/picture_size.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -32,14 +34,48 @@ std::string Describe(std::string reason, const std::string& path) {
   return reason + "\n" + path;
 }
 
-// Decodes from `source` (closed here) and converts to RGBA.
-ImageLoadResult Decode(SDL_RWops* source, const std::string& path) {
+struct RWopsCloser {
+  void operator()(SDL_RWops* rw) const { SDL_RWclose(rw); }
+};
+using RWopsPtr = std::unique_ptr<SDL_RWops, RWopsCloser>;
+
+// The game's pictures are BMP and JPEG; PNG is read too. Other formats SDL2_image
+// knows are refused by their content before any decoder sees them: its SVG reader,
+// for one, leaks memory on every malformed file.
+const char* KnownFormat(SDL_RWops* source) {
+  if (IMG_isJPG(source)) return "JPG";
+  if (IMG_isBMP(source)) return "BMP";
+  if (IMG_isPNG(source)) return "PNG";
+  return nullptr;
+}
+
+// A damaged header may declare millions of rows that the decoder would allocate and
+// clear before finding the file too short.
+bool TooLarge(const PictureSize& size) {
+  return size.width > kMaxPicturePixels || size.height > kMaxPicturePixels ||
+         size.width * size.height > kMaxPicturePixels;
+}
+
+// Decodes from `opened` (closed here) and converts to RGBA.
+ImageLoadResult Decode(SDL_RWops* opened, const std::string& path) {
   ImageLoadResult result;
+  RWopsPtr source(opened);
   if (!source) {
     result.error = Describe(SDL_GetError(), path);
     return result;
   }
-  SurfacePtr loaded(IMG_Load_RW(source, 1));
+  const char* format = KnownFormat(source.get());
+  if (!format) {
+    result.error = Describe("Not a BMP, JPEG or PNG picture", path);
+    return result;
+  }
+  if (const auto size = ReadPictureSize(source.get(), format); size && TooLarge(*size)) {
+    result.error = Describe("The picture is too large: " + std::to_string(size->width) + " x " +
+                                std::to_string(size->height) + " pixels",
+                            path);
+    return result;
+  }
+  SurfacePtr loaded(IMG_LoadTyped_RW(source.release(), 1, format));
   if (!loaded) {
     result.error = Describe(IMG_GetError(), path);
     return result;

@@ -4,6 +4,7 @@
 #include "platform/screen_pointer.h"
 
 #include "platform/gl_attributes.h"
+#include "platform/gl_driver_pin.h"
 
 #include <SDL_shape.h>
 
@@ -44,6 +45,7 @@ ShapedWindow::ShapedWindow(WindowRegistry& registry, const std::string& title, i
       throw std::runtime_error("Cannot create an OpenGL 3.3 context: " + reason);
     }
     SDL_GL_SetSwapInterval(0);  // the game paces its own frames
+    KeepGlDriverLoaded();
   }
   id_ = SDL_GetWindowID(window_);
   SDL_SetWindowHitTest(window_, &ShapedWindow::HitTest, this);

@@ -30,8 +30,17 @@ stop_game() {
   fi
   GAME_PID=""
 }
+# In the checking build a sanitizer report in the game's log fails the test, even when
+# the game went on or the test had already passed.
+sanitizer_report() { grep -Eq '^==[0-9]+==ERROR: |runtime error: ' "$LOG" 2>/dev/null; }
 cleanup() {
   stop_game
+  if sanitizer_report; then
+    echo "FAIL: sanitizer report in the game's log:"
+    cat "$LOG"
+    rm -rf "$WORK"
+    exit 1
+  fi
   rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -129,11 +138,13 @@ wait_ready() {
 }
 
 # The id of the visible window with that title (a regular expression), waiting up to
-# WAIT_SECONDS.
+# WAIT_SECONDS. Only the running game's windows count: on a busy machine the X server
+# may still show a window of the game stopped just before.
 wait_window() {
-  local id
+  local id owner=()
+  [ -z "$GAME_PID" ] || owner=(--all --pid "$GAME_PID")
   for _ in $(seq 1 $((WAIT_SECONDS * 10))); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+    id=$(xdotool search --onlyvisible "${owner[@]}" --name "$1" 2>/dev/null | head -1)
     if [ -n "$id" ]; then echo "$id"; return 0; fi
     sleep 0.1
   done
@@ -144,6 +155,15 @@ wait_window() {
 wait_log() {
   for _ in $(seq 1 $((WAIT_SECONDS * 10))); do
     grep -q -- "$1" "$LOG" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Runs a check until it holds, up to WAIT_SECONDS.
+wait_until() {
+  for _ in $(seq 1 $((WAIT_SECONDS * 10))); do
+    "$@" && return 0
     sleep 0.1
   done
   return 1

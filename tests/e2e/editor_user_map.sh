@@ -79,7 +79,7 @@ xdotool windowactivate --sync "$MAIN_WIN" 2> /dev/null || true
 click_at "$MAIN_WIN" 200 60  # a press in the view of the level set edits nothing
 palette_shown && fail "the tool palette shows while playing"
 click_at "$MAIN_WIN" 502 148  # Editor
-palette_shown || fail "the Editor button did not open the editor"
+wait_until palette_shown || fail "the Editor button did not open the editor"
 
 click_at "$MAIN_WIN" $TOOL_WALL
 for cell in 3,3 3,4 3,5; do click_cell $cell; done
@@ -123,8 +123,9 @@ sleep 0.5
 shot editor_test_map_won
 click_at "$MESSAGE" 152 153
 sleep 1
-xdotool search --onlyvisible --name '^Message$' > /dev/null && fail "the message dialog is still shown"
-palette_shown || fail "after the won test map the editor is not back"
+message_gone() { ! xdotool search --onlyvisible --name '^Message$' > /dev/null; }
+wait_until message_gone || fail "the message dialog is still shown"
+wait_until palette_shown || fail "after the won test map the editor is not back"
 # The editor holds the map as saved: saved again, it is the same file.
 click_at "$MAIN_WIN" 502 176  # Save
 wait_log "^chooser save$" || fail "Save did not open the chooser again"
