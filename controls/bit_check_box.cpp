@@ -74,12 +74,7 @@ void TBitCheckBox::Toggle() {
 }
 
 void TBitCheckBox::TakeFocus() {
-  if (!CanFocus()) return;
-  if (OnFocusRequest) {
-    OnFocusRequest();
-  } else {
-    SetFocused(true);
-  }
+  if (CanFocus()) RequestFocus();
 }
 
 void TBitCheckBox::Click() {
@@ -104,6 +99,20 @@ void TBitCheckBox::MouseUp(bool pointer_over, bool left_button) {
 
 void TBitCheckBox::KeyPress(char ch) {
   if (Enabled && ch == ' ') Click();
+}
+
+void TBitCheckBox::HostMouseDown(MouseButton button, const ShiftState&, int, int) {
+  MouseDown(button == MouseButton::Left);
+}
+
+void TBitCheckBox::HostMouseUp(MouseButton button, const ShiftState&, int, int, bool over) {
+  MouseUp(over, button == MouseButton::Left);
+}
+
+bool TBitCheckBox::HostKeyDown(const controls::KeyPress& key) {
+  if (key.key != Key::Space || key.shift.alt || key.shift.ctrl) return false;
+  KeyPress(' ');
+  return true;
 }
 
 bool TBitCheckBox::DialogChar(char ch) {

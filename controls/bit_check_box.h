@@ -42,9 +42,6 @@ class TBitCheckBox : public TControl {
   std::function<void()> OnClick;
   std::function<void()> OnMouseDown;
   std::function<void()> OnMouseUp;
-  // Asked when the box wants the keyboard focus; the window's focus owner then calls
-  // SetFocused. Without it the box takes the focus itself.
-  std::function<void()> OnFocusRequest;
 
   TCheckBoxState State() const { return state_; }
   void SetState(TCheckBoxState state);
@@ -92,12 +89,21 @@ class TBitCheckBox : public TControl {
   void SetEnabled(bool enabled);
   void SetCaption(const std::string& caption);
 
-  bool NeedsRepaint() const { return repaint_requested_; }
-  void ClearRepaintRequest() { repaint_requested_ = false; }
+  // What the window's control host hands the box: a left press and release over it
+  // clicks it, the focus comes and goes with the host's, space clicks it, and the
+  // Alt key of its caption toggles it. Tab order follows TabStop.
+  bool TakesMouse() const override { return true; }
+  bool HostTabStop() const override { return TabStop; }
+  void HostMouseDown(MouseButton button, const ShiftState& shift, int x, int y) override;
+  void HostMouseUp(MouseButton button, const ShiftState& shift, int x, int y, bool over) override;
+  void HostFocusChanged(bool focused) override { SetFocused(focused); }
+  bool HostKeyDown(const controls::KeyPress& key) override;
+  bool HostDialogChar(char ch) override { return DialogChar(ch); }
 
  private:
+  // Asks for the focus: the host gives it; a box on its own takes it.
   void TakeFocus();
-  void Repaint() { repaint_requested_ = true; }
+  void Repaint() { Invalidate(); }
   void SetGlyph(TGlyph& glyph, int& count, const TGlyph& given, const char* builtin);
 
   TCheckBoxState state_ = TCheckBoxState::cbUnchecked;
@@ -106,7 +112,6 @@ class TBitCheckBox : public TControl {
   int checked_count_ = 1, unchecked_count_ = 1, grayed_count_ = 1;
   bool focused_ = false;
   bool left_pressed_ = false;
-  bool repaint_requested_ = true;
 };
 
 // The character after the caption's "&" ("&&" is a plain "&"), or 0 when none.

@@ -13,6 +13,8 @@
 
 namespace qs::controls {
 
+class ControlHost;
+
 struct TColor {
   uint8_t r = 0, g = 0, b = 0;
   bool operator==(const TColor&) const = default;
@@ -76,16 +78,28 @@ class TControl {
   virtual void HostMouseEnter() {}
   virtual void HostMouseLeave() {}
   // Keyboard focus: controls that are tab stops take it by Tab and by a click.
-  virtual bool TabStop() const { return false; }
+  virtual bool HostTabStop() const { return false; }
   virtual void HostFocusChanged(bool /*focused*/) {}
   // A key for the focused control; returns whether it used it.
   virtual bool HostKeyDown(const KeyPress& /*key*/) { return false; }
   virtual void HostTextInput(const std::string& /*text*/) {}
+  // An Alt+letter or digit offered to every control in turn (`ch` is the capital
+  // letter or the digit); returns whether it was this control's accelerator.
+  virtual bool HostDialogChar(char /*ch*/) { return false; }
   // A list that drops down over other controls. While it is open the host hands this
   // control every press, also outside it, and draws the popup above all controls.
   virtual bool PopupOpen() const { return false; }
   // The popup's rectangle in the window's client pixels.
   virtual TRect PopupRect() const { return {}; }
+
+ protected:
+  // The control asks for the keyboard focus: its host gives it when it may; a control
+  // on its own takes it at once.
+  void RequestFocus();
+
+ private:
+  friend class ControlHost;
+  ControlHost* host_ = nullptr;
 };
 
 enum class TLabelAlignment { taLeftJustify, taCenter, taRightJustify };

@@ -7,7 +7,16 @@ namespace qs::controls {
 
 void ControlHost::Add(TControl& control) {
   controls_.push_back(&control);
+  control.host_ = this;
   dirty_ = true;
+}
+
+void TControl::RequestFocus() {
+  if (host_ != nullptr) {
+    host_->SetFocus(this);
+  } else if (Visible && Enabled) {
+    HostFocusChanged(true);
+  }
 }
 
 TControl* ControlHost::At(int x, int y) const {
@@ -15,6 +24,11 @@ TControl* ControlHost::At(int x, int y) const {
     if ((*it)->Visible && (*it)->Contains(x, y)) return *it;
   }
   return nullptr;
+}
+
+TControl* ControlHost::Under(int x, int y) const {
+  if (const TControl* popup = Popup(); popup != nullptr && popup->PopupRect().Contains(x, y)) return nullptr;
+  return At(x, y);
 }
 
 TControl* ControlHost::Popup() const {
@@ -46,7 +60,7 @@ bool ControlHost::MouseDown(MouseButton button, const ShiftState& shift, int x, 
 void ControlHost::MouseMove(const ShiftState& shift, int x, int y) {
   last_x_ = x;
   last_y_ = y;
-  TControl* now = At(x, y);
+  TControl* now = Under(x, y);
   if (now != hovered_) {
     TControl* left = hovered_;
     hovered_ = now;
@@ -66,7 +80,7 @@ bool ControlHost::MouseUp(MouseButton button, const ShiftState& shift, int x, in
   TControl* target = captured_;
   if (target == nullptr) return false;
   captured_ = nullptr;
-  TControl* under = At(x, y);
+  TControl* under = Under(x, y);
   if (under != hovered_) {  // the pointer may have moved without a motion event
     TControl* left = hovered_;
     hovered_ = under;
@@ -93,11 +107,12 @@ void ControlHost::MouseLeft() {
 }
 
 bool ControlHost::CanFocus(const TControl* c) const {
-  return c != nullptr && c->Visible && c->Enabled && c->TabStop();
+  return c != nullptr && c->Visible && c->Enabled && c->HostTabStop();
 }
 
 void ControlHost::SetFocus(TControl* control) {
   if (control == focused_) return;
+  if (control != nullptr && !CanFocus(control)) return;
   TControl* old = focused_;
   focused_ = control;
   if (old != nullptr) old->HostFocusChanged(false);
@@ -139,7 +154,18 @@ void ControlHost::KeyDown(const KeyPress& key) {
     return;
   }
   if (focused_ != nullptr && focused_ != popup && focused_->HostKeyDown(key)) return;
+  if (OfferAccelerator(key)) return;
   if (!KeyPreview && OnKeyDown) OnKeyDown(key);
+}
+
+bool ControlHost::OfferAccelerator(const KeyPress& key) {
+  const int vk = key.virtual_key;
+  const bool letter = (vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9');
+  if (!key.shift.alt || key.shift.ctrl || !letter) return false;
+  for (TControl* c : controls_) {
+    if (c->HostDialogChar(static_cast<char>(vk))) return true;
+  }
+  return false;
 }
 
 void ControlHost::TextInput(const std::string& text) {
@@ -147,7 +173,7 @@ void ControlHost::TextInput(const std::string& text) {
 }
 
 std::string ControlHost::HintAt(int x, int y) const {
-  const TControl* c = At(x, y);
+  const TControl* c = Under(x, y);
   return (c != nullptr && c->ShowHint) ? c->Hint : std::string();
 }
 

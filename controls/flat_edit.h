@@ -30,7 +30,7 @@ class TFlatEdit : public TControl {
   void Type(const std::string& text);
 
   bool TakesMouse() const override { return true; }
-  bool TabStop() const override { return true; }
+  bool HostTabStop() const override { return true; }
   void HostMouseDown(MouseButton button, const ShiftState& shift, int x, int y) override;
   void HostFocusChanged(bool focused) override;
   bool HostKeyDown(const KeyPress& key) override;

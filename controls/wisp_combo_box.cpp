@@ -83,11 +83,7 @@ void TWispComboBox::SetFocused(bool focused) {
 
 void TWispComboBox::TakeFocus() {
   if (!Visible || !Enabled || focused_) return;
-  if (OnFocusRequest) {
-    OnFocusRequest();
-  } else {
-    SetFocused(true);
-  }
+  RequestFocus();
 }
 
 void TWispComboBox::MouseEnter() {
@@ -234,6 +230,58 @@ bool TWispComboBox::KeyPress(char ch) {
     }
   }
   return true;
+}
+
+void TWispComboBox::HostMouseDown(MouseButton button, const ShiftState&, int x, int y) {
+  const bool left = button == MouseButton::Left;
+  press_ = Press::None;
+  if (dropped_down_) {
+    if (ListItemAt(x - Left, y - Top) >= 0) {
+      if (left) press_ = Press::ListItem;
+      return;
+    }
+    if (!Contains(x, y)) {
+      // The press that closes the list goes nowhere else.
+      ClickOutside();
+      press_ = Press::Outside;
+      return;
+    }
+  }
+  press_ = Press::Box;
+  MouseDown(x - Left, y - Top, left);
+}
+
+void TWispComboBox::HostMouseMove(const ShiftState&, int x, int y) {
+  if (!dropped_down_) return;
+  const int item = ListItemAt(x - Left, y - Top);
+  if (item >= 0) ListMouseMove(item);
+}
+
+void TWispComboBox::HostMouseUp(MouseButton button, const ShiftState&, int x, int y, bool over) {
+  const Press press = press_;
+  press_ = Press::None;
+  switch (press) {
+    case Press::ListItem:
+      if (dropped_down_) {
+        const int item = ListItemAt(x - Left, y - Top);
+        if (item >= 0) ListClick(item);
+      }
+      break;
+    case Press::Box: MouseUp(x - Left, y - Top, over, button == MouseButton::Left); break;
+    default: break;
+  }
+}
+
+bool TWispComboBox::HostKeyDown(const controls::KeyPress& key) {
+  const int vk = key.virtual_key;
+  if (KeyDown(vk, key.shift.alt)) return true;
+  const bool letter = (vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9');
+  return letter && !key.shift.alt && !key.shift.ctrl && KeyPress(static_cast<char>(vk));
+}
+
+TRect TWispComboBox::PopupRect() const {
+  const TRect list = ListRect();
+  return {Left + list.x, Top + list.y, list.w, list.h};
 }
 
 TRect TWispComboBox::SelectionStrip() const {

@@ -36,8 +36,6 @@ class TWispComboBox : public TControl {
 
   std::function<void()> OnChange;
   std::function<void()> OnDropDown;
-  // As for the check box: the window's focus owner answers with SetFocused.
-  std::function<void()> OnFocusRequest;
 
   int ItemIndex() const { return item_index_; }
   // Selects from code: raises nothing. An index outside the list selects nothing.
@@ -108,11 +106,26 @@ class TWispComboBox : public TControl {
   // Whether the strip shows the highlight: focused with the list closed.
   bool ShowsFocus() const { return focused_ && !dropped_down_; }
 
-  bool NeedsRepaint() const { return repaint_requested_; }
-  void ClearRepaintRequest() { repaint_requested_ = false; }
+  // What the window's control host hands the box, in the window's pixels. While the
+  // list is open the host hands it every press and key first: a press on an item
+  // chooses it at the release, a press on the box closes the list, and a press
+  // anywhere else only closes it. Tab order follows TabStop.
+  bool TakesMouse() const override { return true; }
+  bool HostTabStop() const override { return TabStop; }
+  void HostMouseEnter() override { MouseEnter(); }
+  void HostMouseLeave() override { MouseLeave(); }
+  void HostMouseDown(MouseButton button, const ShiftState& shift, int x, int y) override;
+  void HostMouseMove(const ShiftState& shift, int x, int y) override;
+  void HostMouseUp(MouseButton button, const ShiftState& shift, int x, int y, bool over) override;
+  void HostFocusChanged(bool focused) override { SetFocused(focused); }
+  bool HostKeyDown(const controls::KeyPress& key) override;
+  bool PopupOpen() const override { return dropped_down_; }
+  TRect PopupRect() const override;
 
  private:
-  void Repaint() { repaint_requested_ = true; }
+  // What the press the host handed last did, for its release.
+  enum class Press { None, Box, ListItem, Outside };
+  void Repaint() { Invalidate(); }
   void SetArrow(int state);
   void RecomputeAdvColors();
   void UpdateActive();
@@ -135,7 +148,7 @@ class TWispComboBox : public TControl {
   bool active_ = false;
   bool hovered_ = false;
   int hot_item_ = -1;
-  bool repaint_requested_ = true;
+  Press press_ = Press::None;
 };
 
 // Adv(base, current, p): `current` when p is 0; otherwise `base` with its lightness

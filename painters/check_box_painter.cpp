@@ -112,8 +112,7 @@ Canvas CheckBoxPainter::Compose(const controls::TBitCheckBox& box) {
   return c;
 }
 
-void CheckBoxPainter::Paint(controls::TBitCheckBox& box, Canvas& target) {
-  box.ClearRepaintRequest();
+void CheckBoxPainter::Paint(const controls::TBitCheckBox& box, Canvas& target) {
   if (!box.Visible) return;
   target.Copy(Compose(box), box.Left, box.Top);
 }

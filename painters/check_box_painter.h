@@ -23,8 +23,8 @@ class CheckBoxPainter {
 
   // The box as it looks now, at its size.
   Canvas Compose(const controls::TBitCheckBox& box);
-  // Draws the box onto `target` at its place and clears its repaint request.
-  void Paint(controls::TBitCheckBox& box, Canvas& target);
+  // Draws the box onto `target` at its place.
+  void Paint(const controls::TBitCheckBox& box, Canvas& target);
 
   // Where the caption and the glyph go, in the box's own pixels.
   static Rect CaptionRect(const controls::TBitCheckBox& box, int glyph_width, int caption_width, int text_height);

@@ -90,8 +90,7 @@ Canvas ComboBoxPainter::ComposeList(const controls::TWispComboBox& box, Rgb high
   return c;
 }
 
-void ComboBoxPainter::Paint(controls::TWispComboBox& box, Canvas& target, Rgb highlight) {
-  box.ClearRepaintRequest();
+void ComboBoxPainter::Paint(const controls::TWispComboBox& box, Canvas& target, Rgb highlight) {
   if (!box.Visible) return;
   target.Copy(Compose(box, highlight), box.Left, box.Top);
 }

@@ -26,8 +26,8 @@ class ComboBoxPainter {
   Canvas Compose(const controls::TWispComboBox& box, Rgb highlight);
   // The open list at the size of its rectangle.
   Canvas ComposeList(const controls::TWispComboBox& box, Rgb highlight);
-  // Draws the box onto `target` at its place and clears its repaint request.
-  void Paint(controls::TWispComboBox& box, Canvas& target, Rgb highlight);
+  // Draws the box onto `target` at its place.
+  void Paint(const controls::TWispComboBox& box, Canvas& target, Rgb highlight);
   // Draws the open list, if any, onto `target` below the box.
   void PaintList(const controls::TWispComboBox& box, Canvas& target, Rgb highlight);
 

@@ -77,7 +77,12 @@ void Bar(TProgressBar& bar, const char* name, int top) { Place(bar, name, 82, to
 
 }  // namespace
 
-void TProgressBar::StepBy(int delta) { Position = std::clamp(Position + delta, Min, Max); }
+void TProgressBar::StepBy(int delta) {
+  const int now = std::clamp(Position + delta, Min, Max);
+  if (now == Position) return;
+  Position = now;
+  Invalidate();
+}
 
 TFormOpt::TFormOpt(TForm1& main) : main_(main) {
   Caption = "Options";
@@ -107,12 +112,13 @@ TFormOpt::TFormOpt(TForm1& main) : main_(main) {
   elbtClose.XOffset = 30;
   elbtClose.YOffset = 7;
 
+  // The window's host in this order, which is also the Tab order of the check boxes
+  // and lists.
+  for (controls::TControl* c : Controls()) Host.Add(*c);
   for (controls::TBitCheckBox* b : CheckBoxes()) {
     b->OnMouseDown = [this] { bcbCalcMovesMouseDown(); };
     b->OnMouseUp = [this] { bcbCalcMovesMouseUp(); };
-    b->OnFocusRequest = [this, b] { FocusControl(b); };
   }
-  for (controls::TWispComboBox* c : ComboBoxes()) c->OnFocusRequest = [this, c] { FocusControl(c); };
   bcbEnableMusic.OnClick = [this] { bcbEnableMusicClick(); };
   btSoundLow.OnClick = [this] { btSoundLowClick(); };
   btSoundHigh.OnClick = [this] { btSoundHighClick(); };
@@ -136,10 +142,6 @@ std::vector<controls::TBitCheckBox*> TFormOpt::CheckBoxes() { return {&bcbCalcMo
 std::vector<controls::TWispComboBox*> TFormOpt::ComboBoxes() { return {&cbPerformance, &cbSpeed, &cbSkins}; }
 
 std::vector<controls::TLabel*> TFormOpt::Labels() { return {&Label4, &Label5, &Label1}; }
-
-std::vector<controls::TControl*> TFormOpt::TabOrder() {
-  return {&bcbCalcMoves, &bcbEnableSounds, &bcbEnableMusic, &cbPerformance, &cbSpeed, &cbSkins};
-}
 
 GameSettings TFormOpt::Current() const {
   GameSettings s;
@@ -205,8 +207,8 @@ void TFormOpt::elbtCloseClick() {
   Close();
 }
 
-void TFormOpt::bcbCalcMovesMouseDown() { FocusControl(&cbSpeed); }
-void TFormOpt::bcbCalcMovesMouseUp() { FocusControl(&cbSpeed); }
+void TFormOpt::bcbCalcMovesMouseDown() { Host.SetFocus(&cbSpeed); }
+void TFormOpt::bcbCalcMovesMouseUp() { Host.SetFocus(&cbSpeed); }
 
 void TFormOpt::bcbEnableMusicClick() {
   if (OnMusicSwitch) OnMusicSwitch();
@@ -230,28 +232,6 @@ void TFormOpt::btMusicLowClick() {
 void TFormOpt::btMusicHighClick() {
   ProgressBar1.StepBy(ProgressBar1.Step);
   if (Volumes != nullptr) Volumes->SetMidiFromBar(ProgressBar1.Position);
-}
-
-void TFormOpt::FocusControl(controls::TControl* control) {
-  if (control == active_) return;
-  if (control != nullptr && (!control->Visible || !control->Enabled)) return;
-  active_ = control;
-  for (controls::TBitCheckBox* b : CheckBoxes()) b->SetFocused(b == control);
-  for (controls::TWispComboBox* c : ComboBoxes()) c->SetFocused(c == control);
-}
-
-void TFormOpt::SelectNext(bool backward) {
-  const std::vector<controls::TControl*> order = TabOrder();
-  const int n = static_cast<int>(order.size());
-  const auto it = std::find(order.begin(), order.end(), active_);
-  int at = it == order.end() ? (backward ? 0 : -1) : static_cast<int>(it - order.begin());
-  for (int step = 0; step < n; ++step) {
-    at = (at + (backward ? -1 : 1) + n) % n;
-    if (order[at]->Visible && order[at]->Enabled) {
-      FocusControl(order[at]);
-      return;
-    }
-  }
 }
 
 }  // namespace qs::shell

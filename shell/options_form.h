@@ -72,7 +72,7 @@ class TFormOpt : public TDialog {
   controls::TWispComboBox cbSkins;
   controls::TWispButton elbtClose;
 
-  // Every control in the window's order, and the ones that kinds of events go to.
+  // Every control in the window's order (its host holds them so), and each kind.
   std::vector<controls::TControl*> Controls();
   std::vector<controls::TWispButton*> Buttons();
   std::vector<controls::TBitCheckBox*> CheckBoxes();
@@ -100,18 +100,11 @@ class TFormOpt : public TDialog {
   void btMusicLowClick();
   void btMusicHighClick();
 
-  // Keyboard focus among the check boxes and lists, in tab order.
-  controls::TControl* ActiveControl() const { return active_; }
-  void FocusControl(controls::TControl* control);
-  // Tab and Shift+Tab.
-  void SelectNext(bool backward);
   // The settings file's full path.
   std::string SettingsPath() const;
 
  private:
-  std::vector<controls::TControl*> TabOrder();
   TForm1& main_;
-  controls::TControl* active_ = nullptr;
 };
 
 }  // namespace qs::shell

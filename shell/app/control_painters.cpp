@@ -1,10 +1,15 @@
-// Drawing labels, picture buttons and the flat edit box.
+// Drawing labels, picture buttons, the flat edit box, the bitmap check box and the
+// picture combo box with its open list.
 #include "shell/app/control_painters.h"
 
 #include <cstdlib>
 
+#include "controls/bit_check_box.h"
 #include "controls/flat_edit.h"
 #include "controls/wisp_button.h"
+#include "controls/wisp_combo_box.h"
+#include "painters/check_box_painter.h"
+#include "painters/combo_box_painter.h"
 
 namespace qs::shell::app {
 
@@ -97,6 +102,34 @@ class FlatEditPainter : public ControlPainter {
   const controls::TColor& highlight_;
 };
 
+class CheckBoxPainter : public ControlPainter {
+ public:
+  CheckBoxPainter(painters::PictureStore& pictures, platform::FontCache& fonts) : painter_(pictures, fonts) {}
+  void Paint(const controls::TControl& control, platform::Canvas& canvas) override {
+    painter_.Paint(static_cast<const controls::TBitCheckBox&>(control), canvas);
+  }
+
+ private:
+  painters::CheckBoxPainter painter_;
+};
+
+// The box in its place, and its open list over every other control.
+class ComboBoxPainter : public ControlPainter {
+ public:
+  ComboBoxPainter(painters::PictureStore& pictures, platform::FontCache& fonts, const controls::TColor& highlight)
+      : painter_(pictures, fonts), highlight_(highlight) {}
+  void Paint(const controls::TControl& control, platform::Canvas& canvas) override {
+    painter_.Paint(static_cast<const controls::TWispComboBox&>(control), canvas, RgbOf(highlight_));
+  }
+  void PaintPopup(const controls::TControl& control, platform::Canvas& canvas) override {
+    painter_.PaintList(static_cast<const controls::TWispComboBox&>(control), canvas, RgbOf(highlight_));
+  }
+
+ private:
+  painters::ComboBoxPainter painter_;
+  const controls::TColor& highlight_;
+};
+
 }  // namespace
 
 void RegisterStandardPainters(PainterSet& set, platform::FontCache& fonts, painters::PictureStore& pictures,
@@ -104,6 +137,8 @@ void RegisterStandardPainters(PainterSet& set, platform::FontCache& fonts, paint
   set.Register<controls::TLabel>(std::make_unique<LabelPainter>(fonts));
   set.Register<controls::TWispButton>(std::make_unique<WispButtonPainter>(pictures, fonts));
   set.Register<controls::TFlatEdit>(std::make_unique<FlatEditPainter>(fonts, highlight));
+  set.Register<controls::TBitCheckBox>(std::make_unique<CheckBoxPainter>(pictures, fonts));
+  set.Register<controls::TWispComboBox>(std::make_unique<ComboBoxPainter>(pictures, fonts, highlight));
 }
 
 }  // namespace qs::shell::app

@@ -40,8 +40,9 @@ class PainterSet {
 // The font of a control's text: family, character height in pixels, weight.
 const platform::TextFont& FontOf(platform::FontCache& fonts, const controls::TFont& font);
 
-// Painters of the game's own controls: labels, picture buttons, the flat edit box.
-// `highlight` is the colour of selected text.
+// Painters of the game's own controls: labels, picture buttons, the flat edit box,
+// the bitmap check box and the picture combo box. `highlight` is the colour of
+// selected text and of the focused list's selection.
 void RegisterStandardPainters(PainterSet& set, platform::FontCache& fonts, painters::PictureStore& pictures,
                               const controls::TColor& highlight);
 

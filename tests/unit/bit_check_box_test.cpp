@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/bit_check_box.h"
+#include "controls/control_host.h"
 
 namespace qs::controls {
 namespace {
@@ -91,13 +92,16 @@ TEST(BitCheckBox, ClickRaisesOnClickAndTakesTheFocus) {
   EXPECT_EQ(clicks, 1);
   EXPECT_TRUE(box.Checked());
 
-  // The window's focus owner is asked instead when there is one.
-  TBitCheckBox hosted;
-  int asked = 0;
-  hosted.OnFocusRequest = [&] { ++asked; };
+  // The window's focus owner is asked instead when there is one: its control host.
+  ControlHost host;
+  TBitCheckBox hosted, other;
+  host.Add(other);
+  host.Add(hosted);
+  host.SetFocus(&other);
   hosted.Click();
-  EXPECT_EQ(asked, 1);
-  EXPECT_FALSE(hosted.Focused());
+  EXPECT_EQ(host.Focused(), &hosted);
+  EXPECT_TRUE(hosted.Focused());
+  EXPECT_FALSE(other.Focused());
 
   // A disabled box takes no press.
   TBitCheckBox off;
@@ -137,10 +141,13 @@ TEST(BitCheckBox, AcceleratorTogglesWithoutOnClick) {
   EXPECT_TRUE(box.DialogChar('m'));
   EXPECT_FALSE(box.Checked());
 
-  // A focus owner that refuses the focus: no toggle.
+  // A focus owner that refuses the focus (the host, to a box that is no tab stop):
+  // no toggle.
+  ControlHost host;
   TBitCheckBox refused;
+  host.Add(refused);
   refused.SetCaption("&Sound");
-  refused.OnFocusRequest = [] {};
+  refused.TabStop = false;
   EXPECT_TRUE(refused.DialogChar('s'));
   EXPECT_FALSE(refused.Checked());
 }

@@ -28,7 +28,7 @@ class DropDown : public TControl {
   bool open = false;
   std::vector<std::string> log;
   bool TakesMouse() const override { return true; }
-  bool TabStop() const override { return true; }
+  bool HostTabStop() const override { return true; }
   bool PopupOpen() const override { return open; }
   TRect PopupRect() const override { return TRect{Left, Top + Height, Width, 60}; }
   void HostMouseDown(MouseButton, const ShiftState&, int x, int y) override {

@@ -376,17 +376,17 @@ TEST_F(OptionsTest, VolumeRowsStepTheirBarsAndSetTheirDevices) {
 
 TEST_F(OptionsTest, FocusFollowsTabAndTheCheckBoxesHandItToTheSpeedList) {
   TFormOpt& o = opt();
-  EXPECT_EQ(o.ActiveControl(), nullptr);
+  EXPECT_EQ(o.Host.Focused(), nullptr);
   std::vector<std::string> order;
   for (int i = 0; i < 7; ++i) {
-    o.SelectNext(false);
-    order.push_back(o.ActiveControl()->Name);
+    o.Host.FocusNext(false);
+    order.push_back(o.Host.Focused()->Name);
   }
   EXPECT_EQ(order, (std::vector<std::string>{"bcbCalcMoves", "bcbEnableSounds", "bcbEnableMusic", "cbPerformance",
                                              "cbSpeed", "cbSkins", "bcbCalcMoves"}));
   EXPECT_TRUE(o.bcbCalcMoves.Focused());
-  o.SelectNext(true);
-  EXPECT_EQ(o.ActiveControl(), &o.cbSkins);
+  o.Host.FocusNext(true);
+  EXPECT_EQ(o.Host.Focused(), &o.cbSkins);
   EXPECT_FALSE(o.bcbCalcMoves.Focused());
   EXPECT_TRUE(o.cbSkins.Focused());
 
@@ -394,20 +394,20 @@ TEST_F(OptionsTest, FocusFollowsTabAndTheCheckBoxesHandItToTheSpeedList) {
   const bool sound = o.bcbEnableSounds.Checked();
   Click(o.bcbEnableSounds);
   EXPECT_NE(o.bcbEnableSounds.Checked(), sound);
-  EXPECT_EQ(o.ActiveControl(), &o.cbSpeed);
+  EXPECT_EQ(o.Host.Focused(), &o.cbSpeed);
   EXPECT_TRUE(o.cbSpeed.Focused());
   EXPECT_FALSE(o.bcbEnableSounds.Focused());
 
   // Space on a focused check box toggles it.
-  o.FocusControl(&o.bcbEnableMusic);
+  o.Host.SetFocus(&o.bcbEnableMusic);
   const bool music = o.bcbEnableMusic.Checked();
   o.bcbEnableMusic.KeyPress(' ');
   EXPECT_NE(o.bcbEnableMusic.Checked(), music);
   // A list opened with the mouse takes the focus; another control's focus closes it.
   o.cbSkins.MouseDown(5, 5);
-  EXPECT_EQ(o.ActiveControl(), &o.cbSkins);
+  EXPECT_EQ(o.Host.Focused(), &o.cbSkins);
   EXPECT_TRUE(o.cbSkins.DroppedDown());
-  o.SelectNext(false);
+  o.Host.FocusNext(false);
   EXPECT_FALSE(o.cbSkins.DroppedDown());
 }
 
