@@ -18,8 +18,8 @@ struct PictureSize {
 // gives its own reason.
 std::optional<PictureSize> ReadPictureSize(SDL_RWops* source, const char* format);
 
-// The largest picture the game decodes: 16 megapixels (64 MB as RGBA). Its own
+// The largest picture the game decodes: 4 megapixels (16 MB as RGBA). Its own
 // pictures are at most 559 × 499.
-constexpr long long kMaxPicturePixels = 4096LL * 4096LL;
+constexpr long long kMaxPicturePixels = 2048LL * 2048LL;
 
 }  // namespace qs::platform
