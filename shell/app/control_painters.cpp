@@ -35,8 +35,8 @@ class LabelPainter : public ControlPainter {
     const auto& label = static_cast<const controls::TLabel&>(control);
     const platform::Rect box{label.Left, label.Top, label.Width, label.Height};
     if (!label.Transparent) canvas.FillRect(box, RgbOf(label.BackColor));
-    const platform::TextFont& font = FontOf(fonts_, label.Font);
     const std::string& caption = label.Caption;
+    const platform::TextFont& font = FittingFont(label, caption);
     const int width = font.TextWidth(caption);
     int x = 0;
     int y = 0;
@@ -53,6 +53,18 @@ class LabelPainter : public ControlPainter {
   }
 
  private:
+  // The label's font, or its condensed cut when the caption is wider than the label
+  // (a long victory line with its remark): the whole text shows instead of losing both
+  // ends.
+  const platform::TextFont& FittingFont(const controls::TLabel& label, const std::string& caption) {
+    const platform::TextFont& font = FontOf(fonts_, label.Font);
+    if (font.TextWidth(caption) <= label.Width) return font;
+    controls::TFont narrow = label.Font;
+    narrow.Name = kCondensedFace;
+    return FontOf(fonts_, narrow);
+  }
+
+  static constexpr const char* kCondensedFace = "sans-serif:width=75";
   platform::FontCache& fonts_;
 };
 
