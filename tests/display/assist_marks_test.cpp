@@ -20,6 +20,7 @@
 #include "scene/board_scene.h"
 #include "scene/room.h"
 #include "shell/app/desktop_game.h"
+#include "tests/unit/board_fixtures.h"
 
 namespace qs {
 namespace {
@@ -34,19 +35,7 @@ const char* const kBoard[] = {"##########", "#        #", "#  @     #", "#    $ 
                               "#  $   . #", "#        #", "#        #", "#        #", "##########"};
 
 std::string LevelLine() {
-  BoardMatrix m;
-  for (int r = 1; r <= kBoardSize; ++r) {
-    for (int c = 1; c <= kBoardSize; ++c) {
-      switch (kBoard[r - 1][c - 1]) {
-        case '#': m(r, c) = ccWall; break;
-        case '@': m(r, c) = ccWorker; break;
-        case '$': m(r, c) = ccBox; break;
-        case '.': m(r, c) = ccPlace; break;
-        default: m(r, c) = ccFloor; break;
-      }
-    }
-  }
-  return EncodeLevelLine(m, LineEnd::CrLf);
+  return EncodeLevelLine(testing::BoardFromRows({std::begin(kBoard), std::end(kBoard)}), LineEnd::CrLf);
 }
 
 struct Picture {

@@ -26,6 +26,7 @@
 #include "scene/gl/scene_renderer.h"
 #include "scene/room.h"
 #include "scene/viewer_input.h"
+#include "tests/unit/board_fixtures.h"
 
 namespace qs {
 namespace {
@@ -42,21 +43,7 @@ constexpr int kH = 442;
 const char* const kBoard[] = {"##########", "#@       #", "#        #", "# . .    #", "#        #",
                               "#   $$   #", "#        #", "#  #     #", "#        #", "##########"};
 
-BoardMatrix Board() {
-  BoardMatrix m;
-  for (int r = 1; r <= kBoardSize; ++r) {
-    for (int c = 1; c <= kBoardSize; ++c) {
-      switch (kBoard[r - 1][c - 1]) {
-        case '#': m(r, c) = ccWall; break;
-        case '@': m(r, c) = ccWorker; break;
-        case '$': m(r, c) = ccBox; break;
-        case '.': m(r, c) = ccPlace; break;
-        default: m(r, c) = ccFloor; break;
-      }
-    }
-  }
-  return m;
-}
+BoardMatrix Board() { return testing::BoardFromRows({std::begin(kBoard), std::end(kBoard)}); }
 
 struct Picture {
   std::vector<uint8_t> rgba;  // top row first
