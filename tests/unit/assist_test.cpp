@@ -22,6 +22,7 @@
 #include "solver/solver.h"
 #include "tests/unit/board_fixtures.h"
 #include "tests/unit/recording_board_view.h"
+#include "tests/unit/quiet_rules_host.h"
 
 namespace qs {
 namespace {
@@ -39,18 +40,7 @@ class RecordingAssistView : public AssistView {
   std::vector<std::vector<int>> dead;        // every SetDeadBoxes, in order
 };
 
-class QuietHost : public RulesHost, public audio::EffectPlayer {
- public:
-  void SetCaption(const std::string&) override {}
-  void Triggers(bool) override {}
-  void DisableEditorButtons() override {}
-  void SetLevelCaption(const std::string&) override {}
-  void ReportError(const std::string&) override {}
-  audio::EffectPlayer& Effects() override { return *this; }
-  uint32_t TickCount() override { return 0; }
-  int DrawVictorySound() override { return 1; }
-  void PlayEffect(audio::SoundEffect) override {}
-};
+using testing::QuietHost;
 
 // A played board built by the real rules on a recording picture.
 class AssistTest : public ::testing::Test {

@@ -15,22 +15,12 @@
 #include "game/walk_path.h"
 #include "tests/unit/board_fixtures.h"
 #include "tests/unit/recording_board_view.h"
+#include "tests/unit/quiet_rules_host.h"
 
 namespace qs {
 namespace {
 
-class QuietHost : public RulesHost, public audio::EffectPlayer {
- public:
-  void SetCaption(const std::string&) override {}
-  void Triggers(bool) override {}
-  void DisableEditorButtons() override {}
-  void SetLevelCaption(const std::string&) override {}
-  void ReportError(const std::string&) override {}
-  audio::EffectPlayer& Effects() override { return *this; }
-  uint32_t TickCount() override { return 5000; }
-  int DrawVictorySound() override { return 1; }
-  void PlayEffect(audio::SoundEffect) override {}
-};
+using testing::QuietHost;
 
 // Keys as names, so that a walk reads as the player would press it.
 std::string Names(const std::vector<int>& keys) {
@@ -90,7 +80,7 @@ class WalkAndHistoryTest : public ::testing::Test {
 
   GameState state;
   testing::RecordingBoardView view;
-  QuietHost host;
+  QuietHost host{5000};
   MoveHistory history;
 };
 
