@@ -2,7 +2,8 @@
 # data folder whose level set is one small board a hundred times (worker at row 4,
 # column 4 under a box at row 3, column 4, its place at row 5, column 8: pushing the box
 # up puts it on the top wall, where it is lost) and whose editor board is solvable in
-# three pushes. Sets ASSIST_DATA; the caller removes it.
+# three pushes. Sets ASSIST_DATA; the caller removes it. start_assist_game starts the
+# game on it, focused, with the logo gone.
 
 # A level line of the game's file format from ten rows of # @ $ . and blanks.
 assist_level_line() {
@@ -48,4 +49,12 @@ assist_shot() {  # name
   sleep 0.3
   window_geometry "$MAIN_WIN"
   import -window root -crop "${WW}x${WH}+${WX}+${WY}" "$QS_SHOTS/$1.png"
+}
+
+# Starts the game (after common.bash is sourced) on that board, focused, logo gone.
+start_assist_game() {
+  start_game
+  xdotool windowactivate --sync "$MAIN_WIN" 2>/dev/null || click_at "$MAIN_WIN" 200 200
+  xdotool key space  # dismisses the logo
+  sleep 0.5
 }

@@ -7,10 +7,7 @@ source "$(dirname "$0")/assist_data.bash"
 make_assist_data "$2"
 source "$(dirname "$0")/common.bash" "$1" "$ASSIST_DATA"
 trap 'cleanup; rm -rf "$ASSIST_DATA"' EXIT
-start_game
-xdotool windowactivate --sync "$MAIN_WIN" 2>/dev/null || click_at "$MAIN_WIN" 200 200
-xdotool key space  # dismisses the logo
-sleep 0.5
+start_assist_game
 WARM='r > 200 && g > 160 && b < 150 && r - b > 90'
 BEFORE=$(view_pixels "$MAIN_WIN" "$WARM")
 
