@@ -115,7 +115,8 @@ Result SolveInChild(const Board& board, const qs::solver::SolveLimits& limits) {
 int Usage() {
   std::cerr << "usage: bench_solve_practice_boards FILE.xsb [--max-memory MB] [--max-seconds S] [--pushes-only]\n"
                "       [--[no-]cheap-bound] [--[no-]walk-dominance] [--[no-]known-pushes]\n"
-               "       [--[no-]closed-deadlocks] [--[no-]bipartite-deadlocks] [--[no-]pi-corrals]\n";
+               "       [--[no-]closed-deadlocks] [--[no-]bipartite-deadlocks] [--[no-]pi-corrals]\n"
+               "       [--[no-]tunnel-macros]\n";
   return 2;
 }
 
@@ -144,6 +145,8 @@ int main(int argc, char** argv) {
       limits.prunings.bipartite_deadlocks = arg == "--bipartite-deadlocks";
     } else if (arg == "--pi-corrals" || arg == "--no-pi-corrals") {
       limits.prunings.pi_corrals = arg == "--pi-corrals";
+    } else if (arg == "--tunnel-macros" || arg == "--no-tunnel-macros") {
+      limits.prunings.tunnel_macros = arg == "--tunnel-macros";
     } else if (!arg.empty() && arg[0] != '-' && path.empty()) {
       path = arg;
     } else {

@@ -39,7 +39,7 @@ int FencePushes(const PushDistances& distances, Bits reach, Bits corral, Bits fe
 }  // namespace
 
 bool FindPiCorral(const Puzzle& puzzle, const PushDistances& distances, const CellSet& boxes, int worker,
-                  CellSet& fence) {
+                  CellSet& fence, int* fence_pushes) {
   if (boxes.Count() != distances.PlaceCount()) return false;
   const Bits open = ToBits(distances.OpenCells());
   const Bits box_bits = ToBits(boxes);
@@ -70,6 +70,7 @@ bool FindPiCorral(const Puzzle& puzzle, const PushDistances& distances, const Ce
   if (components > 1) consider(unreached);
   if (best_pushes < 0) return false;
   fence = ToCellSet(best_fence);
+  if (fence_pushes != nullptr) *fence_pushes = best_pushes;
   return true;
 }
 

@@ -12,7 +12,8 @@ namespace qs::solver {
 // fence box off a place, or a place inside it without a box), true with `fence` set to
 // the boxes of the one whose pushes are fewest (a fence with no push now means the
 // position has no solution). Only used when every box is needed on a place.
+// `fence_pushes`, if given, gets the number of its pushes.
 bool FindPiCorral(const Puzzle& puzzle, const PushDistances& distances, const CellSet& boxes, int worker,
-                  CellSet& fence);
+                  CellSet& fence, int* fence_pushes = nullptr);
 
 }  // namespace qs::solver

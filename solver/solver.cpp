@@ -26,6 +26,7 @@
 #include "solver/push_distances.h"
 #include "solver/reachability.h"
 #include "solver/state_table.h"
+#include "solver/tunnel_macro.h"
 #include "solver/zobrist.h"
 
 namespace qs::solver {
@@ -135,6 +136,9 @@ class Search {
   }
 
   bool WalkDominance() const { return ExactWorker() && limits_.prunings.walk_dominance; }
+  bool TunnelMacros() const {
+    return !ExactWorker() && limits_.prunings.tunnel_macros && !limits_.prunings.known_pushes;
+  }
   bool PiCorrals() const {
     return !ExactWorker() && limits_.prunings.pi_corrals && !limits_.prunings.known_pushes;
   }
@@ -214,10 +218,17 @@ class Search {
         boxes.Remove(box);
         boxes.Add(to);
         if (DeadPosition(puzzle_, distances_, boxes, box, to, limits_.prunings)) continue;
-        const int pushes = node.pushes + 1;
-        const int moves = node.moves + walk.steps[from] + 1;
-        const int key_worker = KeyWorker(boxes, box);
-        const uint64_t child_box_hash = box_hash ^ keys.Box(box) ^ keys.Box(to);
+        // A tunnel run pushes the same box on: it ends at `landed`, the worker behind it.
+        int landed = to, extra = 0;
+        if (TunnelMacros() &&
+            !PushOnThroughTunnel(puzzle_, distances_, limits_.prunings, boxes, dir, landed, extra)) {
+          continue;
+        }
+        const int worker = Step(landed, Opposite(dir));
+        const int pushes = node.pushes + 1 + extra;
+        const int moves = node.moves + walk.steps[from] + 1 + extra;
+        const int key_worker = KeyWorker(boxes, worker);
+        const uint64_t child_box_hash = box_hash ^ keys.Box(box) ^ keys.Box(landed);
         const uint64_t hash = child_box_hash ^ keys.Worker(key_worker);
         const bool cheap = limits_.prunings.cheap_bound;
         // The cheap bound needs no memory beyond the distance table: try it first.
@@ -235,7 +246,7 @@ class Search {
           old.pushes = static_cast<uint16_t>(pushes);
           old.moves = static_cast<uint16_t>(moves);
           old.parent = index;
-          old.worker = static_cast<uint8_t>(box);
+          old.worker = static_cast<uint8_t>(worker);
           Open(found);
           continue;
         }
@@ -245,17 +256,17 @@ class Search {
         const int bound = lazy ? cheap_bound : ExactBound(boxes, child_box_hash);
         if (bound >= kNoMatching || pushes + bound > push_limit_) continue;
         if (known_) {
-          const SearchNode* region = KnownRegion(boxes, child_box_hash, box);
+          const SearchNode* region = KnownRegion(boxes, child_box_hash, worker);
           if (region == nullptr ? parent_closed : region->closed && region->pushes < pushes) continue;
         }
-        if (WalkDominance() && Dominated(boxes, child_box_hash, box, pushes, moves)) continue;
+        if (WalkDominance() && Dominated(boxes, child_box_hash, worker, pushes, moves)) continue;
         SearchNode child;
         child.boxes = boxes;
         child.hash = hash;
         child.parent = index;
         child.pushes = static_cast<uint16_t>(pushes);
         child.moves = static_cast<uint16_t>(moves);
-        child.worker = static_cast<uint8_t>(box);
+        child.worker = static_cast<uint8_t>(worker);
         child.key_worker = static_cast<uint8_t>(key_worker);
         child.bound = static_cast<uint16_t>(bound);
         child.bound_exact = !lazy;
@@ -277,10 +288,15 @@ class Search {
       int from_box = kNoCell, to_box = kNoCell;
       before.boxes.Minus(after.boxes).ForEach([&](int c) { from_box = c; });
       after.boxes.Minus(before.boxes).ForEach([&](int c) { to_box = c; });
-      int dir = 0;
-      while (Step(from_box, dir) != to_box) ++dir;
+      // One push, or a tunnel run of pushes of one box in one direction.
+      int dir = 0, run = 1;
+      for (;; dir = (dir + 1) % kDirections) {
+        int cell = Step(from_box, dir);
+        for (run = 1; cell != kNoCell && cell != to_box && puzzle_.Open(cell); ++run) cell = Step(cell, dir);
+        if (cell == to_box) break;
+      }
       WalkPath(puzzle_, before.boxes, before.worker, Step(from_box, Opposite(dir)), lurd);
-      lurd.push_back(kPushLetters[dir]);
+      lurd.append(static_cast<size_t>(run), kPushLetters[dir]);
     }
     result.outcome = Outcome::kSolved;
     result.lurd = std::move(lurd);

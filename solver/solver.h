@@ -40,6 +40,9 @@ struct Prunings {
   // so the moves search never uses it; it is off while known_pushes is on (which needs
   // every push of a region stored).
   bool pi_corrals = true;
+  // Push search: a box pushed into a one-wide tunnel is pushed on in the same step
+  // while that is the position's only PI-corral push. Off while known_pushes is on.
+  bool tunnel_macros = true;
 };
 
 struct SolveLimits {

@@ -123,6 +123,7 @@ constexpr bool solver::Prunings::*kSwitches[] = {
     &solver::Prunings::cheap_bound,      &solver::Prunings::walk_dominance,
     &solver::Prunings::known_pushes,     &solver::Prunings::closed_deadlocks,
     &solver::Prunings::bipartite_deadlocks, &solver::Prunings::pi_corrals,
+    &solver::Prunings::tunnel_macros,
 };
 
 solver::SolveLimits AllSwitches(bool on) {
@@ -306,8 +307,10 @@ TEST(Solver, PruningsKeepTheOptimumOnBoardsMadeForThem) {
       // bound refuses such box sets too, so this switch saves work, not positions.)
       {"bipartite deadlock", "########\n#   .  #\n#  $ $ #\n#   $  #\n# .  . #\n#   @  #\n########\n",
        nullptr},
-      // A one-wide tunnel between two rooms.
+      // A one-wide tunnel between two rooms, and one into a dead end holding a place.
       {"tunnel", "##########\n#  ##    #\n#@$   ## #\n# $##  ..#\n##########\n", nullptr},
+      {"dead-end tunnel", "#########\n#.  #####\n#@$    .#\n# $ #####\n#   #\n#####\n",
+       &solver::Prunings::tunnel_macros},
       // A room of places behind one door.
       {"goal room", "#########\n#   #..##\n# $$  . #\n# $ #####\n#@  #\n#####\n", nullptr},
   };
