@@ -32,8 +32,11 @@ struct Prunings {
   // Dead positions beyond dead squares and freezing: boxes that can never move again
   // (closed diagonals of boxes and walls) with one off a place.
   bool closed_deadlocks = true;
-  // Dead positions where the places outnumber the boxes that can reach them.
-  bool bipartite_deadlocks = true;
+  // Dead positions where the places outnumber the boxes that can reach them, a box
+  // that can never move reaching only its own cell. Off by default: the matching
+  // bound already refuses such box sets (no perfect matching), and on the practice
+  // boards the test dropped no position the matching kept.
+  bool bipartite_deadlocks = false;
   // Push search: where the worker's region leaves a PI-corral (an area fenced by boxes
   // that can only be pushed into it, each push open to the worker), try only the
   // pushes of its fence. Keeps one solution with the fewest pushes, not all of them,

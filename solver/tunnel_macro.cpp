@@ -1,8 +1,9 @@
 // Why this keeps the fewest pushes: with walls on both sides of the box across the
-// push, the box can only move along the tunnel. When the position's PI-corral fence is
-// this box alone, with one push, some solution with the fewest pushes from here starts
-// with that push (see pi_corral.cpp), and it can only be the push forward; so the
-// position in between needs no node of its own. A fence with no push is a dead end.
+// push, the box can only move along the tunnel, and the worker stands behind it. When
+// the position has a PI-corral whose fence holds this box and whose only push now is
+// pushing it on, some solution with the fewest pushes from here starts with that push
+// (see pi_corral.cpp), so the position in between needs no node of its own. A fence
+// with no push at all is a dead end.
 #include "solver/tunnel_macro.h"
 
 #include "solver/deadlocks.h"
@@ -26,11 +27,11 @@ bool PushOnThroughTunnel(const Puzzle& puzzle, const PushDistances& distances, c
     int fence_pushes = 0;
     const int worker = Step(cell, Opposite(dir));
     if (!FindPiCorral(puzzle, distances, boxes, worker, fence, &fence_pushes)) return true;
-    CellSet alone;
-    alone.Add(cell);
-    if (fence != alone) return true;
     if (fence_pushes == 0) return false;
+    // The box is in the fence, so the cell ahead of it is in the corral: when it is
+    // not dead, pushing on is one of the fence's pushes, and the only one.
     const int next = Step(cell, dir);
+    if (!fence.Has(cell) || fence_pushes != 1 || distances.Dead(next)) return true;
     boxes.Remove(cell);
     boxes.Add(next);
     ++extra_pushes;

@@ -9,7 +9,7 @@
 namespace qs::solver {
 
 // The box just pushed onto `cell` in direction `dir`, the worker behind it. While the
-// box stands between walls across `dir` and the position's only PI-corral push is
+// box stands between walls across `dir` and the only push of a PI-corral's fence is
 // pushing it on, pushes it on: `boxes` and `cell` follow it and `extra_pushes` counts
 // the pushes added. False when the run ends in a dead position (the box stays
 // where the last good push left it, but the caller should drop the push).
