@@ -35,13 +35,7 @@ Bits Neighbours(Bits cells) {
          kMasks.board;
 }
 
-Bits FreeCells(const Puzzle& puzzle, const CellSet& boxes) {
-  Bits open = 0;
-  for (int cell = 0; cell < kCells; ++cell) {
-    if (!puzzle.wall[cell]) open |= Bits(1) << cell;
-  }
-  return open & ~ToBits(boxes);
-}
+Bits FreeCells(const OpenCells& open, const CellSet& boxes) { return ToBits(open.cells) & ~ToBits(boxes); }
 
 int LowestCell(Bits cells) {
   const auto lo = static_cast<uint64_t>(cells);
@@ -50,11 +44,23 @@ int LowestCell(Bits cells) {
 
 }  // namespace
 
-WalkMap Walk(const Puzzle& puzzle, const CellSet& boxes, int start) {
+OpenCells::OpenCells(const Puzzle& puzzle) {
+  for (int cell = 0; cell < kCells; ++cell) {
+    if (!puzzle.wall[cell]) cells.Add(cell);
+  }
+}
+
+WalkMap Walk(const Puzzle& puzzle, const CellSet& boxes, int start) { return Walk(OpenCells(puzzle), boxes, start); }
+
+int NormalizedWorker(const Puzzle& puzzle, const CellSet& boxes, int start) {
+  return NormalizedWorker(OpenCells(puzzle), boxes, start);
+}
+
+WalkMap Walk(const OpenCells& open, const CellSet& boxes, int start) {
   // Breadth first, one whole distance layer per step as a bit set.
   WalkMap map;
   map.steps.fill(-1);
-  const Bits free = FreeCells(puzzle, boxes);
+  const Bits free = FreeCells(open, boxes);
   Bits seen = Bits(1) << start, layer = seen;
   map.steps[start] = 0;
   for (int16_t distance = 1; layer; ++distance) {
@@ -66,14 +72,18 @@ WalkMap Walk(const Puzzle& puzzle, const CellSet& boxes, int start) {
   return map;
 }
 
-int NormalizedWorker(const Puzzle& puzzle, const CellSet& boxes, int start) {
-  const Bits free = FreeCells(puzzle, boxes);
+CellSet Region(const OpenCells& open, const CellSet& boxes, int start) {
+  const Bits free = FreeCells(open, boxes);
   Bits seen = Bits(1) << start, layer = seen;
   while (layer) {
     layer = Neighbours(layer) & free & ~seen;
     seen |= layer;
   }
-  return LowestCell(seen);
+  return {static_cast<uint64_t>(seen), static_cast<uint64_t>(seen >> 64)};
+}
+
+int NormalizedWorker(const OpenCells& open, const CellSet& boxes, int start) {
+  return LowestCell(ToBits(Region(open, boxes, start)));
 }
 
 bool WalkPath(const Puzzle& puzzle, const CellSet& boxes, int start, int target,

@@ -26,6 +26,7 @@ struct KnownBoard {
 };
 
 const KnownBoard kKnownBoards[] = {
+    {"already solved", "#####\n#@* #\n#####\n", 0, 0},
     {"one push", "#####\n#@$.#\n#####\n", 1, 1},
     {"walk then push", "######\n#@ $.#\n######\n", 1, 2},
     {"turn the box", "#####\n#@  #\n# $ #\n#  .#\n#####\n", 2, 5},
@@ -190,6 +191,13 @@ BoardMatrix RandomRoom(std::mt19937& random) {
   return board;
 }
 
+// Every pruning switched on, or off, at once; each new switch is added here.
+solver::Prunings EveryPruning(bool on) {
+  solver::Prunings prunings;
+  prunings.cheap_bound = on;
+  return prunings;
+}
+
 TEST(Solver, AgreesWithAnUnprunedSearchOnRandomRooms) {
   std::mt19937 random(20240611);
   int solved = 0, unsolvable = 0;
@@ -199,8 +207,8 @@ TEST(Solver, AgreesWithAnUnprunedSearchOnRandomRooms) {
     const auto [pushes, moves] = ReferenceOptimum(board);
     const solver::Solution exact = solver::Solve(board);
     solver::SolveLimits plain, every;  // no pruning beyond dead squares and freezing; all of them
-    plain.prunings = {false, false, false};
-    every.prunings = {true, true, true};
+    plain.prunings = EveryPruning(false);
+    every.prunings = EveryPruning(true);
     for (const solver::SolveLimits& limits : {plain, every}) {
       const solver::Solution other = solver::Solve(board, limits);
       EXPECT_EQ(other.outcome, exact.outcome);
@@ -230,12 +238,11 @@ TEST(Solver, AgreesWithAnUnprunedSearchOnRandomRooms) {
   EXPECT_GT(unsolvable, 3);
 }
 
-// Every switch on and off, one at a time and all together: the same optimum as the
-// reference.
+// Every switch on and off: the same optimum as the reference.
 TEST(Solver, EachPruningKeepsTheOptimum) {
   const char* boards[] = {
       // Two boxes the worker can reach from either side: the same boxes with the
-      // worker in many places, which walk dominance thins out.
+      // worker in many places, and many orders of the same pushes.
       "#######\n#     #\n# $ $ #\n#  @  #\n# . . #\n#######\n",
       "########\n#.  $ .#\n#  $$  #\n#. @   #\n#      #\n########\n",
       // A wall between the boxes and their places: around it, one each way.
@@ -244,29 +251,21 @@ TEST(Solver, EachPruningKeepsTheOptimum) {
       "#######\n#@    #\n# $ $ #\n#  $  #\n# . . #\n#######\n",
   };
   solver::SolveLimits all_off, all_on;
-  all_off.prunings = {false, false, false};
-  all_on.prunings = {true, true, true};
-  solver::SolveLimits no_cheap = all_on, no_dominance = all_on, no_known = all_on;
-  no_cheap.prunings.cheap_bound = false;
-  no_dominance.prunings.walk_dominance = false;
-  no_known.prunings.known_pushes = false;
-  bool dominance_saved = false;
+  all_off.prunings = EveryPruning(false);
+  all_on.prunings = EveryPruning(true);
   for (const char* xsb : boards) {
     SCOPED_TRACE(xsb);
     const BoardMatrix board = BoardFromXsb(xsb);
     const auto [pushes, moves] = ReferenceOptimum(board);
     ASSERT_GT(pushes, 0);
-    const solver::Solution on = solver::Solve(board, all_on);
-    for (const solver::SolveLimits& limits : {solver::SolveLimits{}, all_on, all_off, no_cheap, no_dominance, no_known}) {
+    for (const solver::SolveLimits& limits : {solver::SolveLimits{}, all_on, all_off}) {
       const solver::Solution solution = solver::Solve(board, limits);
       ASSERT_EQ(solution.outcome, Outcome::kSolved);
       EXPECT_EQ(solution.pushes, pushes);
       EXPECT_EQ(solution.moves, moves);
       EXPECT_TRUE(ReplayLurd(board, solution.lurd).solved) << solution.lurd;
     }
-    dominance_saved |= on.nodes < solver::Solve(board, no_dominance).nodes;
   }
-  EXPECT_TRUE(dominance_saved) << "walk dominance never dropped a position on these boards";
 }
 
 TEST(BoxLines, CountRunsOfOneBoxInOneDirection) {
