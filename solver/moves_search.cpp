@@ -20,7 +20,7 @@
 
 #include "solver/bound_cache.h"
 #include "solver/cpu_clock.h"
-#include "solver/freeze_deadlock.h"
+#include "solver/deadlocks.h"
 #include "solver/matching_bound.h"
 #include "solver/node_store.h"
 #include "solver/push_distances.h"
@@ -173,7 +173,7 @@ class MovesSearch {
           if (nodes_[found].pushes == depth) edges_.push_back(found);
           continue;
         }
-        if (needs_every_box_ && CausesFreezeDeadlock(puzzle_, distances_, boxes, to)) continue;
+        if (DeadPosition(puzzle_, distances_, boxes, box, to, limits_.prunings)) continue;
         // Any bound that never overestimates keeps the layers whole; the cheap one
         // first, since it needs no table.
         if (depth + CheapLowerBound(distances_, boxes) > push_count_) continue;

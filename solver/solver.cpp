@@ -12,11 +12,12 @@
 
 #include "solver/bound_cache.h"
 #include "solver/cpu_clock.h"
-#include "solver/freeze_deadlock.h"
+#include "solver/deadlocks.h"
 #include "solver/matching_bound.h"
 #include "solver/moves_search.h"
 #include "solver/node_store.h"
 #include "solver/open_list.h"
+#include "solver/pi_corral.h"
 #include "solver/push_distances.h"
 #include "solver/reachability.h"
 #include "solver/state_table.h"
@@ -108,6 +109,8 @@ class Search {
     return (expanded & kTimeCheckMask) == 0 && ThreadCpuSeconds() > deadline_;
   }
 
+  bool PiCorrals() const { return limits_.prunings.pi_corrals; }
+
   void AddNode(const SearchNode& node) {
     const uint32_t index = nodes_.Add(node);
     if (index == 0) nodes_[0].parent = 0;
@@ -137,7 +140,9 @@ class Search {
     const WalkMap walk = Walk(open_cells_, node.boxes, node.worker);
     const Zobrist& keys = Zobrist::Keys();
     const uint64_t box_hash = node.hash ^ keys.Worker(node.key_worker);
-    node.boxes.ForEach([&](int box) {
+    CellSet pushable = node.boxes;
+    if (PiCorrals()) FindPiCorral(puzzle_, distances_, node.boxes, node.worker, pushable);
+    pushable.ForEach([&](int box) {
       for (int dir = 0; dir < kDirections; ++dir) {
         const int from = Step(box, Opposite(dir));
         const int to = Step(box, dir);
@@ -146,7 +151,7 @@ class Search {
         CellSet boxes = node.boxes;
         boxes.Remove(box);
         boxes.Add(to);
-        if (needs_every_box_ && CausesFreezeDeadlock(puzzle_, distances_, boxes, to)) continue;
+        if (DeadPosition(puzzle_, distances_, boxes, box, to, limits_.prunings)) continue;
         const int pushes = node.pushes + 1;
         const int moves = node.moves + walk.steps[from] + 1;
         const int key_worker = NormalizedWorker(open_cells_, boxes, box);

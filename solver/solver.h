@@ -21,6 +21,16 @@ struct Prunings {
   // matching only when it is taken from the open list (many never are). Off by
   // default: on the shipped levels it saved fewer positions than it cost.
   bool cheap_bound = false;
+  // Dead positions beyond dead squares and freezing: boxes that can never move again
+  // (closed diagonals of boxes and walls) with one off a place.
+  bool closed_deadlocks = true;
+  // Dead positions where the places outnumber the boxes that can reach them.
+  bool bipartite_deadlocks = true;
+  // Push search: where the worker's region leaves a PI-corral (an area fenced by boxes
+  // that can only be pushed into it, each push open to the worker), try only the
+  // pushes of its fence. Keeps one solution with the fewest pushes, not all of them,
+  // so the fewest-moves search never uses it.
+  bool pi_corrals = true;
 };
 
 struct SolveLimits {
