@@ -114,7 +114,8 @@ Result SolveInChild(const Board& board, const qs::solver::SolveLimits& limits) {
 
 int Usage() {
   std::cerr << "usage: bench_solve_practice_boards FILE.xsb [--max-memory MB] [--max-seconds S] [--pushes-only]\n"
-               "       [--[no-]cheap-bound] [--[no-]walk-dominance] [--[no-]known-pushes]\n";
+               "       [--[no-]cheap-bound] [--[no-]walk-dominance] [--[no-]known-pushes]\n"
+               "       [--[no-]closed-deadlocks] [--[no-]bipartite-deadlocks] [--[no-]pi-corrals]\n";
   return 2;
 }
 
@@ -137,6 +138,12 @@ int main(int argc, char** argv) {
       limits.prunings.walk_dominance = arg == "--walk-dominance";
     } else if (arg == "--known-pushes" || arg == "--no-known-pushes") {
       limits.prunings.known_pushes = arg == "--known-pushes";
+    } else if (arg == "--closed-deadlocks" || arg == "--no-closed-deadlocks") {
+      limits.prunings.closed_deadlocks = arg == "--closed-deadlocks";
+    } else if (arg == "--bipartite-deadlocks" || arg == "--no-bipartite-deadlocks") {
+      limits.prunings.bipartite_deadlocks = arg == "--bipartite-deadlocks";
+    } else if (arg == "--pi-corrals" || arg == "--no-pi-corrals") {
+      limits.prunings.pi_corrals = arg == "--pi-corrals";
     } else if (!arg.empty() && arg[0] != '-' && path.empty()) {
       path = arg;
     } else {

@@ -32,6 +32,11 @@ PushDistances::PushDistances(const Puzzle& puzzle) {
       if (dist[cell] < nearest_[cell]) nearest_[cell] = dist[cell];
     }
   }
+  for (int cell = 0; cell < kCells; ++cell) {
+    if (!puzzle.Open(cell)) continue;
+    open_.Add(cell);
+    if (!dead_[cell]) live_.Add(cell);
+  }
 }
 
 }  // namespace qs::solver

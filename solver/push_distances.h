@@ -25,12 +25,16 @@ class PushDistances {
   bool Dead(int cell) const { return dead_[cell]; }
   // Fewest pushes from this cell to the nearest place, kUnreachable if none.
   uint8_t Nearest(int cell) const { return nearest_[cell]; }
+  // The open cells (not walls), and those of them that are not dead.
+  const CellSet& OpenCells() const { return open_; }
+  const CellSet& LiveCells() const { return live_; }
 
  private:
   std::vector<std::array<uint8_t, kCells>> table_;
   std::vector<int> place_cells_;
   std::array<bool, kCells> dead_{};
   std::array<uint8_t, kCells> nearest_{};
+  CellSet open_, live_;
 };
 
 }  // namespace qs::solver

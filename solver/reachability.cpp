@@ -6,47 +6,13 @@
 #include <bit>
 #include <string>
 
+#include "solver/cell_bits.h"
+
 namespace qs::solver {
 
 namespace {
 
-using Bits = unsigned __int128;
-
-Bits ToBits(const CellSet& set) { return (Bits(set.hi) << 64) | set.lo; }
-
-// Cells a board row wide (kBoardSize columns), with the first or last column masked,
-// so that a sideways shift never wraps onto the next row.
-struct ColumnMasks {
-  Bits not_first = 0, not_last = 0, board = 0;
-  ColumnMasks() {
-    for (int cell = 0; cell < kCells; ++cell) {
-      board |= Bits(1) << cell;
-      if (cell % kBoardSize != 0) not_first |= Bits(1) << cell;
-      if (cell % kBoardSize != kBoardSize - 1) not_last |= Bits(1) << cell;
-    }
-  }
-};
-const ColumnMasks kMasks;
-
-// The cells one step from any cell of `cells`.
-Bits Neighbours(Bits cells) {
-  return ((cells << kBoardSize) | (cells >> kBoardSize) | ((cells & kMasks.not_last) << 1) |
-          ((cells & kMasks.not_first) >> 1)) &
-         kMasks.board;
-}
-
-Bits FreeCells(const Puzzle& puzzle, const CellSet& boxes) {
-  Bits open = 0;
-  for (int cell = 0; cell < kCells; ++cell) {
-    if (!puzzle.wall[cell]) open |= Bits(1) << cell;
-  }
-  return open & ~ToBits(boxes);
-}
-
-int LowestCell(Bits cells) {
-  const auto lo = static_cast<uint64_t>(cells);
-  return lo ? std::countr_zero(lo) : 64 + std::countr_zero(static_cast<uint64_t>(cells >> 64));
-}
+Bits FreeCells(const Puzzle& puzzle, const CellSet& boxes) { return OpenBits(puzzle) & ~ToBits(boxes); }
 
 }  // namespace
 
@@ -67,13 +33,7 @@ WalkMap Walk(const Puzzle& puzzle, const CellSet& boxes, int start) {
 }
 
 int NormalizedWorker(const Puzzle& puzzle, const CellSet& boxes, int start) {
-  const Bits free = FreeCells(puzzle, boxes);
-  Bits seen = Bits(1) << start, layer = seen;
-  while (layer) {
-    layer = Neighbours(layer) & free & ~seen;
-    seen |= layer;
-  }
-  return LowestCell(seen);
+  return LowestCell(Flood(Bits(1) << start, FreeCells(puzzle, boxes)));
 }
 
 bool WalkPath(const Puzzle& puzzle, const CellSet& boxes, int start, int target,

@@ -18,10 +18,11 @@
 
 #include "solver/bound_cache.h"
 #include "solver/box_chains.h"
-#include "solver/freeze_deadlock.h"
+#include "solver/deadlocks.h"
 #include "solver/matching_bound.h"
 #include "solver/node_store.h"
 #include "solver/open_list.h"
+#include "solver/pi_corral.h"
 #include "solver/push_distances.h"
 #include "solver/reachability.h"
 #include "solver/state_table.h"
@@ -134,6 +135,9 @@ class Search {
   }
 
   bool WalkDominance() const { return ExactWorker() && limits_.prunings.walk_dominance; }
+  bool PiCorrals() const {
+    return !ExactWorker() && limits_.prunings.pi_corrals && !limits_.prunings.known_pushes;
+  }
 
   void AddNode(const SearchNode& node) {
     const uint32_t index = nodes_.Add(node);
@@ -198,7 +202,9 @@ class Search {
     // pushes, after storing every push from it that was not a dead end.
     const SearchNode* known_parent = known_ ? KnownRegion(node.boxes, box_hash, node.worker) : nullptr;
     const bool parent_closed = known_parent != nullptr && known_parent->closed;
-    node.boxes.ForEach([&](int box) {
+    CellSet pushable = node.boxes;
+    if (PiCorrals()) FindPiCorral(puzzle_, distances_, node.boxes, node.worker, pushable);
+    pushable.ForEach([&](int box) {
       for (int dir = 0; dir < kDirections; ++dir) {
         const int from = Step(box, Opposite(dir));
         const int to = Step(box, dir);
@@ -207,7 +213,7 @@ class Search {
         CellSet boxes = node.boxes;
         boxes.Remove(box);
         boxes.Add(to);
-        if (needs_every_box_ && CausesFreezeDeadlock(puzzle_, distances_, boxes, to)) continue;
+        if (DeadPosition(puzzle_, distances_, boxes, box, to, limits_.prunings)) continue;
         const int pushes = node.pushes + 1;
         const int moves = node.moves + walk.steps[from] + 1;
         const int key_worker = KeyWorker(boxes, box);

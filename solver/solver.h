@@ -29,6 +29,17 @@ struct Prunings {
   // pushes), and so is one the push search never stored next to one it closed.
   // Off by default: the region look-ups cost more than the positions they saved.
   bool known_pushes = false;
+  // Dead positions beyond dead squares and freezing: boxes that can never move again
+  // (closed diagonals of boxes and walls) with one off a place.
+  bool closed_deadlocks = true;
+  // Dead positions where the places outnumber the boxes that can reach them.
+  bool bipartite_deadlocks = true;
+  // Push search: where the worker's region leaves a PI-corral (an area fenced by boxes
+  // that can only be pushed into it, each push open to the worker), try only the
+  // pushes of its fence. Keeps one solution with the fewest pushes, not all of them,
+  // so the moves search never uses it; it is off while known_pushes is on (which needs
+  // every push of a region stored).
+  bool pi_corrals = true;
 };
 
 struct SolveLimits {

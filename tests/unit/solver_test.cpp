@@ -118,6 +118,19 @@ TEST(Solver, RefusesABoardWithoutExactlyOneWorker) {
   EXPECT_FALSE(none.reason.empty());
 }
 
+// Every switch of the searches, to turn them on or off one at a time.
+constexpr bool solver::Prunings::*kSwitches[] = {
+    &solver::Prunings::cheap_bound,      &solver::Prunings::walk_dominance,
+    &solver::Prunings::known_pushes,     &solver::Prunings::closed_deadlocks,
+    &solver::Prunings::bipartite_deadlocks, &solver::Prunings::pi_corrals,
+};
+
+solver::SolveLimits AllSwitches(bool on) {
+  solver::SolveLimits limits;
+  for (bool solver::Prunings::*flag : kSwitches) limits.prunings.*flag = on;
+  return limits;
+}
+
 // Unpruned reference: Dijkstra over (boxes, exact worker cell) with cost
 // (pushes, moves), one step at a time. Returns {-1, -1} when there is no solution.
 std::pair<int, int> ReferenceOptimum(const BoardMatrix& start) {
@@ -198,18 +211,21 @@ TEST(Solver, AgreesWithAnUnprunedSearchOnRandomRooms) {
     SCOPED_TRACE(solver::FormatXsb(board));
     const auto [pushes, moves] = ReferenceOptimum(board);
     const solver::Solution exact = solver::Solve(board);
-    solver::SolveLimits plain, every;  // no pruning beyond dead squares and freezing; all of them
-    plain.prunings = {false, false, false};
-    every.prunings = {true, true, true};
-    for (const solver::SolveLimits& limits : {plain, every}) {
+    // No pruning beyond dead squares and freezing; all of them; all but known pushes,
+    // which keeps PI-corrals out of the push search.
+    const solver::SolveLimits plain = AllSwitches(false), every = AllSwitches(true);
+    solver::SolveLimits corrals = every;
+    corrals.prunings.known_pushes = false;
+    for (const solver::SolveLimits& limits : {plain, every, corrals}) {
       const solver::Solution other = solver::Solve(board, limits);
       EXPECT_EQ(other.outcome, exact.outcome);
       EXPECT_EQ(other.pushes, exact.pushes);
       EXPECT_EQ(other.moves, exact.moves);
     }
-    solver::SolveLimits push_only;
-    push_only.fewest_moves = false;
+    solver::SolveLimits push_only = corrals, push_plain = plain;
+    push_only.fewest_moves = push_plain.fewest_moves = false;
     const solver::Solution quick = solver::Solve(board, push_only);
+    EXPECT_EQ(solver::Solve(board, push_plain).pushes, quick.pushes);
     if (pushes < 0) {
       ++unsolvable;
       EXPECT_EQ(exact.outcome, Outcome::kNoSolution);
@@ -243,13 +259,14 @@ TEST(Solver, EachPruningKeepsTheOptimum) {
       // Spare box: bounds pair places with the nearest boxes, not every box.
       "#######\n#@    #\n# $ $ #\n#  $  #\n# . . #\n#######\n",
   };
-  solver::SolveLimits all_off, all_on;
-  all_off.prunings = {false, false, false};
-  all_on.prunings = {true, true, true};
-  solver::SolveLimits no_cheap = all_on, no_dominance = all_on, no_known = all_on;
-  no_cheap.prunings.cheap_bound = false;
+  const solver::SolveLimits all_on = AllSwitches(true);
+  std::vector<solver::SolveLimits> settings = {solver::SolveLimits{}, all_on, AllSwitches(false)};
+  for (bool solver::Prunings::*flag : kSwitches) {
+    settings.push_back(all_on);
+    settings.back().prunings.*flag = false;
+  }
+  solver::SolveLimits no_dominance = all_on;
   no_dominance.prunings.walk_dominance = false;
-  no_known.prunings.known_pushes = false;
   bool dominance_saved = false;
   for (const char* xsb : boards) {
     SCOPED_TRACE(xsb);
@@ -257,7 +274,7 @@ TEST(Solver, EachPruningKeepsTheOptimum) {
     const auto [pushes, moves] = ReferenceOptimum(board);
     ASSERT_GT(pushes, 0);
     const solver::Solution on = solver::Solve(board, all_on);
-    for (const solver::SolveLimits& limits : {solver::SolveLimits{}, all_on, all_off, no_cheap, no_dominance, no_known}) {
+    for (const solver::SolveLimits& limits : settings) {
       const solver::Solution solution = solver::Solve(board, limits);
       ASSERT_EQ(solution.outcome, Outcome::kSolved);
       EXPECT_EQ(solution.pushes, pushes);
@@ -267,6 +284,66 @@ TEST(Solver, EachPruningKeepsTheOptimum) {
     dominance_saved |= on.nodes < solver::Solve(board, no_dominance).nodes;
   }
   EXPECT_TRUE(dominance_saved) << "walk dominance never dropped a position on these boards";
+}
+
+struct PruningBoard {
+  const char* name;
+  const char* xsb;
+  bool solver::Prunings::*fires;  // the switch that must save positions here, if any
+};
+
+// Shapes that the prunings of the push search meet: each board solved with every
+// switch on, off, and off one at a time, to the reference optimum; where a board is
+// there for one switch, the fewest-push search must store fewer positions with it.
+TEST(Solver, PruningsKeepTheOptimumOnBoardsMadeForThem) {
+  const PruningBoard boards[] = {
+      // The worker starts outside a room whose door box can only be pushed in.
+      {"corral", "#########\n#.   #  #\n# $@ $ .#\n#    #  #\n#########\n", &solver::Prunings::pi_corrals},
+      // Two boxes pushed beside the top-left corner close it off.
+      {"diagonal deadlock", "#######\n#  .  #\n# $   #\n#.#$  #\n#   @ #\n#######\n",
+       &solver::Prunings::closed_deadlocks},
+      // Boxes pushed onto the top row can reach only the place on it. (The matching
+      // bound refuses such box sets too, so this switch saves work, not positions.)
+      {"bipartite deadlock", "########\n#   .  #\n#  $ $ #\n#   $  #\n# .  . #\n#   @  #\n########\n",
+       nullptr},
+      // A one-wide tunnel between two rooms.
+      {"tunnel", "##########\n#  ##    #\n#@$   ## #\n# $##  ..#\n##########\n", nullptr},
+      // A room of places behind one door.
+      {"goal room", "#########\n#   #..##\n# $$  . #\n# $ #####\n#@  #\n#####\n", nullptr},
+  };
+  for (const PruningBoard& test : boards) {
+    SCOPED_TRACE(test.name);
+    const BoardMatrix board = BoardFromXsb(test.xsb);
+    const auto [pushes, moves] = ReferenceOptimum(board);
+    std::vector<solver::SolveLimits> settings = {AllSwitches(true), AllSwitches(false)};
+    for (bool solver::Prunings::*flag : kSwitches) {
+      settings.push_back(AllSwitches(true));
+      settings.back().prunings.known_pushes = false;
+      settings.back().prunings.*flag = flag == &solver::Prunings::known_pushes;
+    }
+    for (solver::SolveLimits limits : settings) {
+      for (bool fewest_moves : {true, false}) {
+        limits.fewest_moves = fewest_moves;
+        const solver::Solution solution = solver::Solve(board, limits);
+        if (pushes < 0) {
+          EXPECT_EQ(solution.outcome, Outcome::kNoSolution);
+          continue;
+        }
+        ASSERT_EQ(solution.outcome, Outcome::kSolved);
+        EXPECT_EQ(solution.pushes, pushes);
+        if (fewest_moves) {
+          EXPECT_EQ(solution.moves, moves);
+        }
+        EXPECT_TRUE(ReplayLurd(board, solution.lurd).solved) << solution.lurd;
+      }
+    }
+    if (test.fires == nullptr) continue;
+    solver::SolveLimits with = solver::SolveLimits{}, without = with;
+    with.fewest_moves = without.fewest_moves = false;
+    with.prunings.*test.fires = true;
+    without.prunings.*test.fires = false;
+    EXPECT_LT(solver::Solve(board, with).nodes, solver::Solve(board, without).nodes);
+  }
 }
 
 TEST(BoxLines, CountRunsOfOneBoxInOneDirection) {
