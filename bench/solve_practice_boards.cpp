@@ -114,8 +114,7 @@ Result SolveInChild(const Board& board, const qs::solver::SolveLimits& limits) {
 
 int Usage() {
   std::cerr << "usage: bench_solve_practice_boards FILE.xsb [--max-memory MB] [--max-seconds S] [--pushes-only]\n"
-               "       [--[no-]cheap-bound] [--[no-]walk-dominance] [--[no-]known-pushes]\n"
-               "       [--[no-]closed-deadlocks] [--[no-]bipartite-deadlocks] [--[no-]pi-corrals]\n";
+               "       [--[no-]cheap-bound] [--[no-]closed-deadlocks] [--[no-]bipartite-deadlocks] [--[no-]pi-corrals]\n";
   return 2;
 }
 
@@ -134,10 +133,6 @@ int main(int argc, char** argv) {
       limits.fewest_moves = false;
     } else if (arg == "--cheap-bound" || arg == "--no-cheap-bound") {
       limits.prunings.cheap_bound = arg == "--cheap-bound";
-    } else if (arg == "--walk-dominance" || arg == "--no-walk-dominance") {
-      limits.prunings.walk_dominance = arg == "--walk-dominance";
-    } else if (arg == "--known-pushes" || arg == "--no-known-pushes") {
-      limits.prunings.known_pushes = arg == "--known-pushes";
     } else if (arg == "--closed-deadlocks" || arg == "--no-closed-deadlocks") {
       limits.prunings.closed_deadlocks = arg == "--closed-deadlocks";
     } else if (arg == "--bipartite-deadlocks" || arg == "--no-bipartite-deadlocks") {

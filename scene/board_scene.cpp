@@ -50,7 +50,8 @@ void ApplyTileLook(TPlane& tile, TileLook look, const std::string& place_mark) {
 
 }  // namespace
 
-BoardScene::BoardScene(GameScene& scene, std::string app_dir) : scene_(scene), app_dir_(std::move(app_dir)) {}
+BoardScene::BoardScene(GameScene& scene, std::string app_dir)
+    : scene_(scene), app_dir_(std::move(app_dir)), place_mark_path_(DataPath(app_dir_, texture_files::kPlaceMark)) {}
 
 BoardScene::~BoardScene() = default;
 
@@ -62,7 +63,7 @@ void BoardScene::AddTile(int index, int row, int col, TileLook look) {
   tile->Width = 1.0f;
   tile->Name = TileName(row, col);
   tile->Material.BlendingMode = TBlendingMode::bmTransparency;
-  ApplyTileLook(*tile, look, DataPath(app_dir_, texture_files::kPlaceMark));
+  ApplyTileLook(*tile, look, place_mark_path_);
   tile->Material.FrontProperties.Diffuse = kTileDiffuse;
   tile->Material.FrontProperties.Diffuse.a = (row + col) % 2 == 0 ? kTileAlphaEven : kTileAlphaOdd;
   tiles_[index] = tile;
@@ -176,7 +177,7 @@ void BoardScene::ShowBox(int slot, bool shown) {
 }
 
 void BoardScene::SetTileLook(int index, TileLook look) {
-  if (TPlane* tile = tiles_[index]) ApplyTileLook(*tile, look, DataPath(app_dir_, texture_files::kPlaceMark));
+  if (TPlane* tile = tiles_[index]) ApplyTileLook(*tile, look, place_mark_path_);
 }
 
 void BoardScene::SetWallSkin(int n) {

@@ -88,6 +88,7 @@ class BoardScene : public BoardView {
  private:
   GameScene& scene_;
   std::string app_dir_;
+  std::string place_mark_path_;  // resolved once: every place tile shows it
   int wall_skin_ = 0;
   OneBasedArray<TPlane*, kMaxTiles> tiles_;
   OneBasedArray<TCube*, kMaxWalls> walls_;

@@ -12,15 +12,23 @@ namespace qs::solver {
 
 namespace {
 
-Bits FreeCells(const Puzzle& puzzle, const CellSet& boxes) { return OpenBits(puzzle) & ~ToBits(boxes); }
+Bits FreeCells(const OpenCells& open, const CellSet& boxes) { return ToBits(open.cells) & ~ToBits(boxes); }
 
 }  // namespace
 
-WalkMap Walk(const Puzzle& puzzle, const CellSet& boxes, int start) {
+OpenCells::OpenCells(const Puzzle& puzzle) : cells(ToCellSet(OpenBits(puzzle))) {}
+
+WalkMap Walk(const Puzzle& puzzle, const CellSet& boxes, int start) { return Walk(OpenCells(puzzle), boxes, start); }
+
+int NormalizedWorker(const Puzzle& puzzle, const CellSet& boxes, int start) {
+  return NormalizedWorker(OpenCells(puzzle), boxes, start);
+}
+
+WalkMap Walk(const OpenCells& open, const CellSet& boxes, int start) {
   // Breadth first, one whole distance layer per step as a bit set.
   WalkMap map;
   map.steps.fill(-1);
-  const Bits free = FreeCells(puzzle, boxes);
+  const Bits free = FreeCells(open, boxes);
   Bits seen = Bits(1) << start, layer = seen;
   map.steps[start] = 0;
   for (int16_t distance = 1; layer; ++distance) {
@@ -32,8 +40,12 @@ WalkMap Walk(const Puzzle& puzzle, const CellSet& boxes, int start) {
   return map;
 }
 
-int NormalizedWorker(const Puzzle& puzzle, const CellSet& boxes, int start) {
-  return LowestCell(Flood(Bits(1) << start, FreeCells(puzzle, boxes)));
+CellSet Region(const OpenCells& open, const CellSet& boxes, int start) {
+  return ToCellSet(Flood(Bits(1) << start, FreeCells(open, boxes)));
+}
+
+int NormalizedWorker(const OpenCells& open, const CellSet& boxes, int start) {
+  return LowestCell(Flood(Bits(1) << start, FreeCells(open, boxes)));
 }
 
 bool WalkPath(const Puzzle& puzzle, const CellSet& boxes, int start, int target,

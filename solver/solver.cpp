@@ -1,25 +1,20 @@
 // Two searches. First a push-only A* over positions with the worker normalised to its
 // walkable region learns the optimal push count P (the matching bound on pushes is
 // consistent, so the first solved position taken from the open list is optimal).
-// Then an A* over exact worker cells, ordered by moves + bound, finds the fewest
-// moves among the solutions with P pushes: it drops every position whose
-// pushes + bound exceed P, and keeps for each position only its arrival with the
-// fewest pushes (then moves). A position on a P-push solution is always reached
-// there with its fewest pushes, so an arrival with more pushes can be dropped, and
-// one with fewer pushes replaces the stored one even when it has more moves.
-// Matching bounds are remembered by box set: one box set comes with many workers.
+// Then the fewest-moves search (moves_search.cpp) finds the fewest moves among the
+// solutions with P pushes. Matching bounds are remembered by box set and shared by
+// the two searches.
 #include "solver/solver.h"
-
-#include <time.h>
 
 #include <algorithm>
 #include <limits>
 #include <vector>
 
 #include "solver/bound_cache.h"
-#include "solver/box_chains.h"
+#include "solver/cpu_clock.h"
 #include "solver/deadlocks.h"
 #include "solver/matching_bound.h"
+#include "solver/moves_search.h"
 #include "solver/node_store.h"
 #include "solver/open_list.h"
 #include "solver/pi_corral.h"
@@ -31,32 +26,19 @@
 namespace qs::solver {
 namespace {
 
-constexpr int kNoPushLimit = 0xFFFF;
 constexpr size_t kMostChildren = 4 * 64;  // pushes one expansion can add, at most
 constexpr uint64_t kTimeCheckMask = 1023;  // look at the clock every 1024 expansions
 
-double CpuSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-enum class Mode { kPushes, kMoves };
-
 class Search {
  public:
-  // kPushes: fewest pushes over normalised workers. kMoves: exact workers, keeping only
-  // positions with pushes + bound <= push_limit, ordered by moves + bound.
-  // `known`, for the moves search: the finished push search, whose closed positions
-  // carry their fewest pushes.
-  Search(const Puzzle& puzzle, const SolveLimits& limits, Mode mode, int push_limit, double deadline,
-         const Search* known = nullptr)
-      : puzzle_(puzzle), limits_(limits), mode_(mode), push_limit_(push_limit), deadline_(deadline),
-        known_(known), distances_(puzzle), needs_every_box_(puzzle.boxes.Count() == puzzle.places.Count()) {}
+  // Fewest pushes over normalised workers. `bounds`: matching bounds by box set, kept
+  // for the fewest-moves search that follows.
+  Search(const Puzzle& puzzle, const SolveLimits& limits, double deadline, BoundCache& bounds)
+      : puzzle_(puzzle), limits_(limits), deadline_(deadline), open_cells_(puzzle), distances_(puzzle),
+        needs_every_box_(puzzle.boxes.Count() == puzzle.places.Count()), bounds_(bounds) {}
 
   size_t MemoryBytes() const {
-    return nodes_.MemoryBytes() + table_.MemoryBytes() + bounds_.MemoryBytes() + open_.MemoryBytes() +
-           chains_.MemoryBytes();
+    return nodes_.MemoryBytes() + table_.MemoryBytes() + bounds_.MemoryBytes() + open_.MemoryBytes();
   }
 
   Solution Run() {
@@ -70,7 +52,7 @@ class Search {
     SearchNode root;
     root.boxes = puzzle_.boxes;
     root.worker = static_cast<uint8_t>(puzzle_.worker);
-    root.key_worker = static_cast<uint8_t>(KeyWorker(root.boxes, puzzle_.worker));
+    root.key_worker = static_cast<uint8_t>(NormalizedWorker(open_cells_, root.boxes, puzzle_.worker));
     root.hash = root_box_hash ^ Zobrist::Keys().Worker(root.key_worker);
     root.bound = static_cast<uint16_t>(root_bound);
     root.bound_exact = true;
@@ -90,7 +72,7 @@ class Search {
         // Stored with the cheap bound: now the matching, which may put it further back.
         const int bound = ExactBound(node.boxes, node.hash ^ Zobrist::Keys().Worker(node.key_worker));
         node.bound_exact = true;
-        if (bound >= kNoMatching || node.pushes + bound > push_limit_) {
+        if (bound >= kNoMatching) {
           node.closed = true;
           continue;
         }
@@ -114,61 +96,29 @@ class Search {
   }
 
  private:
-  bool ExactWorker() const { return mode_ == Mode::kMoves; }
-
-  int KeyWorker(const CellSet& boxes, int worker) const {
-    return ExactWorker() ? worker : NormalizedWorker(puzzle_, boxes, worker);
-  }
-
   // Counts what is allocated now plus what the next growth of any store would add,
   // so that the search stops before it passes the budget, not after.
   bool OutOfBudget(uint64_t expanded) {
-    const size_t now = MemoryBytes() + (known_ ? known_->MemoryBytes() : 0);
+    const size_t now = MemoryBytes();
     const size_t growth = nodes_.GrowthBytes(kMostChildren) + table_.GrowthBytes(kMostChildren) +
-                          bounds_.GrowthBytes(kMostChildren) + open_.GrowthBytes() +
-                          chains_.GrowthBytes(kMostChildren);
+                          bounds_.GrowthBytes(kMostChildren) + open_.GrowthBytes();
     peak_bytes_ = std::max<uint64_t>(peak_bytes_, now);
     if (limits_.cancel != nullptr && limits_.cancel->load(std::memory_order_relaxed)) return true;
     if (nodes_.size() + kMostChildren > limits_.max_nodes) return true;
     if (now + growth > limits_.max_memory_bytes) return true;
-    return (expanded & kTimeCheckMask) == 0 && CpuSeconds() > deadline_;
+    return (expanded & kTimeCheckMask) == 0 && ThreadCpuSeconds() > deadline_;
   }
 
-  bool WalkDominance() const { return ExactWorker() && limits_.prunings.walk_dominance; }
-  bool PiCorrals() const {
-    return !ExactWorker() && limits_.prunings.pi_corrals && !limits_.prunings.known_pushes;
-  }
+  bool PiCorrals() const { return limits_.prunings.pi_corrals; }
 
   void AddNode(const SearchNode& node) {
     const uint32_t index = nodes_.Add(node);
     if (index == 0) nodes_[0].parent = 0;
     table_.Insert(nodes_, index);
-    if (WalkDominance()) chains_.Add(nodes_, node.hash ^ Zobrist::Keys().Worker(node.key_worker), index);
     Open(index);
   }
 
-  // True when a stored position on these boxes, with no more pushes, has so few moves
-  // that walking from its worker to `worker` costs no more than `moves`: everything
-  // that follows from here follows from there as cheaply. Stored positions that this
-  // one beats in the same way are closed before they are expanded.
-  bool Dominated(const CellSet& boxes, uint64_t box_hash, int worker, int pushes, int moves) {
-    uint32_t other = chains_.First(nodes_, box_hash, boxes);
-    if (other == BoxChains::kNone) return false;
-    const WalkMap walk = Walk(puzzle_, boxes, worker);
-    for (; other != BoxChains::kNone; other = chains_.Next(other)) {
-      SearchNode& stored = nodes_[other];
-      const int steps = walk.steps[stored.key_worker];
-      if (steps < 0) continue;
-      if (stored.pushes <= pushes && stored.moves + steps <= moves) return true;
-      if (!stored.closed && pushes <= stored.pushes && moves + steps <= stored.moves) stored.closed = true;
-    }
-    return false;
-  }
-
-  // The moves search knows every solution left has exactly push_limit_ pushes.
-  int Estimate(const SearchNode& node) const {
-    return ExactWorker() ? node.moves + push_limit_ - node.pushes : node.pushes + node.bound;
-  }
+  static int Estimate(const SearchNode& node) { return node.pushes + node.bound; }
 
   void Open(uint32_t index) {
     const SearchNode& node = nodes_[index];
@@ -185,23 +135,11 @@ class Search {
     return bound;
   }
 
-  // The push search's node for the walkable region of (boxes, worker), or nullptr.
-  const SearchNode* KnownRegion(const CellSet& boxes, uint64_t box_hash, int worker) const {
-    const int region = NormalizedWorker(puzzle_, boxes, worker);
-    const uint32_t found = known_->table_.Find(known_->nodes_, box_hash ^ Zobrist::Keys().Worker(region), boxes,
-                                               static_cast<uint8_t>(region));
-    return found == StateTable::kAbsent ? nullptr : &known_->nodes_[found];
-  }
-
   void Expand(uint32_t index) {
     const SearchNode node = nodes_[index];
-    const WalkMap walk = Walk(puzzle_, node.boxes, node.worker);
+    const WalkMap walk = Walk(open_cells_, node.boxes, node.worker);
     const Zobrist& keys = Zobrist::Keys();
     const uint64_t box_hash = node.hash ^ keys.Worker(node.key_worker);
-    // The push search's bound is consistent, so it closed a position by its fewest
-    // pushes, after storing every push from it that was not a dead end.
-    const SearchNode* known_parent = known_ ? KnownRegion(node.boxes, box_hash, node.worker) : nullptr;
-    const bool parent_closed = known_parent != nullptr && known_parent->closed;
     CellSet pushable = node.boxes;
     if (PiCorrals()) FindPiCorral(puzzle_, distances_, node.boxes, node.worker, pushable);
     pushable.ForEach([&](int box) {
@@ -216,21 +154,18 @@ class Search {
         if (DeadPosition(puzzle_, distances_, boxes, box, to, limits_.prunings)) continue;
         const int pushes = node.pushes + 1;
         const int moves = node.moves + walk.steps[from] + 1;
-        const int key_worker = KeyWorker(boxes, box);
+        const int key_worker = NormalizedWorker(open_cells_, boxes, box);
         const uint64_t child_box_hash = box_hash ^ keys.Box(box) ^ keys.Box(to);
         const uint64_t hash = child_box_hash ^ keys.Worker(key_worker);
         const bool cheap = limits_.prunings.cheap_bound;
         // The cheap bound needs no memory beyond the distance table: try it first.
         const int cheap_bound = cheap ? CheapLowerBound(distances_, boxes) : 0;
-        if (cheap_bound >= kNoMatching || pushes + cheap_bound > push_limit_) continue;
+        if (cheap_bound >= kNoMatching) continue;
         const uint32_t found = table_.Find(nodes_, hash, boxes, static_cast<uint8_t>(key_worker));
         if (found != StateTable::kAbsent) {
           SearchNode& old = nodes_[found];
-          const bool better = pushes < old.pushes ||
-                              (ExactWorker() && pushes == old.pushes && moves < old.moves);
-          // The push search's bound is consistent: a closed position was reached by its
-          // fewest pushes. The moves search reopens a position reached with fewer pushes.
-          if (!better || (old.closed && !ExactWorker()) || pushes + old.bound > push_limit_) continue;
+          // The bound is consistent: a closed position was reached by its fewest pushes.
+          if (pushes >= old.pushes || old.closed) continue;
           old.closed = false;
           old.pushes = static_cast<uint16_t>(pushes);
           old.moves = static_cast<uint16_t>(moves);
@@ -239,16 +174,11 @@ class Search {
           Open(found);
           continue;
         }
-        // The moves search prunes by the bound, so it needs the matching at once; the
-        // push search stores the cheap bound and works out the matching later.
-        const bool lazy = cheap && !ExactWorker();
+        // With the cheap bound on, a new position is stored with it and its matching is
+        // worked out when it is taken from the open list.
+        const bool lazy = cheap;
         const int bound = lazy ? cheap_bound : ExactBound(boxes, child_box_hash);
-        if (bound >= kNoMatching || pushes + bound > push_limit_) continue;
-        if (known_) {
-          const SearchNode* region = KnownRegion(boxes, child_box_hash, box);
-          if (region == nullptr ? parent_closed : region->closed && region->pushes < pushes) continue;
-        }
-        if (WalkDominance() && Dominated(boxes, child_box_hash, box, pushes, moves)) continue;
+        if (bound >= kNoMatching) continue;
         SearchNode child;
         child.boxes = boxes;
         child.hash = hash;
@@ -290,31 +220,28 @@ class Search {
 
   const Puzzle& puzzle_;
   const SolveLimits limits_;
-  const Mode mode_;
-  const int push_limit_;
   const double deadline_;
-  const Search* const known_;
+  const OpenCells open_cells_;
   const PushDistances distances_;
   const bool needs_every_box_;
+  BoundCache& bounds_;
   NodeStore nodes_;
   StateTable table_;
-  BoundCache bounds_;
   OpenList open_;
-  BoxChains chains_;
   uint64_t peak_bytes_ = 0;
 };
 
 }  // namespace
 
 Solution Solve(const Puzzle& puzzle, const SolveLimits& limits) {
-  const double start = CpuSeconds();
+  const double start = ThreadCpuSeconds();
   const double deadline = limits.max_seconds > 0 ? start + limits.max_seconds
                                                  : std::numeric_limits<double>::infinity();
-  Search pushes(puzzle, limits, Mode::kPushes, kNoPushLimit, deadline);
+  BoundCache bounds;
+  Search pushes(puzzle, limits, deadline, bounds);
   Solution result = pushes.Run();
   if (limits.fewest_moves && result.outcome == Outcome::kSolved) {
-    const Search* known = limits.prunings.known_pushes ? &pushes : nullptr;
-    Solution exact = Search(puzzle, limits, Mode::kMoves, result.pushes, deadline, known).Run();
+    Solution exact = FewestMoves(puzzle, limits, result.pushes, deadline, bounds);
     exact.nodes += result.nodes;
     exact.expanded += result.expanded;
     exact.peak_memory_bytes = std::max(exact.peak_memory_bytes, result.peak_memory_bytes);
@@ -328,7 +255,7 @@ Solution Solve(const Puzzle& puzzle, const SolveLimits& limits) {
       result.peak_memory_bytes = exact.peak_memory_bytes;
     }
   }
-  result.cpu_seconds = CpuSeconds() - start;
+  result.cpu_seconds = ThreadCpuSeconds() - start;
   return result;
 }
 

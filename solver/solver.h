@@ -21,14 +21,6 @@ struct Prunings {
   // matching only when it is taken from the open list (many never are). Off by
   // default: on the shipped levels it saved fewer positions than it cost.
   bool cheap_bound = false;
-  // Moves search: a position is dropped when another on the same boxes, reached with
-  // no more pushes, is reached with so few moves that walking over costs no more.
-  bool walk_dominance = true;
-  // Moves search: a position whose walkable region the push search closed with fewer
-  // pushes is dropped (a fewest-push solution passes each position at its fewest
-  // pushes), and so is one the push search never stored next to one it closed.
-  // Off by default: the region look-ups cost more than the positions they saved.
-  bool known_pushes = false;
   // Dead positions beyond dead squares and freezing: boxes that can never move again
   // (closed diagonals of boxes and walls) with one off a place.
   bool closed_deadlocks = true;
@@ -37,8 +29,7 @@ struct Prunings {
   // Push search: where the worker's region leaves a PI-corral (an area fenced by boxes
   // that can only be pushed into it, each push open to the worker), try only the
   // pushes of its fence. Keeps one solution with the fewest pushes, not all of them,
-  // so the moves search never uses it; it is off while known_pushes is on (which needs
-  // every push of a region stored).
+  // so the fewest-moves search never uses it.
   bool pi_corrals = true;
 };
 
@@ -50,8 +41,8 @@ struct SolveLimits {
   const std::atomic<bool>* cancel = nullptr;
   // false: fewest pushes only; positions that differ only by where the worker
   // stands inside one walkable region are merged, which is much cheaper.
-  // true: that search first, for the optimal push count, then a search over exact
-  // worker cells for the fewest moves among the solutions with that many pushes.
+  // true: that search first, for the optimal push count, then a sweep over the
+  // positions on solutions with that many pushes for the one with the fewest moves.
   bool fewest_moves = true;
   Prunings prunings;
 };

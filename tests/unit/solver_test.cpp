@@ -26,6 +26,7 @@ struct KnownBoard {
 };
 
 const KnownBoard kKnownBoards[] = {
+    {"already solved", "#####\n#@* #\n#####\n", 0, 0},
     {"one push", "#####\n#@$.#\n#####\n", 1, 1},
     {"walk then push", "######\n#@ $.#\n######\n", 1, 2},
     {"turn the box", "#####\n#@  #\n# $ #\n#  .#\n#####\n", 2, 5},
@@ -120,9 +121,10 @@ TEST(Solver, RefusesABoardWithoutExactlyOneWorker) {
 
 // Every switch of the searches, to turn them on or off one at a time.
 constexpr bool solver::Prunings::*kSwitches[] = {
-    &solver::Prunings::cheap_bound,      &solver::Prunings::walk_dominance,
-    &solver::Prunings::known_pushes,     &solver::Prunings::closed_deadlocks,
-    &solver::Prunings::bipartite_deadlocks, &solver::Prunings::pi_corrals,
+    &solver::Prunings::cheap_bound,
+    &solver::Prunings::closed_deadlocks,
+    &solver::Prunings::bipartite_deadlocks,
+    &solver::Prunings::pi_corrals,
 };
 
 solver::SolveLimits AllSwitches(bool on) {
@@ -211,18 +213,15 @@ TEST(Solver, AgreesWithAnUnprunedSearchOnRandomRooms) {
     SCOPED_TRACE(solver::FormatXsb(board));
     const auto [pushes, moves] = ReferenceOptimum(board);
     const solver::Solution exact = solver::Solve(board);
-    // No pruning beyond dead squares and freezing; all of them; all but known pushes,
-    // which keeps PI-corrals out of the push search.
+    // No pruning beyond dead squares and freezing; all of them.
     const solver::SolveLimits plain = AllSwitches(false), every = AllSwitches(true);
-    solver::SolveLimits corrals = every;
-    corrals.prunings.known_pushes = false;
-    for (const solver::SolveLimits& limits : {plain, every, corrals}) {
+    for (const solver::SolveLimits& limits : {plain, every}) {
       const solver::Solution other = solver::Solve(board, limits);
       EXPECT_EQ(other.outcome, exact.outcome);
       EXPECT_EQ(other.pushes, exact.pushes);
       EXPECT_EQ(other.moves, exact.moves);
     }
-    solver::SolveLimits push_only = corrals, push_plain = plain;
+    solver::SolveLimits push_only = every, push_plain = plain;
     push_only.fewest_moves = push_plain.fewest_moves = false;
     const solver::Solution quick = solver::Solve(board, push_only);
     EXPECT_EQ(solver::Solve(board, push_plain).pushes, quick.pushes);
@@ -246,12 +245,11 @@ TEST(Solver, AgreesWithAnUnprunedSearchOnRandomRooms) {
   EXPECT_GT(unsolvable, 3);
 }
 
-// Every switch on and off, one at a time and all together: the same optimum as the
-// reference.
+// Every switch on and off: the same optimum as the reference.
 TEST(Solver, EachPruningKeepsTheOptimum) {
   const char* boards[] = {
       // Two boxes the worker can reach from either side: the same boxes with the
-      // worker in many places, which walk dominance thins out.
+      // worker in many places, and many orders of the same pushes.
       "#######\n#     #\n# $ $ #\n#  @  #\n# . . #\n#######\n",
       "########\n#.  $ .#\n#  $$  #\n#. @   #\n#      #\n########\n",
       // A wall between the boxes and their places: around it, one each way.
@@ -265,15 +263,11 @@ TEST(Solver, EachPruningKeepsTheOptimum) {
     settings.push_back(all_on);
     settings.back().prunings.*flag = false;
   }
-  solver::SolveLimits no_dominance = all_on;
-  no_dominance.prunings.walk_dominance = false;
-  bool dominance_saved = false;
   for (const char* xsb : boards) {
     SCOPED_TRACE(xsb);
     const BoardMatrix board = BoardFromXsb(xsb);
     const auto [pushes, moves] = ReferenceOptimum(board);
     ASSERT_GT(pushes, 0);
-    const solver::Solution on = solver::Solve(board, all_on);
     for (const solver::SolveLimits& limits : settings) {
       const solver::Solution solution = solver::Solve(board, limits);
       ASSERT_EQ(solution.outcome, Outcome::kSolved);
@@ -281,9 +275,7 @@ TEST(Solver, EachPruningKeepsTheOptimum) {
       EXPECT_EQ(solution.moves, moves);
       EXPECT_TRUE(ReplayLurd(board, solution.lurd).solved) << solution.lurd;
     }
-    dominance_saved |= on.nodes < solver::Solve(board, no_dominance).nodes;
   }
-  EXPECT_TRUE(dominance_saved) << "walk dominance never dropped a position on these boards";
 }
 
 struct PruningBoard {
@@ -318,8 +310,7 @@ TEST(Solver, PruningsKeepTheOptimumOnBoardsMadeForThem) {
     std::vector<solver::SolveLimits> settings = {AllSwitches(true), AllSwitches(false)};
     for (bool solver::Prunings::*flag : kSwitches) {
       settings.push_back(AllSwitches(true));
-      settings.back().prunings.known_pushes = false;
-      settings.back().prunings.*flag = flag == &solver::Prunings::known_pushes;
+      settings.back().prunings.*flag = false;
     }
     for (solver::SolveLimits limits : settings) {
       for (bool fewest_moves : {true, false}) {
