@@ -1,8 +1,8 @@
 # Installing into a prefix (cmake --install build --prefix DIR) and the Debian package
 # (cpack in the build folder): programs in bin/, the shipped data in share/quarrystep/
 # (only read; the game writes to the player's XDG folders), the desktop entry, the
-# AppStream metainfo, the hicolor icons made by tools/assetgen and the level tool's
-# manual page.
+# AppStream metainfo, the hicolor icons made by tools/assetgen and the manual pages of
+# the game and the level tool.
 include(GNUInstallDirs)
 set(QS_APP_ID org.quarrystep.Quarrystep)
 
@@ -22,12 +22,16 @@ file(MAKE_DIRECTORY ${QS_PACKAGING_OUT})
 add_custom_command(OUTPUT ${QS_PACKAGING_OUT}/quarrystep-levels.6.gz
   COMMAND ${GZIP_PROGRAM} -9n -c ${CMAKE_SOURCE_DIR}/packaging/quarrystep-levels.6 > ${QS_PACKAGING_OUT}/quarrystep-levels.6.gz
   DEPENDS ${CMAKE_SOURCE_DIR}/packaging/quarrystep-levels.6)
+add_custom_command(OUTPUT ${QS_PACKAGING_OUT}/quarrystep.6.gz
+  COMMAND ${GZIP_PROGRAM} -9n -c ${CMAKE_SOURCE_DIR}/packaging/quarrystep.6 > ${QS_PACKAGING_OUT}/quarrystep.6.gz
+  DEPENDS ${CMAKE_SOURCE_DIR}/packaging/quarrystep.6)
 add_custom_command(OUTPUT ${QS_PACKAGING_OUT}/changelog.gz
   COMMAND ${GZIP_PROGRAM} -9n -c ${CMAKE_SOURCE_DIR}/packaging/changelog > ${QS_PACKAGING_OUT}/changelog.gz
   DEPENDS ${CMAKE_SOURCE_DIR}/packaging/changelog)
 add_custom_target(packaging_docs ALL DEPENDS
-  ${QS_PACKAGING_OUT}/quarrystep-levels.6.gz ${QS_PACKAGING_OUT}/changelog.gz)
-install(FILES ${QS_PACKAGING_OUT}/quarrystep-levels.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+  ${QS_PACKAGING_OUT}/quarrystep.6.gz ${QS_PACKAGING_OUT}/quarrystep-levels.6.gz ${QS_PACKAGING_OUT}/changelog.gz)
+install(FILES ${QS_PACKAGING_OUT}/quarrystep.6.gz ${QS_PACKAGING_OUT}/quarrystep-levels.6.gz
+  DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${QS_PACKAGING_OUT}/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quarrystep)
 

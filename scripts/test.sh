@@ -19,10 +19,10 @@ scripts/build.sh
 T1=$SECONDS
 if [ -z "${QS_NO_CHECKED:-}" ]; then
   # Only what the checking build's tests run (the install test needs the level tool and
-  # the man page as well).
+  # the man page as well, the short soak its program under bench/).
   scripts/build_checked.sh quarrystep quarrystep-levels packaging_docs quarrystep_unit_tests \
-    quarrystep_display_tests level_line_fuzzer user_map_fuzzer board_builder_fuzzer xsb_fuzzer \
-    md2_fuzzer settings_fuzzer image_fuzzer
+    quarrystep_display_tests bench_soak_levels_display level_line_fuzzer user_map_fuzzer \
+    board_builder_fuzzer xsb_fuzzer md2_fuzzer settings_fuzzer image_fuzzer
 fi
 T2=$SECONDS
 
@@ -47,7 +47,8 @@ start_display() {
 
 read -r -a EXTRA <<< "${QS_CTEST_ARGS:-}"
 ordinary_tests() {
-  cd "$ROOT/build" && ctest --output-on-failure -j2 --timeout 600 "${EXTRA[@]}"
+  # The full soak (label soak) is left out; its short form is an e2e test.
+  cd "$ROOT/build" && ctest --output-on-failure -j2 --timeout 600 -LE '^soak$' "${EXTRA[@]}"
 }
 # Any sanitizer report ends the program that hit it, and so fails its test.
 checked_tests() {

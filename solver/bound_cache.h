@@ -17,6 +17,8 @@ class BoundCache {
   // The stored bound for these boxes (hash: their Zobrist box hash), or kUnknown.
   int Find(uint64_t hash, const CellSet& boxes) const;
   void Insert(uint64_t hash, const CellSet& boxes, int bound);
+  // Asks the processor to fetch the slot where a look-up of `hash` starts.
+  void Prefetch(uint64_t hash) const { __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]); }
   size_t MemoryBytes() const { return slots_.capacity() * sizeof(Slot); }
   size_t Used() const { return used_; }
   // Bytes a new table would take if `more` box sets were stored now, else 0.

@@ -16,9 +16,11 @@
 #include "solver/moves_search.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "solver/bound_cache.h"
+#include "solver/cell_bits.h"
 #include "solver/cpu_clock.h"
 #include "solver/deadlocks.h"
 #include "solver/matching_bound.h"
@@ -149,49 +151,80 @@ class MovesSearch {
     return true;
   }
 
+  // The first cell of the worker's region after pushing the box on `box` to `to`, when
+  // the worker's region before the push was `region`. Unless the box went into that
+  // region, all of it is still walkable from the box's old cell, so the fill starts
+  // from the whole of it and only has to explore what the push opened.
+  int ChildKeyWorker(const CellSet& region, const CellSet& boxes, int box, int to) const {
+    const Bits free = ToBits(open_.cells) & ~ToBits(boxes);
+    const Bits seeds = region.Has(to) ? Bits(1) << box : ToBits(region) | Bits(1) << box;
+    return LowestCell(Flood(seeds, free));
+  }
+
+  // A push from the position being expanded, with the position it makes.
+  struct Child {
+    CellSet boxes;
+    uint64_t box_hash;
+    uint64_t hash;
+    int box;
+    int to;
+    int key_worker;
+  };
+
   // Stores the pushes from position `index` into layer `depth` that may lie on a
-  // P-push solution, and the edges to them.
+  // P-push solution, and the edges to them. The children are listed first and their
+  // table slots fetched ahead, since nearly all the time goes into those look-ups.
   void Expand(uint32_t index, int depth) {
     const SearchNode node = nodes_[index];
     const CellSet region = Region(open_, node.boxes, node.key_worker);
     const Zobrist& keys = Zobrist::Keys();
     const uint64_t box_hash = node.hash ^ keys.Worker(node.key_worker);
+    std::array<Child, kMostChildren> children;
+    size_t count = 0;
     node.boxes.ForEach([&](int box) {
       for (int dir = 0; dir < kDirections; ++dir) {
         const int from = Step(box, Opposite(dir));
         const int to = Step(box, dir);
         if (from == kNoCell || !region.Has(from) || !puzzle_.Open(to) || node.boxes.Has(to)) continue;
         if (needs_every_box_ && distances_.Dead(to)) continue;
-        CellSet boxes = node.boxes;
-        boxes.Remove(box);
-        boxes.Add(to);
-        const int key_worker = NormalizedWorker(open_, boxes, box);
-        const uint64_t child_box_hash = box_hash ^ keys.Box(box) ^ keys.Box(to);
-        const uint64_t hash = child_box_hash ^ keys.Worker(key_worker);
-        const uint32_t found = table_.Find(nodes_, hash, boxes, static_cast<uint8_t>(key_worker));
-        if (found != StateTable::kAbsent) {
-          if (nodes_[found].pushes == depth) edges_.push_back(found);
-          continue;
-        }
-        if (DeadPosition(puzzle_, distances_, boxes, box, to, limits_.prunings)) continue;
-        // Any bound that never overestimates keeps the layers whole; the cheap one
-        // first, since it needs no table.
-        if (depth + CheapLowerBound(distances_, boxes) > push_count_) continue;
-        const int bound = ExactBound(boxes, child_box_hash);
-        if (bound >= kNoMatching || depth + bound > push_count_) continue;
-        SearchNode child;
-        child.boxes = boxes;
-        child.hash = hash;
-        child.pushes = static_cast<uint16_t>(depth);
-        child.worker = static_cast<uint8_t>(box);
-        child.key_worker = static_cast<uint8_t>(key_worker);
-        child.bound = static_cast<uint16_t>(bound);
-        child.bound_exact = true;
-        const uint32_t added = nodes_.Add(child);
-        table_.Insert(nodes_, added);
-        edges_.push_back(added);
+        Child& child = children[count++];
+        child.boxes = node.boxes;
+        child.boxes.Remove(box);
+        child.boxes.Add(to);
+        child.box = box;
+        child.to = to;
+        child.key_worker = ChildKeyWorker(region, child.boxes, box, to);
+        child.box_hash = box_hash ^ keys.Box(box) ^ keys.Box(to);
+        child.hash = child.box_hash ^ keys.Worker(child.key_worker);
+        table_.Prefetch(child.hash);
+        bounds_.Prefetch(child.box_hash);
       }
     });
+    for (size_t c = 0; c < count; ++c) {
+      const Child& child = children[c];
+      const uint32_t found = table_.Find(nodes_, child.hash, child.boxes, static_cast<uint8_t>(child.key_worker));
+      if (found != StateTable::kAbsent) {
+        if (nodes_[found].pushes == depth) edges_.push_back(found);
+        continue;
+      }
+      if (DeadPosition(puzzle_, distances_, child.boxes, child.box, child.to, limits_.prunings)) continue;
+      // Any bound that never overestimates keeps the layers whole; the cheap one
+      // first, since it needs no table.
+      if (depth + CheapLowerBound(distances_, child.boxes) > push_count_) continue;
+      const int bound = ExactBound(child.boxes, child.box_hash);
+      if (bound >= kNoMatching || depth + bound > push_count_) continue;
+      SearchNode stored;
+      stored.boxes = child.boxes;
+      stored.hash = child.hash;
+      stored.pushes = static_cast<uint16_t>(depth);
+      stored.worker = static_cast<uint8_t>(child.box);
+      stored.key_worker = static_cast<uint8_t>(child.key_worker);
+      stored.bound = static_cast<uint16_t>(bound);
+      stored.bound_exact = true;
+      const uint32_t added = nodes_.Add(stored);
+      table_.Insert(nodes_, added);
+      edges_.push_back(added);
+    }
   }
 
   // Sweep 2; false when the start lies on no P-push solution (P was not the fewest).

@@ -21,6 +21,8 @@ class StateTable {
                 uint8_t key_worker) const;
   // Records nodes[index]; the caller has checked it is absent.
   void Insert(const NodeStore& nodes, uint32_t index);
+  // Asks the processor to fetch the slot where a look-up of `hash` starts.
+  void Prefetch(uint64_t hash) const { __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]); }
   size_t MemoryBytes() const { return slots_.capacity() * sizeof(Slot); }
   // Bytes a new index would take if `more` positions were recorded now, else 0.
   size_t GrowthBytes(size_t more) const {

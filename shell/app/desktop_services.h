@@ -17,6 +17,7 @@
 #include <typeinfo>
 
 #include "platform/application.h"
+#include "platform/loop_clock.h"
 #include "platform/text_font.h"
 #include "shell/app/control_painters.h"
 #include "shell/app/hosted_window.h"
@@ -50,6 +51,10 @@ class DesktopServices : public WindowServices {
   // The game's audio output (SDL2_mixer), given before the main window's logic exists.
   void SetAudioOutput(audio::AudioDevice* output) { audio_output_ = output; }
 
+  // The clock of the main loop and of the rules; the system's unless another was given
+  // (before Start, which makes the main window that reads it).
+  platform::LoopClock& Clock() { return *clock_; }
+  void SetClock(platform::LoopClock& clock) { clock_ = &clock; }
   // How many modal dialogs have been shown; the frame clock starts afresh after one.
   uint64_t ModalCount() const { return modal_count_; }
   bool CloseRequested() const { return close_requested_; }
@@ -61,7 +66,7 @@ class DesktopServices : public WindowServices {
   void WindowCreated(TForm& form) override;
   std::string LoadPanel(TForm& form, const std::string& data_path) override;
   void RebuildWindowRgn(TForm& form) override;
-  uint32_t TickCount() override { return platform::Application::TickCount(); }
+  uint32_t TickCount() override { return clock_->TickCount(); }
   void ShowModal(TDialog& dialog) override;
   void ShowErrorBox(const std::string& text) override;
   std::optional<std::string> ChooseFile(FileDialogKind kind, const std::string& initial_dir) override;
@@ -76,6 +81,8 @@ class DesktopServices : public WindowServices {
 
  private:
   platform::Application& app_;
+  platform::SystemClock system_clock_;
+  platform::LoopClock* clock_ = &system_clock_;
   platform::FontCache fonts_;
   std::unique_ptr<painters::PictureStore> pictures_;
   PainterSet painters_;

@@ -4,6 +4,7 @@
 #include "base/app_paths.h"
 #include "platform/image_loader.h"
 #include "platform/window_shape.h"
+#include "shell/app/desktop_services.h"
 #include "shell/app/mouse_translation.h"
 
 namespace qs::shell::app {
@@ -63,9 +64,9 @@ void HostedWindow::Idle() {
   if (Dragging()) DragMove(0, 0);
   if (SDL_GetMouseFocus() != Handle()) {  // the pointer has left the window
     form_.Host.MouseLeft();
-    tooltip_.Hover("", 0, 0, platform::Application::TickCount());
+    tooltip_.Hover("", 0, 0, kit_.services.Clock().TickCount());
   }
-  tooltip_.Update(platform::Application::TickCount());
+  tooltip_.Update(kit_.services.Clock().TickCount());
 }
 
 void HostedWindow::OnMouseDown(platform::MouseButton button, const platform::ShiftState& shift, int x, int y) {
@@ -79,7 +80,7 @@ void HostedWindow::OnMouseMove(const platform::ShiftState& shift, int x, int y) 
   form_.Host.MouseMove(ToControlShift(shift), x, y);
   int wx = 0, wy = 0;
   Position(wx, wy);
-  tooltip_.Hover(form_.Host.HintAt(x, y), wx + x, wy + y, platform::Application::TickCount());
+  tooltip_.Hover(form_.Host.HintAt(x, y), wx + x, wy + y, kit_.services.Clock().TickCount());
   Repaint();
 }
 

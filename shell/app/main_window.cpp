@@ -21,7 +21,7 @@ bool InMainStrip(int x, int y) { return x > 10 && x < 285 && y > 10 && y < 30; }
 }  // namespace
 
 MainWindow::MainWindow(WindowKit& kit, TForm1& form)
-    : HostedWindow(kit, form, true), form1_(form), clock_(platform::Application::Seconds()) {
+    : HostedWindow(kit, form, true), form1_(form), clock_(kit.services.Clock().Seconds()) {
   MakeCurrent();
   chrome_quad_ = std::make_unique<platform::CanvasQuad>();
   view_target_ = std::make_unique<glkit::OffscreenTarget>(TForm1::kViewerWidth, TForm1::kViewerHeight);
@@ -46,7 +46,7 @@ void MainWindow::Open() {
   Raise();
   SDL_SetWindowInputFocus(Handle());
   Render();
-  clock_ = platform::FrameClock(platform::Application::Seconds());
+  clock_ = platform::FrameClock(kit_.services.Clock().Seconds());
 }
 
 void MainWindow::SyncPlace() {
@@ -63,9 +63,9 @@ void MainWindow::Frame() {
   SyncPlace();
   if (kit_.services.ModalCount() != modal_count_) {  // the frame loop stood still meanwhile
     modal_count_ = kit_.services.ModalCount();
-    clock_ = platform::FrameClock(platform::Application::Seconds());
+    clock_ = platform::FrameClock(kit_.services.Clock().Seconds());
   }
-  const double now = platform::Application::Seconds();
+  const double now = kit_.services.Clock().Seconds();
   const int ticks = clock_.Advance(now);
   bool draw_view = false;
   for (int i = 0; i < ticks && !kit_.app.QuitRequested(); ++i) {
@@ -83,8 +83,8 @@ void MainWindow::Frame() {
   ShowViewErrors();
   // Hidden or minimised, the game wakes for every fourth tick and runs the ticks due
   // together: the same game time at a quarter of the wake-ups.
-  const double next = clock_.SecondsToNextTick(platform::Application::Seconds());
-  kit_.app.WaitForEvent(Concealed() ? next + 3 * platform::FrameClock::kTickSeconds : next);
+  const double next = clock_.SecondsToNextTick(kit_.services.Clock().Seconds());
+  kit_.services.Clock().WaitForEvent(Concealed() ? next + 3 * platform::FrameClock::kTickSeconds : next);
 }
 
 void MainWindow::CountWalkTicks(bool walked) {
@@ -147,22 +147,22 @@ void MainWindow::OnFocusGained() {
 }
 
 void MainWindow::OnMouseDown(platform::MouseButton button, const platform::ShiftState& shift, int x, int y) {
-  pace_.Input(platform::Application::Seconds());
+  pace_.Input(kit_.services.Clock().Seconds());
   HostedWindow::OnMouseDown(button, shift, x, y);
 }
 
 void MainWindow::OnMouseMove(const platform::ShiftState& shift, int x, int y) {
-  pace_.Input(platform::Application::Seconds());
+  pace_.Input(kit_.services.Clock().Seconds());
   HostedWindow::OnMouseMove(shift, x, y);
 }
 
 void MainWindow::OnMouseWheel(int steps) {
-  pace_.Input(platform::Application::Seconds());
+  pace_.Input(kit_.services.Clock().Seconds());
   HostedWindow::OnMouseWheel(steps);
 }
 
 void MainWindow::OnKeyDown(const platform::KeyPress& key) {
-  pace_.Input(platform::Application::Seconds());
+  pace_.Input(kit_.services.Clock().Seconds());
   HostedWindow::OnKeyDown(key);
 }
 

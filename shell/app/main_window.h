@@ -30,7 +30,7 @@ class MainWindow : public HostedWindow {
   // Shows the window at the form's place.
   void Open();
   // One turn of the main loop: the ticks that fell due, then a drawing when the window
-  // is shown, then a wait for the next tick or event.
+  // is shown, then a wait for the next tick or event, all on the services' clock.
   void Frame();
   // Draws the whole window now (chrome, 3D view, copy) and shows it.
   void Render();
