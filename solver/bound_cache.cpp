@@ -19,6 +19,15 @@ int BoundCache::Find(uint64_t hash, const CellSet& boxes) const {
   }
 }
 
+int BoundCache::Matching(const PushDistances& distances, const CellSet& boxes, uint64_t hash) {
+  int bound = Find(hash, boxes);
+  if (bound == kUnknown) {
+    bound = MatchingLowerBound(distances, boxes);
+    Insert(hash, boxes, bound);
+  }
+  return bound;
+}
+
 void BoundCache::Insert(uint64_t hash, const CellSet& boxes, int bound) {
   if ((used_ + 1) * 2 > slots_.size()) Grow();
   const uint64_t code = uint64_t(bound) >= kNoMatchingCode - 1 ? kNoMatchingCode : uint64_t(bound + 1);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "solver/cell_set.h"
+#include "solver/push_distances.h"
 
 namespace qs::solver {
 
@@ -17,6 +18,8 @@ class BoundCache {
   // The stored bound for these boxes (hash: their Zobrist box hash), or kUnknown.
   int Find(uint64_t hash, const CellSet& boxes) const;
   void Insert(uint64_t hash, const CellSet& boxes, int bound);
+  // The matching bound of these boxes, worked out on the first ask and remembered.
+  int Matching(const PushDistances& distances, const CellSet& boxes, uint64_t hash);
   // Asks the processor to fetch the slot where a look-up of `hash` starts.
   void Prefetch(uint64_t hash) const { __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]); }
   size_t MemoryBytes() const { return slots_.capacity() * sizeof(Slot); }

@@ -108,15 +108,6 @@ class MovesSearch {
     return (expanded_ & kTimeCheckMask) == 0 && ThreadCpuSeconds() > deadline_;
   }
 
-  int ExactBound(const CellSet& boxes, uint64_t box_hash) {
-    int bound = bounds_.Find(box_hash, boxes);
-    if (bound == BoundCache::kUnknown) {
-      bound = MatchingLowerBound(distances_, boxes);
-      bounds_.Insert(box_hash, boxes, bound);
-    }
-    return bound;
-  }
-
   uint32_t FirstEdge(uint32_t node) const { return nodes_[node].parent; }
   uint32_t EndEdge(uint32_t node) const {
     return node + 1 < nodes_.size() ? nodes_[node + 1].parent : static_cast<uint32_t>(edges_.size());
@@ -130,7 +121,7 @@ class MovesSearch {
     root.worker = static_cast<uint8_t>(puzzle_.worker);
     const uint64_t box_hash = Zobrist::Keys().Boxes(root.boxes);
     root.hash = box_hash ^ Zobrist::Keys().Worker(root.key_worker);
-    const int bound = ExactBound(root.boxes, box_hash);
+    const int bound = bounds_.Matching(distances_, root.boxes, box_hash);
     if (bound >= kNoMatching || bound > push_count_) return false;
     table_.Insert(nodes_, nodes_.Add(root));
     layers_.push_back(0);
@@ -211,7 +202,7 @@ class MovesSearch {
       // Any bound that never overestimates keeps the layers whole; the cheap one
       // first, since it needs no table.
       if (depth + CheapLowerBound(distances_, child.boxes) > push_count_) continue;
-      const int bound = ExactBound(child.boxes, child.box_hash);
+      const int bound = bounds_.Matching(distances_, child.boxes, child.box_hash);
       if (bound >= kNoMatching || depth + bound > push_count_) continue;
       SearchNode stored;
       stored.boxes = child.boxes;

@@ -71,7 +71,7 @@ class Search {
       }
       if (!node.bound_exact) {
         // Stored with the cheap bound: now the matching, which may put it further back.
-        const int bound = ExactBound(node.boxes, node.hash ^ Zobrist::Keys().Worker(node.key_worker));
+        const int bound = bounds_.Matching(distances_, node.boxes, node.hash ^ Zobrist::Keys().Worker(node.key_worker));
         node.bound_exact = true;
         if (bound >= kNoMatching) {
           node.closed = true;
@@ -127,16 +127,6 @@ class Search {
     open_.Push(Estimate(node), {index, node.pushes, node.moves});
   }
 
-  // The matching bound, remembered by box set.
-  int ExactBound(const CellSet& boxes, uint64_t box_hash) {
-    int bound = bounds_.Find(box_hash, boxes);
-    if (bound == BoundCache::kUnknown) {
-      bound = MatchingLowerBound(distances_, boxes);
-      bounds_.Insert(box_hash, boxes, bound);
-    }
-    return bound;
-  }
-
   void Expand(uint32_t index) {
     const SearchNode node = nodes_[index];
     const WalkMap walk = Walk(open_cells_, node.boxes, node.worker);
@@ -186,7 +176,7 @@ class Search {
         // With the cheap bound on, a new position is stored with it and its matching is
         // worked out when it is taken from the open list.
         const bool lazy = cheap;
-        const int bound = lazy ? cheap_bound : ExactBound(boxes, child_box_hash);
+        const int bound = lazy ? cheap_bound : bounds_.Matching(distances_, boxes, child_box_hash);
         if (bound >= kNoMatching) continue;
         SearchNode child;
         child.boxes = boxes;
