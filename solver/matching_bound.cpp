@@ -7,11 +7,11 @@
 
 namespace qs::solver {
 namespace {
-constexpr int kMaxBoxes = 64;
+constexpr int kMaxBoxes = kMaxMatchedBoxes;
 constexpr int kMissing = 10000;  // cost of a pairing that cannot happen
 }  // namespace
 
-int MatchingLowerBound(const PushDistances& distances, const CellSet& boxes) {
+int MatchingLowerBound(const PushDistances& distances, const CellSet& boxes, MatchingDuals* duals) {
   const int rows = distances.PlaceCount();
   std::array<int, kMaxBoxes> box_cells{};
   int cols = 0;
@@ -56,6 +56,15 @@ int MatchingLowerBound(const PushDistances& distances, const CellSet& boxes) {
   int total = 0;
   for (int c = 1; c <= cols; ++c) {
     if (match[c] != 0) total += cost(match[c], c);
+  }
+  if (duals != nullptr) {
+    duals->count = cols;
+    for (int c = 1; c <= cols; ++c) {
+      duals->box_cells[c - 1] = box_cells[c - 1];
+      duals->place_of_box[c - 1] = match[c] - 1;
+      duals->box_price[c - 1] = v[c];
+    }
+    for (int r = 1; r <= rows; ++r) duals->place_price[r - 1] = u[r];
   }
   return total >= kMissing ? kNoMatching : total;
 }
