@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "solver/cell_set.h"
+#include "solver/huge_page_allocator.h"
 #include "solver/push_distances.h"
 
 namespace qs::solver {
@@ -41,7 +42,8 @@ class BoundCache {
   static constexpr uint64_t kHiMask = (uint64_t{1} << kBoundShift) - 1;
   void Place(const Slot& slot, uint64_t hash);
   void Grow();
-  std::vector<Slot> slots_ = std::vector<Slot>(1 << 10);
+  using Slots = std::vector<Slot, HugePageAllocator<Slot>>;
+  Slots slots_ = Slots(1 << 10);
   size_t used_ = 0;
 };
 
