@@ -52,7 +52,7 @@ void BoundCache::Place(const Slot& slot, uint64_t hash) {
 }
 
 void BoundCache::Grow() {
-  std::vector<Slot> old = std::move(slots_);
+  Slots old = std::move(slots_);
   slots_.assign(old.size() * 2, Slot{});
   for (const Slot& slot : old) {
     if ((slot.hi_and_bound >> kBoundShift) == 0) continue;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "solver/cell_set.h"
+#include "solver/huge_page_allocator.h"
 #include "solver/pair_penalties.h"
 #include "solver/push_distances.h"
 
@@ -53,7 +54,8 @@ class BoundCache {
   static constexpr uint64_t kHiMask = (uint64_t{1} << kBoundShift) - 1;
   void Place(const Slot& slot, uint64_t hash);
   void Grow();
-  std::vector<Slot> slots_ = std::vector<Slot>(1 << 10);
+  using Slots = std::vector<Slot, HugePageAllocator<Slot>>;
+  Slots slots_ = Slots(1 << 10);
   size_t used_ = 0;
   const Puzzle* pair_puzzle_ = nullptr;
   size_t pairs_after_ = 0;

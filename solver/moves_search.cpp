@@ -23,6 +23,7 @@
 #include "solver/cell_bits.h"
 #include "solver/cpu_clock.h"
 #include "solver/deadlocks.h"
+#include "solver/huge_page_allocator.h"
 #include "solver/matching_bound.h"
 #include "solver/node_store.h"
 #include "solver/push_distances.h"
@@ -53,7 +54,10 @@ Push PushBetween(const CellSet& before, const CellSet& after) {
 
 // Bytes a vector will hold once it grows to take `more` elements.
 template <typename T>
-size_t VectorGrowth(const std::vector<T>& v, size_t more) {
+using BigVector = std::vector<T, HugePageAllocator<T>>;
+
+template <typename T>
+size_t VectorGrowth(const BigVector<T>& v, size_t more) {
   return v.size() + more > v.capacity() ? std::max<size_t>(v.capacity() * 2, v.size() + more) * sizeof(T) : 0;
 }
 
@@ -340,10 +344,10 @@ class MovesSearch {
   const bool needs_every_box_;
   NodeStore nodes_;
   StateTable table_;
-  std::vector<uint32_t> edges_;     // each position's edges follow those of the one before
+  BigVector<uint32_t> edges_;     // each position's edges follow those of the one before
   std::vector<uint32_t> layers_;
-  std::vector<uint32_t> heads_;     // each position's latest arrival
-  std::vector<Arrival> arrivals_;
+  BigVector<uint32_t> heads_;     // each position's latest arrival
+  BigVector<Arrival> arrivals_;
   uint64_t expanded_ = 0;
   uint64_t peak_bytes_ = 0;
 };

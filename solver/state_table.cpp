@@ -30,7 +30,7 @@ void StateTable::Place(Slot slot, uint64_t hash) {
 }
 
 void StateTable::Grow(const NodeStore& nodes) {
-  std::vector<Slot> old = std::move(slots_);
+  Slots old = std::move(slots_);
   slots_.assign(old.size() * 2, Slot{});
   for (const Slot& slot : old) {
     if (slot.index != kAbsent) Place(slot, nodes[slot.index].hash);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "solver/cell_set.h"
+#include "solver/huge_page_allocator.h"
 #include "solver/node_store.h"
 
 namespace qs::solver {
@@ -37,7 +38,8 @@ class StateTable {
   static uint32_t High(uint64_t hash) { return static_cast<uint32_t>(hash >> 32); }
   void Place(Slot slot, uint64_t hash);
   void Grow(const NodeStore& nodes);
-  std::vector<Slot> slots_ = std::vector<Slot>(1 << 12);
+  using Slots = std::vector<Slot, HugePageAllocator<Slot>>;
+  Slots slots_ = Slots(1 << 12);
   size_t used_ = 0;
 };
 

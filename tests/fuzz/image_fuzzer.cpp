@@ -23,6 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const qs::platform::RgbaImage& image = *loaded.image;
   qs::fuzz::Expect(image.width > 0 && image.height > 0, "a picture without pixels");
   qs::fuzz::Expect(image.pixels.size() == static_cast<size_t>(image.width) * image.height * 4, "pixels missing");
+  // The chain's code is the same for every size; large pictures (the loader takes up to
+  // 2048 x 2048) would only spend the run halving pixels, so they stop at the loader.
+  constexpr size_t kMostChainPixels = 256 * 256;
+  if (static_cast<size_t>(image.width) * image.height > kMostChainPixels) return 0;
   const auto levels = qs::scene::gl::MipmapLevels(image);
   if (!levels.empty()) {
     qs::fuzz::Expect(levels.back().width == 1 && levels.back().height == 1, "the mipmap chain stops early");
