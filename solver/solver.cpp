@@ -7,6 +7,7 @@
 #include "solver/solver.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <vector>
 
@@ -131,6 +132,16 @@ class Search {
     open_.Push(Estimate(node), {index, node.pushes, node.moves});
   }
 
+  // A position one push (or one tunnel run) from the one being expanded.
+  struct Child {
+    CellSet boxes;
+    uint64_t box_hash, hash;
+    int worker, key_worker, pushes, moves, cheap_bound;
+  };
+
+  // In two passes: first every push that leads somewhere live, asking the processor
+  // to fetch the table slots of their look-ups; then the look-ups, which mostly find
+  // their slots in the cache by then.
   void Expand(uint32_t index) {
     const SearchNode node = nodes_[index];
     const WalkMap walk = Walk(open_cells_, node.boxes, node.worker);
@@ -138,6 +149,9 @@ class Search {
     const uint64_t box_hash = node.hash ^ keys.Worker(node.key_worker);
     CellSet pushable = node.boxes;
     if (PiCorrals()) FindPiCorral(puzzle_, distances_, node.boxes, node.worker, pushable);
+    const bool cheap = limits_.prunings.cheap_bound;
+    std::array<Child, kMostChildren> children;
+    size_t count = 0;
     pushable.ForEach([&](int box) {
       for (int dir = 0; dir < kDirections; ++dir) {
         const int from = Step(box, Opposite(dir));
@@ -154,49 +168,55 @@ class Search {
             !PushOnThroughTunnel(puzzle_, distances_, limits_.prunings, boxes, dir, landed, extra)) {
           continue;
         }
-        const int worker = Step(landed, Opposite(dir));
-        const int pushes = node.pushes + 1 + extra;
-        const int moves = node.moves + walk.steps[from] + 1 + extra;
-        const int key_worker = NormalizedWorker(open_cells_, boxes, worker);
-        const uint64_t child_box_hash = box_hash ^ keys.Box(box) ^ keys.Box(landed);
-        const uint64_t hash = child_box_hash ^ keys.Worker(key_worker);
-        const bool cheap = limits_.prunings.cheap_bound;
         // The cheap bound needs no memory beyond the distance table: try it first.
         const int cheap_bound = cheap ? CheapLowerBound(distances_, boxes) : 0;
         if (cheap_bound >= kNoMatching) continue;
-        const uint32_t found = table_.Find(nodes_, hash, boxes, static_cast<uint8_t>(key_worker));
-        if (found != StateTable::kAbsent) {
-          SearchNode& old = nodes_[found];
-          // The matching alone is consistent, so a closed position was reached by its
-          // fewest pushes; with pair penalties it is not, and a closed position reached
-          // by fewer pushes is opened again.
-          if (pushes >= old.pushes) continue;
-          old.closed = false;
-          old.pushes = static_cast<uint16_t>(pushes);
-          old.moves = static_cast<uint16_t>(moves);
-          old.parent = index;
-          old.worker = static_cast<uint8_t>(worker);
-          Open(found);
-          continue;
-        }
-        // With the cheap bound on, a new position is stored with it and its matching is
-        // worked out when it is taken from the open list.
-        const bool lazy = cheap;
-        const int bound = lazy ? cheap_bound : bounds_.Matching(distances_, boxes, child_box_hash);
-        if (bound >= kNoMatching) continue;
-        SearchNode child;
+        Child& child = children[count++];
         child.boxes = boxes;
-        child.hash = hash;
-        child.parent = index;
-        child.pushes = static_cast<uint16_t>(pushes);
-        child.moves = static_cast<uint16_t>(moves);
-        child.worker = static_cast<uint8_t>(worker);
-        child.key_worker = static_cast<uint8_t>(key_worker);
-        child.bound = static_cast<uint16_t>(bound);
-        child.bound_exact = !lazy;
-        AddNode(child);
+        child.worker = Step(landed, Opposite(dir));
+        child.pushes = node.pushes + 1 + extra;
+        child.moves = node.moves + walk.steps[from] + 1 + extra;
+        child.key_worker = NormalizedWorker(open_cells_, boxes, child.worker);
+        child.box_hash = box_hash ^ keys.Box(box) ^ keys.Box(landed);
+        child.hash = child.box_hash ^ keys.Worker(child.key_worker);
+        child.cheap_bound = cheap_bound;
+        table_.Prefetch(child.hash);
+        if (!cheap) bounds_.Prefetch(child.box_hash);
       }
     });
+    for (size_t k = 0; k < count; ++k) {
+      const Child& next = children[k];
+      const uint32_t found = table_.Find(nodes_, next.hash, next.boxes, static_cast<uint8_t>(next.key_worker));
+      if (found != StateTable::kAbsent) {
+        SearchNode& old = nodes_[found];
+        // The matching alone is consistent, so a closed position was reached by its
+        // fewest pushes; with pair penalties it is not, and a closed position reached
+        // by fewer pushes is opened again.
+        if (next.pushes >= old.pushes) continue;
+        old.closed = false;
+        old.pushes = static_cast<uint16_t>(next.pushes);
+        old.moves = static_cast<uint16_t>(next.moves);
+        old.parent = index;
+        old.worker = static_cast<uint8_t>(next.worker);
+        Open(found);
+        continue;
+      }
+      // With the cheap bound on, a new position is stored with it and its matching is
+      // worked out when it is taken from the open list.
+      const int bound = cheap ? next.cheap_bound : bounds_.Matching(distances_, next.boxes, next.box_hash);
+      if (bound >= kNoMatching) continue;
+      SearchNode child;
+      child.boxes = next.boxes;
+      child.hash = next.hash;
+      child.parent = index;
+      child.pushes = static_cast<uint16_t>(next.pushes);
+      child.moves = static_cast<uint16_t>(next.moves);
+      child.worker = static_cast<uint8_t>(next.worker);
+      child.key_worker = static_cast<uint8_t>(next.key_worker);
+      child.bound = static_cast<uint16_t>(bound);
+      child.bound_exact = !cheap;
+      AddNode(child);
+    }
   }
 
   void Finish(uint32_t goal, Solution& result) {
