@@ -19,25 +19,32 @@ int MatchingLowerBound(const PushDistances& distances, const CellSet& boxes, Mat
   if (rows == 0) return 0;
   if (cols < rows) return kNoMatching;
 
-  auto cost = [&](int r, int c) {  // 1-based
-    const uint8_t d = distances.Distance(r - 1, box_cells[c - 1]);
-    return d == kUnreachable ? kMissing : static_cast<int>(d);
-  };
+  // The costs, copied out once into rows of `cols` entries: the method reads each many times.
+  std::array<int, kMaxBoxes * kMaxBoxes> costs;
+  const int stride = cols;
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < cols; ++c) {
+      const uint8_t d = distances.Distance(r, box_cells[c]);
+      costs[r * stride + c] = d == kUnreachable ? kMissing : static_cast<int>(d);
+    }
+  }
+  auto cost = [&](int r, int c) { return costs[(r - 1) * stride + (c - 1)]; };  // 1-based
   constexpr int kInf = std::numeric_limits<int>::max() / 4;
-  std::array<int, kMaxBoxes + 1> u{}, v{}, match{}, way{}, minv{};
-  std::array<bool, kMaxBoxes + 1> used{};
+  std::array<int, kMaxBoxes + 1> u{}, v{}, match{}, way{}, minv;
+  std::array<bool, kMaxBoxes + 1> used;
   for (int r = 1; r <= rows; ++r) {
     match[0] = r;
     int c0 = 0;
-    minv.fill(kInf);
-    used.fill(false);
+    std::fill_n(minv.begin(), cols + 1, kInf);
+    std::fill_n(used.begin(), cols + 1, false);
     do {
       used[c0] = true;
       const int r0 = match[c0];
+      const int* row = &costs[(r0 - 1) * stride];
       int delta = kInf, c1 = 0;
       for (int c = 1; c <= cols; ++c) {
         if (used[c]) continue;
-        const int cur = cost(r0, c) - u[r0] - v[c];
+        const int cur = row[c - 1] - u[r0] - v[c];
         if (cur < minv[c]) { minv[c] = cur; way[c] = c0; }
         if (minv[c] < delta) { delta = minv[c]; c1 = c; }
       }

@@ -46,6 +46,23 @@ PairPenalties::PairPenalties(const Puzzle& puzzle, const PushDistances& distance
       SearchBack(puzzle, distances.PlaceCell(i), distances.PlaceCell(j), &table_[PairIndex(i, j) * kCellPairs]);
     }
   }
+  blocking_.assign(kCellPairs, false);
+  for (int a = 0; a < kCells; ++a) {
+    for (int b = a + 1; b < kCells; ++b) {
+      for (int j = 1; j < places_ && !blocking_[a * kCells + b]; ++j) {
+        for (int i = 0; i < j; ++i) {
+          const int exact = table_[At(a, b, i, j)];
+          if (exact == kUnreachable) continue;
+          const int apart = std::min(distances.Distance(i, a) + distances.Distance(j, b),
+                                     distances.Distance(j, a) + distances.Distance(i, b));
+          if (exact > apart) {
+            blocking_[a * kCells + b] = true;
+            break;
+          }
+        }
+      }
+    }
+  }
 }
 
 size_t PairPenalties::At(int a, int b, int i, int j) const {
@@ -115,6 +132,7 @@ int PairPenalties::Penalty(const MatchingDuals& duals) const {
       const int j = duals.place_of_box[l];
       if (j < 0) continue;
       const int a = duals.box_cells[k], b = duals.box_cells[l];
+      if (!blocking_[a * kCells + b]) continue;
       const int prices = duals.box_price[k] + duals.box_price[l];
       // On their own places the prices are the two distances: no extra, no penalty.
       if (Pair(a, b, i, j) <= duals.place_price[i] + duals.place_price[j] + prices) continue;

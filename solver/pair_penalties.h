@@ -28,7 +28,7 @@ class PairPenalties {
   // place (as many boxes as places).
   int Penalty(const MatchingDuals& duals) const;
 
-  size_t MemoryBytes() const { return table_.capacity(); }
+  size_t MemoryBytes() const { return table_.capacity() + blocking_.capacity() / 8; }
 
  private:
   static int PairIndex(int i, int j) { return j * (j - 1) / 2 + i; }  // i < j
@@ -37,6 +37,9 @@ class PairPenalties {
 
   int places_ = 0;
   std::vector<uint8_t> table_;  // per pair of places, per pair of cells (a < b)
+  // Per pair of cells (a < b): on some pair of places the two boxes need more pushes
+  // than their distances. Only such pairs can have a penalty.
+  std::vector<bool> blocking_;
 };
 
 }  // namespace qs::solver
