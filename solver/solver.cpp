@@ -136,12 +136,14 @@ class Search {
   struct Child {
     CellSet boxes;
     uint64_t box_hash, hash;
-    int worker, key_worker, pushes, moves, cheap_bound;
+    int landed, worker, key_worker, pushes, moves, cheap_bound;
   };
 
-  // In two passes: first every push that leads somewhere live, asking the processor
-  // to fetch the table slots of their look-ups; then the look-ups, which mostly find
-  // their slots in the cache by then.
+  // In two passes: first every push, asking the processor to fetch the table slots of
+  // their look-ups; then the look-ups, which mostly find their slots in the cache by
+  // then. Most pushes lead to stored positions, which were live when stored, so the
+  // dead-position tests run only on new ones (a dead position has no solution, so
+  // storing or skipping it never changes the answer).
   void Expand(uint32_t index) {
     const SearchNode node = nodes_[index];
     const WalkMap walk = Walk(open_cells_, node.boxes, node.worker);
@@ -161,7 +163,6 @@ class Search {
         CellSet boxes = node.boxes;
         boxes.Remove(box);
         boxes.Add(to);
-        if (DeadPosition(puzzle_, distances_, boxes, box, to, limits_.prunings)) continue;
         // A tunnel run pushes the same box on: it ends at `landed`, the worker behind it.
         int landed = to, extra = 0;
         if (TunnelMacros() &&
@@ -172,6 +173,7 @@ class Search {
         const int cheap_bound = cheap ? CheapLowerBound(distances_, boxes) : 0;
         if (cheap_bound >= kNoMatching) continue;
         Child& child = children[count++];
+        child.landed = landed;
         child.boxes = boxes;
         child.worker = Step(landed, Opposite(dir));
         child.pushes = node.pushes + 1 + extra;
@@ -201,6 +203,7 @@ class Search {
         Open(found);
         continue;
       }
+      if (DeadPosition(puzzle_, distances_, next.boxes, next.worker, next.landed, limits_.prunings)) continue;
       // With the cheap bound on, a new position is stored with it and its matching is
       // worked out when it is taken from the open list.
       const int bound = cheap ? next.cheap_bound : bounds_.Matching(distances_, next.boxes, next.box_hash);
