@@ -38,13 +38,10 @@ uint32_t Pack(int a, int b, int worker) {
 }  // namespace
 
 PairPenalties::PairPenalties(const Puzzle& puzzle, const PushDistances& distances)
-    : places_(distances.PlaceCount()) {
-  const int pairs = places_ * (places_ - 1) / 2;
-  table_.assign(static_cast<size_t>(pairs) * kCellPairs, kUnreachable);
+    : places_(distances.PlaceCount()), place_pairs_(places_ * (places_ - 1) / 2) {
+  table_.assign(static_cast<size_t>(place_pairs_) * kCellPairs, kUnreachable);
   for (int j = 1; j < places_; ++j) {
-    for (int i = 0; i < j; ++i) {
-      SearchBack(puzzle, distances.PlaceCell(i), distances.PlaceCell(j), &table_[PairIndex(i, j) * kCellPairs]);
-    }
+    for (int i = 0; i < j; ++i) SearchBack(puzzle, distances.PlaceCell(i), distances.PlaceCell(j), PairIndex(i, j));
   }
   blocking_.assign(kCellPairs, false);
   for (int a = 0; a < kCells; ++a) {
@@ -68,7 +65,7 @@ PairPenalties::PairPenalties(const Puzzle& puzzle, const PushDistances& distance
 size_t PairPenalties::At(int a, int b, int i, int j) const {
   if (a > b) std::swap(a, b);
   if (i > j) std::swap(i, j);
-  return PairIndex(i, j) * kCellPairs + static_cast<size_t>(a * kCells + b);
+  return static_cast<size_t>(a * kCells + b) * place_pairs_ + PairIndex(i, j);
 }
 
 uint8_t PairPenalties::Pair(int a, int b, int i, int j) const {
@@ -79,7 +76,7 @@ uint8_t PairPenalties::Pair(int a, int b, int i, int j) const {
 // Breadth first from the two boxes on their places (the worker in any region), one
 // pull at a time: the worker, beside a box, steps away from it and drags it along.
 // The first time a pair of cells is met is its fewest pushes over all worker cells.
-void PairPenalties::SearchBack(const Puzzle& puzzle, int first_place, int second_place, uint8_t* out) {
+void PairPenalties::SearchBack(const Puzzle& puzzle, int first_place, int second_place, int place_pair) {
   const Bits open = OpenBits(puzzle);
   std::vector<bool> seen(kCellPairs * kCells, false);
   std::vector<uint32_t> layer, next;
@@ -88,7 +85,7 @@ void PairPenalties::SearchBack(const Puzzle& puzzle, int first_place, int second
     if (seen[key]) return;
     seen[key] = true;
     next.push_back(key);
-    uint8_t& best = out[std::min(a, b) * kCells + std::max(a, b)];
+    uint8_t& best = table_[static_cast<size_t>(std::min(a, b) * kCells + std::max(a, b)) * place_pairs_ + place_pair];
     if (best == kUnreachable) best = static_cast<uint8_t>(std::min(pushes, int{kUnreachable} - 1));
   };
   const Bits boxes_at_start = (Bits(1) << first_place) | (Bits(1) << second_place);
@@ -137,11 +134,11 @@ int PairPenalties::Penalty(const MatchingDuals& duals) const {
       // On their own places the prices are the two distances: no extra, no penalty.
       if (Pair(a, b, i, j) <= duals.place_price[i] + duals.place_price[j] + prices) continue;
       int gain = kNoMatching;
+      const uint8_t* exact = &table_[At(a, b, 0, 1)];  // pair index 0; the rest follow
       for (int t = 1; t < places_ && gain > 0; ++t) {
-        for (int s = 0; s < t; ++s) {
-          const uint8_t exact = table_[At(a, b, s, t)];
-          if (exact == kUnreachable) continue;
-          gain = std::min(gain, exact - duals.place_price[s] - duals.place_price[t] - prices);
+        for (int s = 0; s < t; ++s, ++exact) {
+          if (*exact == kUnreachable) continue;
+          gain = std::min(gain, *exact - duals.place_price[s] - duals.place_price[t] - prices);
         }
       }
       if (gain > 0 && gain < kNoMatching) candidates.push_back({gain, k, l});

@@ -33,10 +33,13 @@ class PairPenalties {
  private:
   static int PairIndex(int i, int j) { return j * (j - 1) / 2 + i; }  // i < j
   size_t At(int a, int b, int i, int j) const;
-  void SearchBack(const Puzzle& puzzle, int first_place, int second_place, uint8_t* out);
+  void SearchBack(const Puzzle& puzzle, int first_place, int second_place, int place_pair);
 
   int places_ = 0;
-  std::vector<uint8_t> table_;  // per pair of places, per pair of cells (a < b)
+  int place_pairs_ = 0;
+  // Per pair of cells (a < b), the counts for every pair of places side by side, so
+  // that a penalty reads one short run.
+  std::vector<uint8_t> table_;
   // Per pair of cells (a < b): on some pair of places the two boxes need more pushes
   // than their distances. Only such pairs can have a penalty.
   std::vector<bool> blocking_;
