@@ -115,7 +115,7 @@ Result SolveInChild(const Board& board, const qs::solver::SolveLimits& limits) {
 int Usage() {
   std::cerr << "usage: bench_solve_practice_boards FILE.xsb [--max-memory MB] [--max-seconds S] [--pushes-only]\n"
                "       [--[no-]cheap-bound] [--[no-]closed-deadlocks] [--[no-]bipartite-deadlocks] [--[no-]pi-corrals]\n"
-               "       [--[no-]tunnel-macros]\n";
+               "       [--[no-]tunnel-macros] [--[no-]pair-penalties] [--pair-penalties-after N]\n";
   return 2;
 }
 
@@ -142,6 +142,10 @@ int main(int argc, char** argv) {
       limits.prunings.pi_corrals = arg == "--pi-corrals";
     } else if (arg == "--tunnel-macros" || arg == "--no-tunnel-macros") {
       limits.prunings.tunnel_macros = arg == "--tunnel-macros";
+    } else if (arg == "--pair-penalties" || arg == "--no-pair-penalties") {
+      limits.prunings.pair_penalties = arg == "--pair-penalties";
+    } else if (arg == "--pair-penalties-after" && i + 1 < argc) {
+      limits.prunings.pair_penalties_after = std::stoi(argv[++i]);
     } else if (!arg.empty() && arg[0] != '-' && path.empty()) {
       path = arg;
     } else {

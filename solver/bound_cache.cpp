@@ -22,7 +22,16 @@ int BoundCache::Find(uint64_t hash, const CellSet& boxes) const {
 int BoundCache::Matching(const PushDistances& distances, const CellSet& boxes, uint64_t hash) {
   int bound = Find(hash, boxes);
   if (bound == kUnknown) {
-    bound = MatchingLowerBound(distances, boxes);
+    if (pair_puzzle_ != nullptr && pairs_ == nullptr && used_ >= pairs_after_) {
+      pairs_ = std::make_shared<const PairPenalties>(*pair_puzzle_, distances);
+    }
+    if (pairs_ != nullptr) {
+      MatchingDuals duals;
+      bound = MatchingLowerBound(distances, boxes, &duals);
+      if (bound < kNoMatching) bound += pairs_->Penalty(duals);
+    } else {
+      bound = MatchingLowerBound(distances, boxes);
+    }
     Insert(hash, boxes, bound);
   }
   return bound;

@@ -4,10 +4,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "solver/cell_set.h"
 #include "solver/huge_page_allocator.h"
+#include "solver/pair_penalties.h"
 #include "solver/push_distances.h"
 
 namespace qs::solver {
@@ -19,11 +21,21 @@ class BoundCache {
   // The stored bound for these boxes (hash: their Zobrist box hash), or kUnknown.
   int Find(uint64_t hash, const CellSet& boxes) const;
   void Insert(uint64_t hash, const CellSet& boxes, int bound);
-  // The matching bound of these boxes, worked out on the first ask and remembered.
+  // The bound of these boxes, worked out on the first ask and remembered: the matching,
+  // plus the pair penalties once their tables are built.
   int Matching(const PushDistances& distances, const CellSet& boxes, uint64_t hash);
+  // Adds pair penalties (pair_penalties.h) to the bounds worked out after `after` box
+  // sets: the tables cost more than a small search. Every box of `puzzle` must be
+  // needed on a place; `puzzle` must outlive the cache's use.
+  void PlanPairPenalties(const Puzzle& puzzle, size_t after) {
+    pair_puzzle_ = &puzzle;
+    pairs_after_ = after;
+  }
   // Asks the processor to fetch the slot where a look-up of `hash` starts.
   void Prefetch(uint64_t hash) const { __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]); }
-  size_t MemoryBytes() const { return slots_.capacity() * sizeof(Slot); }
+  size_t MemoryBytes() const {
+    return slots_.capacity() * sizeof(Slot) + (pairs_ != nullptr ? pairs_->MemoryBytes() : 0);
+  }
   size_t Used() const { return used_; }
   // Bytes a new table would take if `more` box sets were stored now, else 0.
   size_t GrowthBytes(size_t more) const {
@@ -45,6 +57,9 @@ class BoundCache {
   using Slots = std::vector<Slot, HugePageAllocator<Slot>>;
   Slots slots_ = Slots(1 << 10);
   size_t used_ = 0;
+  const Puzzle* pair_puzzle_ = nullptr;
+  size_t pairs_after_ = 0;
+  std::shared_ptr<const PairPenalties> pairs_;
 };
 
 }  // namespace qs::solver

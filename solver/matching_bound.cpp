@@ -7,11 +7,11 @@
 
 namespace qs::solver {
 namespace {
-constexpr int kMaxBoxes = 64;
+constexpr int kMaxBoxes = kMaxMatchedBoxes;
 constexpr int kMissing = 10000;  // cost of a pairing that cannot happen
 }  // namespace
 
-int MatchingLowerBound(const PushDistances& distances, const CellSet& boxes) {
+int MatchingLowerBound(const PushDistances& distances, const CellSet& boxes, MatchingDuals* duals) {
   const int rows = distances.PlaceCount();
   // Only the first rows + 1 and cols + 1 entries of the arrays below are used, and only
   // those are cleared: clearing all of them costs more than the method on 10 boxes.
@@ -68,6 +68,15 @@ int MatchingLowerBound(const PushDistances& distances, const CellSet& boxes) {
   int total = 0;
   for (int c = 1; c <= cols; ++c) {
     if (match[c] != 0) total += cost[match[c]][c];
+  }
+  if (duals != nullptr) {
+    duals->count = cols;
+    for (int c = 1; c <= cols; ++c) {
+      duals->box_cells[c - 1] = box_cells[c - 1];
+      duals->place_of_box[c - 1] = match[c] - 1;
+      duals->box_price[c - 1] = v[c];
+    }
+    for (int r = 1; r <= rows; ++r) duals->place_price[r - 1] = u[r];
   }
   return total >= kMissing ? kNoMatching : total;
 }

@@ -36,7 +36,11 @@ class Search {
   // for the fewest-moves search that follows.
   Search(const Puzzle& puzzle, const SolveLimits& limits, double deadline, BoundCache& bounds)
       : puzzle_(puzzle), limits_(limits), deadline_(deadline), open_cells_(puzzle), distances_(puzzle),
-        needs_every_box_(puzzle.boxes.Count() == puzzle.places.Count()), bounds_(bounds) {}
+        needs_every_box_(puzzle.boxes.Count() == puzzle.places.Count()), bounds_(bounds) {
+    if (limits.prunings.pair_penalties && needs_every_box_) {
+      bounds_.PlanPairPenalties(puzzle, static_cast<size_t>(std::max(0, limits.prunings.pair_penalties_after)));
+    }
+  }
 
   size_t MemoryBytes() const {
     return nodes_.MemoryBytes() + table_.MemoryBytes() + bounds_.MemoryBytes() + open_.MemoryBytes();
@@ -163,8 +167,10 @@ class Search {
         const uint32_t found = table_.Find(nodes_, hash, boxes, static_cast<uint8_t>(key_worker));
         if (found != StateTable::kAbsent) {
           SearchNode& old = nodes_[found];
-          // The bound is consistent: a closed position was reached by its fewest pushes.
-          if (pushes >= old.pushes || old.closed) continue;
+          // The matching alone is consistent, so a closed position was reached by its
+          // fewest pushes; with pair penalties it is not, and a closed position reached
+          // by fewer pushes is opened again.
+          if (pushes >= old.pushes) continue;
           old.closed = false;
           old.pushes = static_cast<uint16_t>(pushes);
           old.moves = static_cast<uint16_t>(moves);

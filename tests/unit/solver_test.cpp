@@ -8,7 +8,11 @@
 #include <set>
 #include <tuple>
 
+#include "solver/bound_cache.h"
+#include "solver/matching_bound.h"
+#include "solver/pair_penalties.h"
 #include "solver/solver.h"
+#include "solver/zobrist.h"
 #include "solver_test_support.h"
 
 namespace qs {
@@ -126,17 +130,21 @@ constexpr bool solver::Prunings::*kSwitches[] = {
     &solver::Prunings::bipartite_deadlocks,
     &solver::Prunings::pi_corrals,
     &solver::Prunings::tunnel_macros,
+    &solver::Prunings::pair_penalties,
 };
 
+// With the pair tables built from the start, so that small boards use them too.
 solver::SolveLimits AllSwitches(bool on) {
   solver::SolveLimits limits;
   for (bool solver::Prunings::*flag : kSwitches) limits.prunings.*flag = on;
+  limits.prunings.pair_penalties_after = 0;
   return limits;
 }
 
 // Unpruned reference: Dijkstra over (boxes, exact worker cell) with cost
 // (pushes, moves), one step at a time. Returns {-1, -1} when there is no solution.
-std::pair<int, int> ReferenceOptimum(const BoardMatrix& start) {
+// `any_worker`: the worker may start on any free cell (the fewest over all of them).
+std::pair<int, int> ReferenceOptimum(const BoardMatrix& start, bool any_worker = false) {
   using State = std::pair<std::set<int>, int>;
   std::set<int> boxes, places, walls;
   int worker = 0;
@@ -151,6 +159,9 @@ std::pair<int, int> ReferenceOptimum(const BoardMatrix& start) {
   std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
   std::set<State> done;
   open.push({0, 0, {boxes, worker}});
+  for (int k = 0; any_worker && k < kCellCount; ++k) {
+    if (!walls.count(k) && !boxes.count(k)) open.push({0, 0, {boxes, k}});
+  }
   const int steps[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
   while (!open.empty()) {
     auto [pushes, moves, state] = open.top();
@@ -305,6 +316,10 @@ TEST(Solver, PruningsKeepTheOptimumOnBoardsMadeForThem) {
        &solver::Prunings::tunnel_macros},
       // A room of places behind one door.
       {"goal room", "#########\n#   #..##\n# $$  . #\n# $ #####\n#@  #\n#####\n", nullptr},
+      // The box on the top row can only slide along it, and the box below must go up
+      // beside it: the matching sends both to the place next door at once.
+      {"boxes in each other's way", "#######\n#. .$.#\n# $#  #\n#  $  #\n#  @  #\n#######\n",
+       &solver::Prunings::pair_penalties},
   };
   for (const PruningBoard& test : boards) {
     SCOPED_TRACE(test.name);
@@ -334,10 +349,55 @@ TEST(Solver, PruningsKeepTheOptimumOnBoardsMadeForThem) {
     if (test.fires == nullptr) continue;
     solver::SolveLimits with = solver::SolveLimits{}, without = with;
     with.fewest_moves = without.fewest_moves = false;
+    with.prunings.pair_penalties_after = without.prunings.pair_penalties_after = 0;
     with.prunings.*test.fires = true;
     without.prunings.*test.fires = false;
     EXPECT_LT(solver::Solve(board, with).nodes, solver::Solve(board, without).nodes);
   }
+}
+
+// The pair table against the reference search over two-box rooms (the worker starting
+// anywhere), and the bound with pair penalties never above the optimum on boards of
+// three boxes: random rooms, and two where the penalties reach the optimum (the boxes
+// on the top row block each other's pushes, and the one below must come up between).
+TEST(Solver, PairPenaltiesAreExactForTwoBoxesAndNeverOverestimate) {
+  std::mt19937 random(97);
+  std::vector<BoardMatrix> boards = {
+      BoardFromXsb("#######\n#* * .#\n#  #$ #\n#     #\n#  @  #\n#######\n"),   // matching 2, optimum 4
+      BoardFromXsb("#######\n#* .$.#\n#  #$ #\n#     #\n#  @  #\n#######\n"),   // matching 3, optimum 5
+  };
+  for (int round = 0; round < 60; ++round) boards.push_back(RandomRoom(random));
+  int pairs_checked = 0, raised = 0;
+  for (const BoardMatrix& board : boards) {
+    SCOPED_TRACE(solver::FormatXsb(board));
+    solver::Puzzle puzzle;
+    ASSERT_TRUE(solver::Puzzle::FromBoard(board, puzzle, nullptr));
+    const solver::PushDistances distances(puzzle);
+    if (puzzle.boxes.Count() == 2) {
+      std::vector<int> boxes;
+      puzzle.boxes.ForEach([&](int cell) { boxes.push_back(cell); });
+      const int exact = ReferenceOptimum(board, true).first;
+      const solver::PairPenalties pairs(puzzle, distances);
+      EXPECT_EQ(pairs.Pair(boxes[0], boxes[1], 0, 1), exact < 0 ? solver::kUnreachable : exact);
+      ++pairs_checked;
+      continue;
+    }
+    const int optimum = ReferenceOptimum(board).first;
+    const int matching = solver::MatchingLowerBound(distances, puzzle.boxes);
+    if (optimum < 0 || matching >= solver::kNoMatching) continue;
+    solver::BoundCache bounds;
+    bounds.PlanPairPenalties(puzzle, 0);
+    const int bound = bounds.Matching(distances, puzzle.boxes, solver::Zobrist::Keys().Boxes(puzzle.boxes));
+    EXPECT_GE(bound, matching);
+    EXPECT_LE(bound, optimum);
+    if (bound > matching) ++raised;
+    const bool made_for_it = &board - boards.data() < 2;
+    if (made_for_it) {
+      EXPECT_EQ(bound, optimum);
+    }
+  }
+  EXPECT_GT(pairs_checked, 20);
+  EXPECT_GE(raised, 2);
 }
 
 TEST(BoxLines, CountRunsOfOneBoxInOneDirection) {
