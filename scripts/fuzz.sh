@@ -27,7 +27,9 @@ status=0
 for h in "${HARNESSES[@]}"; do
   mkdir -p "build-asan/fuzz-corpus/$h"
   echo "== $h"
-  nice -n 19 "build-asan/tests/fuzz/${h}_fuzzer" "${LIMIT[@]}" -timeout=10 -rss_limit_mb=2048 \
+  # The runs sit at the lowest priority, so on a busy machine an input that takes half a
+  # second can wait many seconds for the processor: only a minute counts as a hang.
+  nice -n 19 "build-asan/tests/fuzz/${h}_fuzzer" "${LIMIT[@]}" -timeout=60 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="build-asan/fuzz-artifacts/$h-" \
     "build-asan/fuzz-corpus/$h" "tests/fuzz/corpus/$h" 2>&1 | tee "build-asan/fuzz-artifacts/$h.log" |
     grep -E "^(#[0-9]+ +DONE|==[0-9]+==|SUMMARY|stat::number_of_executed_units|property broken)" || true

@@ -13,25 +13,29 @@ constexpr int kMissing = 10000;  // cost of a pairing that cannot happen
 
 int MatchingLowerBound(const PushDistances& distances, const CellSet& boxes, MatchingDuals* duals) {
   const int rows = distances.PlaceCount();
-  std::array<int, kMaxBoxes> box_cells{};
+  // Only the first rows + 1 and cols + 1 entries of the arrays below are used, and only
+  // those are cleared: clearing all of them costs more than the method on 10 boxes.
+  std::array<int, kMaxBoxes> box_cells;
   int cols = 0;
   boxes.ForEach([&](int cell) { if (cols < kMaxBoxes) box_cells[cols++] = cell; });
   if (rows == 0) return 0;
   if (cols < rows) return kNoMatching;
 
-  // The costs, copied out once into rows of `cols` entries: the method reads each many times.
-  std::array<int, kMaxBoxes * kMaxBoxes> costs;
-  const int stride = cols;
-  for (int r = 0; r < rows; ++r) {
-    for (int c = 0; c < cols; ++c) {
-      const uint8_t d = distances.Distance(r, box_cells[c]);
-      costs[r * stride + c] = d == kUnreachable ? kMissing : static_cast<int>(d);
+  // The costs read once into a dense matrix, 1-based as the method's indices are.
+  std::array<std::array<int, kMaxBoxes + 1>, kMaxBoxes + 1> cost;
+  for (int r = 1; r <= rows; ++r) {
+    for (int c = 1; c <= cols; ++c) {
+      const uint8_t d = distances.Distance(r - 1, box_cells[c - 1]);
+      cost[r][c] = d == kUnreachable ? kMissing : static_cast<int>(d);
     }
   }
-  auto cost = [&](int r, int c) { return costs[(r - 1) * stride + (c - 1)]; };  // 1-based
   constexpr int kInf = std::numeric_limits<int>::max() / 4;
-  std::array<int, kMaxBoxes + 1> u{}, v{}, match{}, way{}, minv;
+  std::array<int, kMaxBoxes + 1> u, v, match, way, minv;
   std::array<bool, kMaxBoxes + 1> used;
+  std::fill_n(u.begin(), rows + 1, 0);
+  std::fill_n(v.begin(), cols + 1, 0);
+  std::fill_n(match.begin(), cols + 1, 0);
+  std::fill_n(way.begin(), cols + 1, 0);
   for (int r = 1; r <= rows; ++r) {
     match[0] = r;
     int c0 = 0;
@@ -40,11 +44,12 @@ int MatchingLowerBound(const PushDistances& distances, const CellSet& boxes, Mat
     do {
       used[c0] = true;
       const int r0 = match[c0];
-      const int* row = &costs[(r0 - 1) * stride];
+      const int ur0 = u[r0];
+      const auto& row = cost[r0];
       int delta = kInf, c1 = 0;
       for (int c = 1; c <= cols; ++c) {
         if (used[c]) continue;
-        const int cur = row[c - 1] - u[r0] - v[c];
+        const int cur = row[c] - ur0 - v[c];
         if (cur < minv[c]) { minv[c] = cur; way[c] = c0; }
         if (minv[c] < delta) { delta = minv[c]; c1 = c; }
       }
@@ -62,7 +67,7 @@ int MatchingLowerBound(const PushDistances& distances, const CellSet& boxes, Mat
   }
   int total = 0;
   for (int c = 1; c <= cols; ++c) {
-    if (match[c] != 0) total += cost(match[c], c);
+    if (match[c] != 0) total += cost[match[c]][c];
   }
   if (duals != nullptr) {
     duals->count = cols;
