@@ -66,8 +66,8 @@ class Search {
 
     result.outcome = Outcome::kNoSolution;
     while (!open_.Empty()) {
-      int estimate = 0;
-      const OpenEntry entry = open_.Pop(estimate);
+      int order = 0;
+      const OpenEntry entry = open_.Pop(order);
       SearchNode& node = nodes_[entry.node];
       if (node.closed || node.pushes != entry.pushes || node.moves != entry.moves) continue;
       if (node.boxes.Contains(puzzle_.places)) {
@@ -83,8 +83,8 @@ class Search {
           continue;
         }
         node.bound = static_cast<uint16_t>(bound);
-        if (Estimate(node) > estimate) {
-          open_.Push(Estimate(node), entry);
+        if (Order(node) > order) {
+          open_.Push(Order(node), entry);
           continue;
         }
       }
@@ -125,11 +125,16 @@ class Search {
     Open(index);
   }
 
-  static int Estimate(const SearchNode& node) { return node.pushes + node.bound; }
+  // The open list's order: by estimate (pushes + bound), then among equal estimates
+  // by bound, so that the positions nearest to a solution by the bound come first.
+  static constexpr int kBoundSpan = 256;
+  static int Order(const SearchNode& node) {
+    return (node.pushes + node.bound) * kBoundSpan + std::min<int>(node.bound, kBoundSpan - 1);
+  }
 
   void Open(uint32_t index) {
     const SearchNode& node = nodes_[index];
-    open_.Push(Estimate(node), {index, node.pushes, node.moves});
+    open_.Push(Order(node), {index, node.pushes, node.moves});
   }
 
   // A position one push (or one tunnel run) from the one being expanded.
