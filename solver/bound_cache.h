@@ -2,6 +2,7 @@
 // with many worker cells, and the bound depends on the boxes only.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -25,11 +26,13 @@ class BoundCache {
   // plus the pair penalties once their tables are built.
   int Matching(const PushDistances& distances, const CellSet& boxes, uint64_t hash);
   // Adds pair penalties (pair_penalties.h) to the bounds worked out after `after` box
-  // sets: the tables cost more than a small search. Every box of `puzzle` must be
-  // needed on a place; `puzzle` must outlive the cache's use.
+  // sets, times the place pairs over 45 (ten places): the tables cost more than a small
+  // search, and their cost grows with the pairs of places. Every box of `puzzle` must
+  // be needed on a place; `puzzle` must outlive the cache's use.
   void PlanPairPenalties(const Puzzle& puzzle, size_t after) {
+    const size_t places = static_cast<size_t>(puzzle.places.Count());
     pair_puzzle_ = &puzzle;
-    pairs_after_ = after;
+    pairs_after_ = after * std::max<size_t>(1, places * (places - 1) / 2 / 45);
   }
   // Asks the processor to fetch the slot where a look-up of `hash` starts.
   void Prefetch(uint64_t hash) const { __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]); }

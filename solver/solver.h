@@ -40,8 +40,8 @@ struct Prunings {
   // Both searches: the bound adds, for disjoint pairs of boxes that get in each
   // other's way, the pushes the pair needs beyond the matching's prices, from a table
   // of exact push counts for two boxes alone, built once the search has worked out
-  // `pair_penalties_after` bounds (it costs more than a small search). Every box must
-  // be needed on a place.
+  // `pair_penalties_after` bounds (more with over ten places: it costs more than a
+  // small search). Every box must be needed on a place.
   bool pair_penalties = true;
   int pair_penalties_after = 2000;
 };
