@@ -116,11 +116,28 @@ void PairPenalties::SearchBack(const Puzzle& puzzle, int first_place, int second
   }
 }
 
+namespace {
+
+struct Candidate {
+  int gain;
+  uint64_t boxes;  // the pair's two boxes as bits of their indices
+};
+constexpr int kMostCandidates = 32;  // more are left out: any set of pairs keeps the bound
+constexpr int kExactChoice = 12;     // up to this many, the best set of disjoint pairs
+
+// The largest total gain of disjoint pairs among candidates[0..count), none using `used`.
+int BestDisjoint(const Candidate* candidates, int count, uint64_t used) {
+  if (count == 0) return 0;
+  const int without = BestDisjoint(candidates + 1, count - 1, used);
+  if (used & candidates->boxes) return without;
+  return std::max(without, candidates->gain + BestDisjoint(candidates + 1, count - 1, used | candidates->boxes));
+}
+
+}  // namespace
+
 int PairPenalties::Penalty(const MatchingDuals& duals) const {
-  struct Candidate {
-    int gain, first, second;
-  };
-  std::vector<Candidate> candidates;
+  std::array<Candidate, kMostCandidates> candidates;
+  int count = 0;
   const int n = duals.count;
   for (int k = 0; k < n; ++k) {
     const int i = duals.place_of_box[k];
@@ -141,18 +158,24 @@ int PairPenalties::Penalty(const MatchingDuals& duals) const {
           gain = std::min(gain, *exact - duals.place_price[s] - duals.place_price[t] - prices);
         }
       }
-      if (gain > 0 && gain < kNoMatching) candidates.push_back({gain, k, l});
+      if (gain > 0 && gain < kNoMatching && count < kMostCandidates) {
+        candidates[count++] = {gain, (uint64_t{1} << k) | (uint64_t{1} << l)};
+      }
     }
   }
-  // Any set of disjoint pairs keeps the bound; the largest gains first.
-  std::sort(candidates.begin(), candidates.end(), [](const Candidate& x, const Candidate& y) { return x.gain > y.gain; });
-  uint64_t used = 0;
   int total = 0;
-  for (const Candidate& c : candidates) {
-    const uint64_t both = (uint64_t{1} << c.first) | (uint64_t{1} << c.second);
-    if (used & both) continue;
-    used |= both;
-    total += c.gain;
+  if (count <= kExactChoice) {
+    total = BestDisjoint(candidates.data(), count, 0);
+  } else {
+    // Many candidates: the largest gains first.
+    std::sort(candidates.begin(), candidates.begin() + count,
+              [](const Candidate& x, const Candidate& y) { return x.gain > y.gain; });
+    uint64_t used = 0;
+    for (int c = 0; c < count; ++c) {
+      if (used & candidates[c].boxes) continue;
+      used |= candidates[c].boxes;
+      total += candidates[c].gain;
+    }
   }
   return total + (total & 1);
 }

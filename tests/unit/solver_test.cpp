@@ -358,13 +358,17 @@ TEST(Solver, PruningsKeepTheOptimumOnBoardsMadeForThem) {
 
 // The pair table against the reference search over two-box rooms (the worker starting
 // anywhere), and the bound with pair penalties never above the optimum on boards of
-// three boxes: random rooms, and two where the penalties reach the optimum (the boxes
-// on the top row block each other's pushes, and the one below must come up between).
+// three boxes: random rooms, and four where the penalties reach the optimum (boxes in
+// a row block each other's pushes, and a box must come up between them).
 TEST(Solver, PairPenaltiesAreExactForTwoBoxesAndNeverOverestimate) {
   std::mt19937 random(97);
   std::vector<BoardMatrix> boards = {
       BoardFromXsb("#######\n#* * .#\n#  #$ #\n#     #\n#  @  #\n#######\n"),   // matching 2, optimum 4
       BoardFromXsb("#######\n#* .$.#\n#  #$ #\n#     #\n#  @  #\n#######\n"),   // matching 3, optimum 5
+      // Two blocking pairs share the middle box: counting both would pass the optimum.
+      BoardFromXsb("#########\n#@      #\n# # ## ##\n# $*$. .#\n# # ## ##\n#       #\n#########\n"),
+      // A penalty of 1 over a matching of 3: the pushes needed are odd, so 5.
+      BoardFromXsb("#######\n#. * .#\n# $# $#\n#     #\n#  @  #\n#######\n"),
   };
   for (int round = 0; round < 60; ++round) boards.push_back(RandomRoom(random));
   int pairs_checked = 0, raised = 0;
@@ -391,13 +395,13 @@ TEST(Solver, PairPenaltiesAreExactForTwoBoxesAndNeverOverestimate) {
     EXPECT_GE(bound, matching);
     EXPECT_LE(bound, optimum);
     if (bound > matching) ++raised;
-    const bool made_for_it = &board - boards.data() < 2;
+    const bool made_for_it = &board - boards.data() < 4;
     if (made_for_it) {
       EXPECT_EQ(bound, optimum);
     }
   }
   EXPECT_GT(pairs_checked, 20);
-  EXPECT_GE(raised, 2);
+  EXPECT_GE(raised, 4);
 }
 
 TEST(BoxLines, CountRunsOfOneBoxInOneDirection) {
