@@ -28,7 +28,15 @@ int BoundCache::Matching(const PushDistances& distances, const CellSet& boxes, u
     if (pairs_ != nullptr) {
       MatchingDuals duals;
       bound = MatchingLowerBound(distances, boxes, &duals);
-      if (bound < kNoMatching) bound += pairs_->Penalty(duals);
+      if (bound < kNoMatching) {
+        const int penalty = pairs_->Penalty(duals);
+        bound += penalty;
+        pair_raised_ += penalty > 0 ? 1 : 0;
+        if (++pair_bounds_ == kPairTrial && pair_raised_ * 100 < kPairTrial * kPairsPayPercent) {
+          pairs_.reset();
+          pair_puzzle_ = nullptr;
+        }
+      }
     } else {
       bound = MatchingLowerBound(distances, boxes);
     }

@@ -23,7 +23,7 @@ class BoundCache {
   int Find(uint64_t hash, const CellSet& boxes) const;
   void Insert(uint64_t hash, const CellSet& boxes, int bound);
   // The bound of these boxes, worked out on the first ask and remembered: the matching,
-  // plus the pair penalties once their tables are built.
+  // plus the pair penalties once their tables are built (unless their trial failed).
   int Matching(const PushDistances& distances, const CellSet& boxes, uint64_t hash);
   // Adds pair penalties (pair_penalties.h) to the bounds worked out after `after` box
   // sets, times the place pairs over 45 (ten places): the tables cost more than a small
@@ -63,6 +63,12 @@ class BoundCache {
   const Puzzle* pair_puzzle_ = nullptr;
   size_t pairs_after_ = 0;
   std::shared_ptr<const PairPenalties> pairs_;
+  // The first bounds with pair penalties are a trial: where few of them are raised,
+  // the penalties cost more than the positions they save, and the tables are dropped.
+  static constexpr size_t kPairTrial = 50'000;
+  static constexpr size_t kPairsPayPercent = 10;
+  size_t pair_bounds_ = 0;
+  size_t pair_raised_ = 0;
 };
 
 }  // namespace qs::solver
