@@ -41,8 +41,11 @@ class BoundCache {
   }
   size_t Used() const { return used_; }
   // Bytes a new table would take if `more` box sets were stored now, else 0.
+  // The pair tables count once they are due.
   size_t GrowthBytes(size_t more) const {
-    return (used_ + more) * 2 > slots_.size() ? slots_.size() * 2 * sizeof(Slot) : 0;
+    const size_t slots = (used_ + more) * 2 > slots_.size() ? slots_.size() * 2 * sizeof(Slot) : 0;
+    const bool tables_due = pair_puzzle_ != nullptr && pairs_ == nullptr && used_ + more >= pairs_after_;
+    return slots + (tables_due ? PairPenalties::BytesFor(pair_puzzle_->places.Count()) : 0);
   }
 
  private:

@@ -29,6 +29,10 @@ class PairPenalties {
   int Penalty(const MatchingDuals& duals) const;
 
   size_t MemoryBytes() const { return table_.capacity() + blocking_.capacity() / 8; }
+  // What the tables of a board with this many places take.
+  static size_t BytesFor(int places) {
+    return static_cast<size_t>(places * (places - 1) / 2) * kCells * kCells + kCells * kCells / 8;
+  }
 
  private:
   static int PairIndex(int i, int j) { return j * (j - 1) / 2 + i; }  // i < j

@@ -80,13 +80,16 @@ TEST(Solver, GivesUpWhenTheBudgetIsSpent) {
   // 696, level 180 (Dries de Clercq): about 30000 positions for the fewest pushes.
   const BoardMatrix board = BoardFromXsb(
       "########\n##@ ####\n##$*   #\n## $* .#\n#  .$  #\n#  *.$ #\n#### . #\n########\n");
-  solver::SolveLimits nodes, memory, time, cancelled;
+  solver::SolveLimits nodes, memory, time, cancelled, tables;
   nodes.max_nodes = 50;
   memory.max_memory_bytes = 1 << 20;
+  // The pair tables (21 pairs of places, 210 KB) would pass this budget: they count too.
+  tables.max_memory_bytes = 300 << 10;
+  tables.prunings.pair_penalties_after = 0;
   time.max_seconds = 1e-9;
   const std::atomic<bool> stop{true};
   cancelled.cancel = &stop;
-  for (const solver::SolveLimits& limits : {nodes, memory, time, cancelled}) {
+  for (const solver::SolveLimits& limits : {nodes, memory, time, cancelled, tables}) {
     const solver::Solution solution = solver::Solve(board, limits);
     EXPECT_EQ(solution.outcome, Outcome::kGaveUp);
     EXPECT_LE(solution.peak_memory_bytes, limits.max_memory_bytes);
