@@ -52,10 +52,11 @@ Push PushBetween(const CellSet& before, const CellSet& after) {
   return push;
 }
 
-// Bytes a vector will hold once it grows to take `more` elements.
+// The big stores, on 2 MB pages.
 template <typename T>
 using BigVector = std::vector<T, HugePageAllocator<T>>;
 
+// Bytes a vector will hold once it grows to take `more` elements.
 template <typename T>
 size_t VectorGrowth(const BigVector<T>& v, size_t more) {
   return v.size() + more > v.capacity() ? std::max<size_t>(v.capacity() * 2, v.size() + more) * sizeof(T) : 0;
