@@ -1,16 +1,18 @@
-// Fewest moves among the fewest-push solutions, in three sweeps. P is the fewest
-// pushes, known from the push search.
-// 1. Breadth first by pushes from the start over positions with the worker
-//    normalised to its walkable region, keeping a position only when its depth plus
-//    its matching bound is at most P. A P-push solution passes every position at the
-//    fewest pushes that reach it (a shorter way there would make a shorter solution),
-//    so its positions sit in consecutive layers; each push into the next layer is
-//    kept as an edge.
-// 2. Backwards from the solved positions of layer P: a position lies on a P-push
+// The fewest pushes, and the fewest moves among the solutions with that many, in
+// three sweeps.
+// 1. A* by pushes from the start over positions with the worker normalised to its
+//    walkable region, under the matching bound, which never overestimates and drops by
+//    at most one per push. So a position is expanded at its fewest pushes, the first
+//    solved position taken gives the fewest pushes P, and the search goes on until
+//    every position whose pushes plus bound are at most P is expanded: every position
+//    of every P-push solution is then among them, at the fewest pushes that reach it (a
+//    shorter way there would make a shorter solution). Each push into a position one
+//    push deeper is kept as an edge.
+// 2. Backwards from the solved positions at depth P: a position lies on a P-push
 //    solution when one of its edges leads to one that does.
-// 3. Forwards over those positions only, layer by layer, with the worker's exact
+// 3. Forwards over those positions only, depth by depth, with the worker's exact
 //    cell: each arrival (a position and the cell the worker stands on after the push)
-//    keeps its fewest moves. Every edge adds one push, so one pass in layer order is
+//    keeps its fewest moves. Every edge adds one push, so one pass in depth order is
 //    exact without a priority queue. An arrival that another arrival at the same
 //    position reaches by walking, at no more moves, is not followed.
 #include "solver/moves_search.h"
@@ -26,6 +28,7 @@
 #include "solver/huge_page_allocator.h"
 #include "solver/matching_bound.h"
 #include "solver/node_store.h"
+#include "solver/open_list.h"
 #include "solver/push_distances.h"
 #include "solver/reachability.h"
 #include "solver/state_table.h"
@@ -73,18 +76,20 @@ struct Arrival {
 
 class MovesSearch {
  public:
-  MovesSearch(const Puzzle& puzzle, const SolveLimits& limits, int push_count, double deadline, BoundCache& bounds)
-      : puzzle_(puzzle), bounds_(bounds), limits_(limits), push_count_(push_count), deadline_(deadline), open_(puzzle), distances_(puzzle),
+  MovesSearch(const Puzzle& puzzle, const SolveLimits& limits, double deadline)
+      : puzzle_(puzzle), limits_(limits), deadline_(deadline), open_cells_(puzzle), distances_(puzzle),
         needs_every_box_(puzzle.boxes.Count() == puzzle.places.Count()) {}
 
   Solution Run() {
     Solution result;
-    result.outcome = Outcome::kGaveUp;
-    if (BuildLayers() && MarkSolutionPositions()) {
-      // What the layers needed to be found is not needed to follow them.
+    result.outcome = Search();
+    if (result.outcome == Outcome::kSolved) {
+      // What the search needed to find the positions is not needed to follow them.
       table_ = StateTable();
       bounds_ = BoundCache();
-      if (FollowArrivals()) Finish(result);
+      open_ = OpenList();
+      result.outcome = Outcome::kGaveUp;
+      if (MarkSolutionPositions() && FollowArrivals()) Finish(result);
     }
     result.nodes = nodes_.size() + arrivals_.size();
     result.expanded = expanded_;
@@ -93,12 +98,15 @@ class MovesSearch {
   }
 
  private:
-  // In the stored positions, `pushes` is the layer, `closed` marks a position on a
-  // P-push solution, and `parent` is the index of its first edge.
+  // In the stored positions, `pushes` is the fewest pushes found so far (the fewest of
+  // all once expanded), `bound` the matching, `closed` marks an expanded position and
+  // later one on a P-push solution, and `parent` is the index of its first edge;
+  // ends_[i] is one past its last.
   size_t MemoryBytes() const {
-    return nodes_.MemoryBytes() + table_.MemoryBytes() + bounds_.MemoryBytes() +
-           edges_.capacity() * sizeof(uint32_t) + layers_.capacity() * sizeof(uint32_t) +
-           heads_.capacity() * sizeof(uint32_t) + arrivals_.capacity() * sizeof(Arrival);
+    return nodes_.MemoryBytes() + table_.MemoryBytes() + bounds_.MemoryBytes() + open_.MemoryBytes() +
+           edges_.capacity() * sizeof(uint32_t) + ends_.capacity() * sizeof(uint32_t) +
+           order_.capacity() * sizeof(uint32_t) + heads_.capacity() * sizeof(uint32_t) +
+           arrivals_.capacity() * sizeof(Arrival);
   }
 
   // True when the search must stop: the memory now plus the next growth of any store
@@ -113,38 +121,50 @@ class MovesSearch {
     return (expanded_ & kTimeCheckMask) == 0 && ThreadCpuSeconds() > deadline_;
   }
 
-  uint32_t FirstEdge(uint32_t node) const { return nodes_[node].parent; }
-  uint32_t EndEdge(uint32_t node) const {
-    return node + 1 < nodes_.size() ? nodes_[node + 1].parent : static_cast<uint32_t>(edges_.size());
+  // An edge from `from` to `to` counts when `to` lies one push deeper: a position's
+  // pushes may still have dropped after the edge was kept.
+  bool Deeper(uint32_t from, uint32_t to) const { return nodes_[to].pushes == nodes_[from].pushes + 1; }
+  bool Within(const SearchNode& node) const { return node.pushes + node.bound <= push_count_; }
+
+  void Open(uint32_t index) {
+    const SearchNode& node = nodes_[index];
+    // Among equal estimates the deepest first, which reaches the first solution soonest.
+    open_.Push((node.pushes + node.bound) * kBoundSpan + std::min<int>(node.bound, kBoundSpan - 1),
+               {index, node.pushes, 0});
   }
 
-  // Sweep 1. layers_[d] is the first position of layer d; layers_[P + 1] the end.
-  bool BuildLayers() {
+  // Sweep 1: kSolved once every position within P is expanded, kNoSolution when the
+  // open list runs out before any solution, kGaveUp when the budget does.
+  Outcome Search() {
     SearchNode root;
     root.boxes = puzzle_.boxes;
-    root.key_worker = static_cast<uint8_t>(NormalizedWorker(open_, root.boxes, puzzle_.worker));
+    root.key_worker = static_cast<uint8_t>(NormalizedWorker(open_cells_, root.boxes, puzzle_.worker));
     root.worker = static_cast<uint8_t>(puzzle_.worker);
     const uint64_t box_hash = Zobrist::Keys().Boxes(root.boxes);
     root.hash = box_hash ^ Zobrist::Keys().Worker(root.key_worker);
     const int bound = bounds_.Matching(distances_, root.boxes, box_hash);
-    if (bound >= kNoMatching || bound > push_count_) return false;
+    if (bound >= kNoMatching) return Outcome::kNoSolution;
+    root.bound = static_cast<uint16_t>(bound);
     table_.Insert(nodes_, nodes_.Add(root));
-    layers_.push_back(0);
-    for (int depth = 0; depth < push_count_; ++depth) {
-      const auto begin = layers_[depth];
-      const auto end = static_cast<uint32_t>(nodes_.size());
-      layers_.push_back(end);
-      for (uint32_t i = begin; i < end; ++i) {
-        const size_t growth = nodes_.GrowthBytes(kMostChildren) + table_.GrowthBytes(kMostChildren) +
-                              bounds_.GrowthBytes(kMostChildren) + VectorGrowth(edges_, kMostChildren);
-        if (OutOfBudget(growth, nodes_.size())) return false;
-        nodes_[i].parent = static_cast<uint32_t>(edges_.size());
-        Expand(i, depth + 1);
+    Open(0);
+    while (!open_.Empty()) {
+      int order = 0;
+      const OpenEntry entry = open_.Pop(order);
+      if (order / kBoundSpan > push_count_) break;
+      SearchNode& node = nodes_[entry.node];
+      if (node.closed || node.pushes != entry.pushes) continue;
+      node.closed = true;
+      if (node.boxes.Contains(puzzle_.places)) {
+        if (push_count_ == kUnknownPushes) push_count_ = node.pushes;  // the first is the fewest
+        continue;
       }
+      const size_t growth = nodes_.GrowthBytes(kMostChildren) + table_.GrowthBytes(kMostChildren) +
+                            bounds_.GrowthBytes(kMostChildren) + open_.GrowthBytes() +
+                            VectorGrowth(edges_, kMostChildren) + VectorGrowth(ends_, kMostChildren);
+      if (OutOfBudget(growth, nodes_.size())) return Outcome::kGaveUp;
+      Expand(entry.node);
     }
-    for (uint32_t i = layers_.back(); i < nodes_.size(); ++i) nodes_[i].parent = static_cast<uint32_t>(edges_.size());
-    layers_.push_back(static_cast<uint32_t>(nodes_.size()));
-    return true;
+    return push_count_ < kUnknownPushes ? Outcome::kSolved : Outcome::kNoSolution;
   }
 
   // The first cell of the worker's region after pushing the box on `box` to `to`, when
@@ -152,7 +172,7 @@ class MovesSearch {
   // region, all of it is still walkable from the box's old cell, so the fill starts
   // from the whole of it and only has to explore what the push opened.
   int ChildKeyWorker(const CellSet& region, const CellSet& boxes, int box, int to) const {
-    const Bits free = ToBits(open_.cells) & ~ToBits(boxes);
+    const Bits free = ToBits(open_cells_.cells) & ~ToBits(boxes);
     const Bits seeds = region.Has(to) ? Bits(1) << box : ToBits(region) | Bits(1) << box;
     return LowestCell(Flood(seeds, free));
   }
@@ -167,12 +187,14 @@ class MovesSearch {
     int key_worker;
   };
 
-  // Stores the pushes from position `index` into layer `depth` that may lie on a
-  // P-push solution, and the edges to them. The children are listed first and their
-  // table slots fetched ahead, since nearly all the time goes into those look-ups.
-  void Expand(uint32_t index, int depth) {
+  // Stores the pushes from position `index` that may lie on a solution within P, and
+  // keeps an edge to each one that is one push deeper. The children are listed first
+  // and their table slots fetched ahead, since nearly all the time goes into those
+  // look-ups.
+  void Expand(uint32_t index) {
     const SearchNode node = nodes_[index];
-    const CellSet region = Region(open_, node.boxes, node.key_worker);
+    const int depth = node.pushes + 1;
+    const CellSet region = Region(open_cells_, node.boxes, node.key_worker);
     const Zobrist& keys = Zobrist::Keys();
     const uint64_t box_hash = node.hash ^ keys.Worker(node.key_worker);
     std::array<Child, kMostChildren> children;
@@ -196,16 +218,25 @@ class MovesSearch {
         bounds_.Prefetch(child.box_hash);
       }
     });
+    nodes_[index].parent = static_cast<uint32_t>(edges_.size());
     for (size_t c = 0; c < count; ++c) {
       const Child& child = children[c];
       const uint32_t found = table_.Find(nodes_, child.hash, child.boxes, static_cast<uint8_t>(child.key_worker));
       if (found != StateTable::kAbsent) {
-        if (nodes_[found].pushes == depth) edges_.push_back(found);
+        SearchNode& seen = nodes_[found];
+        if (seen.pushes > depth) {
+          // Reached by fewer pushes than before. Only a position without a solution
+          // can have been expanded already: the bound drops by at most one per push,
+          // and positions are pruned only where no solution within P passes.
+          seen.pushes = static_cast<uint16_t>(depth);
+          Open(found);
+        }
+        if (seen.pushes == depth) edges_.push_back(found);
         continue;
       }
       if (DeadPosition(puzzle_, distances_, child.boxes, child.box, child.to, limits_.prunings)) continue;
-      // Any bound that never overestimates keeps the layers whole; the cheap one
-      // first, since it needs no table.
+      // Once P is known, only positions within it are kept; the cheap bound first,
+      // since it needs no table.
       if (depth + CheapLowerBound(distances_, child.boxes) > push_count_) continue;
       const int bound = bounds_.Matching(distances_, child.boxes, child.box_hash);
       if (bound >= kNoMatching || depth + bound > push_count_) continue;
@@ -220,16 +251,48 @@ class MovesSearch {
       const uint32_t added = nodes_.Add(stored);
       table_.Insert(nodes_, added);
       edges_.push_back(added);
+      Open(added);
     }
+    if (ends_.size() < nodes_.size()) ends_.resize(nodes_.size(), 0);
+    ends_[index] = static_cast<uint32_t>(edges_.size());
   }
 
-  // Sweep 2; false when the start lies on no P-push solution (P was not the fewest).
+  uint32_t FirstEdge(uint32_t node) const { return nodes_[node].parent; }
+  uint32_t EndEdge(uint32_t node) const { return node < ends_.size() ? ends_[node] : 0; }
+
+  // Sorts the positions within P by depth: order_[layers_[d] .. layers_[d + 1]) are
+  // those at depth d. Positions beyond P are left out; a position's flag is cleared
+  // for sweep 2.
+  bool SortByDepth() {
+    if (OutOfBudget(nodes_.size() * sizeof(uint32_t), nodes_.size())) return false;
+    layers_.assign(static_cast<size_t>(push_count_) + 2, 0);
+    for (uint32_t i = 0; i < nodes_.size(); ++i) {
+      nodes_[i].closed = false;
+      if (Within(nodes_[i])) ++layers_[nodes_[i].pushes + 1];
+    }
+    for (size_t d = 1; d < layers_.size(); ++d) layers_[d] += layers_[d - 1];
+    order_.assign(layers_.back(), 0);
+    std::vector<uint32_t> next(layers_.begin(), layers_.end() - 1);
+    for (uint32_t i = 0; i < nodes_.size(); ++i) {
+      if (Within(nodes_[i])) order_[next[nodes_[i].pushes]++] = i;
+    }
+    return true;
+  }
+
+  // Sweep 2; false when the start lies on no P-push solution (cannot happen once a
+  // solution was taken from the open list).
   bool MarkSolutionPositions() {
-    const uint32_t last_layer = layers_[push_count_];
-    for (uint32_t i = last_layer; i < nodes_.size(); ++i) nodes_[i].closed = nodes_[i].boxes.Contains(puzzle_.places);
-    for (uint32_t i = last_layer; i-- > 0;) {
+    if (!SortByDepth()) return false;
+    for (uint32_t k = layers_[push_count_]; k < layers_[push_count_ + 1]; ++k) {
+      SearchNode& node = nodes_[order_[k]];
+      node.closed = node.boxes.Contains(puzzle_.places);
+    }
+    for (uint32_t k = layers_[push_count_]; k-- > 0;) {
+      const uint32_t i = order_[k];
       bool on_solution = false;
-      for (uint32_t e = FirstEdge(i); e < EndEdge(i) && !on_solution; ++e) on_solution = nodes_[edges_[e]].closed;
+      for (uint32_t e = FirstEdge(i); e < EndEdge(i) && !on_solution; ++e) {
+        on_solution = nodes_[edges_[e]].closed && Deeper(i, edges_[e]);
+      }
       nodes_[i].closed = on_solution;
     }
     return nodes_[0].closed;
@@ -245,12 +308,11 @@ class MovesSearch {
     heads_[0] = 0;
     std::vector<uint32_t> here;
     std::vector<WalkMap> walks;
-    for (int depth = 0; depth < push_count_; ++depth) {
-      for (uint32_t i = layers_[depth]; i < layers_[depth + 1]; ++i) {
-        if (!nodes_[i].closed || heads_[i] == kNone) continue;
-        if (OutOfBudget(VectorGrowth(arrivals_, kMostChildren), nodes_.size() + arrivals_.size())) return false;
-        FollowFrom(i, here, walks);
-      }
+    for (uint32_t k = 0; k < layers_[push_count_]; ++k) {
+      const uint32_t i = order_[k];
+      if (!nodes_[i].closed || heads_[i] == kNone) continue;
+      if (OutOfBudget(VectorGrowth(arrivals_, kMostChildren), nodes_.size() + arrivals_.size())) return false;
+      FollowFrom(i, here, walks);
     }
     return true;
   }
@@ -275,11 +337,11 @@ class MovesSearch {
       }
       if (dominated) continue;
       here[kept++] = a;
-      walks.push_back(Walk(open_, boxes, arrival.cell));
+      walks.push_back(Walk(open_cells_, boxes, arrival.cell));
     }
     for (uint32_t e = FirstEdge(index); e < EndEdge(index); ++e) {
       const uint32_t child = edges_[e];
-      if (!nodes_[child].closed) continue;
+      if (!nodes_[child].closed || !Deeper(index, child)) continue;
       const Push push = PushBetween(boxes, nodes_[child].boxes);
       const int from = Step(push.box, Opposite(push.dir));
       for (size_t k = 0; k < kept; ++k) {
@@ -312,7 +374,8 @@ class MovesSearch {
   // The solved arrival with the fewest moves, written out as walks and pushes.
   void Finish(Solution& result) {
     uint32_t best = kNone;
-    for (uint32_t i = layers_[push_count_]; i < layers_[push_count_ + 1]; ++i) {
+    for (uint32_t k = layers_[push_count_]; k < layers_[push_count_ + 1]; ++k) {
+      const uint32_t i = order_[k];
       if (!nodes_[i].closed) continue;
       for (uint32_t a = heads_[i]; a != kNone; a = arrivals_[a].next) {
         if (best == kNone || arrivals_[a].moves < arrivals_[best].moves) best = a;
@@ -335,18 +398,24 @@ class MovesSearch {
     result.moves = static_cast<int>(result.lurd.size());
   }
 
+  static constexpr int kBoundSpan = 256;  // the open list's order: estimate, then bound
+  static constexpr int kUnknownPushes = 1 << 20;
+
   const Puzzle& puzzle_;
-  BoundCache& bounds_;
   const SolveLimits& limits_;
-  const int push_count_;
   const double deadline_;
-  const OpenCells open_;
+  const OpenCells open_cells_;
   const PushDistances distances_;
   const bool needs_every_box_;
+  int push_count_ = kUnknownPushes;  // P, once the first solution is taken
   NodeStore nodes_;
   StateTable table_;
-  BigVector<uint32_t> edges_;     // each position's edges follow those of the one before
-  std::vector<uint32_t> layers_;
+  BoundCache bounds_;
+  OpenList open_;
+  BigVector<uint32_t> edges_;     // each expanded position's edges, side by side
+  BigVector<uint32_t> ends_;      // by position: one past its last edge
+  BigVector<uint32_t> order_;     // the positions within P by depth
+  std::vector<uint32_t> layers_;  // where each depth starts in order_
   BigVector<uint32_t> heads_;     // each position's latest arrival
   BigVector<Arrival> arrivals_;
   uint64_t expanded_ = 0;
@@ -355,9 +424,8 @@ class MovesSearch {
 
 }  // namespace
 
-Solution FewestMoves(const Puzzle& puzzle, const SolveLimits& limits, int push_count, double deadline,
-                     BoundCache& bounds) {
-  return MovesSearch(puzzle, limits, push_count, deadline, bounds).Run();
+Solution FewestPushesAndMoves(const Puzzle& puzzle, const SolveLimits& limits, double deadline) {
+  return MovesSearch(puzzle, limits, deadline).Run();
 }
 
 }  // namespace qs::solver

@@ -1,18 +1,14 @@
-// The fewest moves among the solutions with a known, optimal number of pushes.
+// The fewest pushes and, among the solutions with that many, the fewest moves.
 #pragma once
 
-#include "solver/bound_cache.h"
 #include "solver/puzzle.h"
 #include "solver/solver.h"
 
 namespace qs::solver {
 
-// `push_count` must be the fewest pushes that solve `puzzle`. The answer is kSolved
-// with a LURD string of that many pushes and the fewest moves, or kGaveUp when a
+// The answer is kSolved with a LURD string of the fewest pushes and, among those, the
+// fewest moves; kNoSolution when no push sequence solves `puzzle`; or kGaveUp when a
 // budget of `limits` (or the CPU deadline, a thread CPU clock reading) ran out.
-// `bounds` holds the matching bounds the push search worked out; it is added to, and
-// emptied once the search no longer needs it.
-Solution FewestMoves(const Puzzle& puzzle, const SolveLimits& limits, int push_count, double deadline,
-                     BoundCache& bounds);
+Solution FewestPushesAndMoves(const Puzzle& puzzle, const SolveLimits& limits, double deadline);
 
 }  // namespace qs::solver

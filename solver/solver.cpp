@@ -1,9 +1,8 @@
-// Two searches. First a push-only A* over positions with the worker normalised to its
-// walkable region learns the optimal push count P (the matching bound on pushes is
-// consistent, so the first solved position taken from the open list is optimal).
-// Then the fewest-moves search (moves_search.cpp) finds the fewest moves among the
-// solutions with P pushes. Matching bounds are remembered by box set and shared by
-// the two searches.
+// The push search: A* over positions with the worker normalised to its walkable
+// region, with corral pruning and tunnel macros, for the fewest pushes alone (the
+// hints and the editor's checks). The fewest moves come from moves_search.cpp, which
+// finds the fewest pushes as well; where it runs out of budget, the push search still
+// answers with the fewest pushes.
 #include "solver/solver.h"
 
 #include <algorithm>
@@ -33,8 +32,8 @@ constexpr uint64_t kTimeCheckMask = 1023;  // look at the clock every 1024 expan
 
 class Search {
  public:
-  // Fewest pushes over normalised workers. `bounds`: matching bounds by box set, kept
-  // for the fewest-moves search that follows.
+  // Fewest pushes over normalised workers. `bounds`: matching bounds by box set,
+  // worked out as the search needs them.
   Search(const Puzzle& puzzle, const SolveLimits& limits, double deadline, BoundCache& bounds)
       : puzzle_(puzzle), limits_(limits), deadline_(deadline), open_cells_(puzzle), distances_(puzzle),
         needs_every_box_(puzzle.boxes.Count() == puzzle.places.Count()), bounds_(bounds) {
@@ -273,25 +272,26 @@ class Search {
 
 Solution Solve(const Puzzle& puzzle, const SolveLimits& limits) {
   const double start = ThreadCpuSeconds();
-  const double deadline = limits.max_seconds > 0 ? start + limits.max_seconds
-                                                 : std::numeric_limits<double>::infinity();
+  const bool timed = limits.max_seconds > 0;
+  const double deadline = timed ? start + limits.max_seconds : std::numeric_limits<double>::infinity();
+  Solution tried;
+  if (limits.fewest_moves) {
+    // With a time limit, a third of it is kept for the push search below.
+    tried = FewestPushesAndMoves(puzzle, limits, timed ? start + limits.max_seconds * 2 / 3 : deadline);
+    if (tried.outcome != Outcome::kGaveUp) {
+      tried.cpu_seconds = ThreadCpuSeconds() - start;
+      return tried;
+    }
+  }
   BoundCache bounds;
   Search pushes(puzzle, limits, deadline, bounds);
   Solution result = pushes.Run();
-  if (limits.fewest_moves && result.outcome == Outcome::kSolved) {
-    Solution exact = FewestMoves(puzzle, limits, result.pushes, deadline, bounds);
-    exact.nodes += result.nodes;
-    exact.expanded += result.expanded;
-    exact.peak_memory_bytes = std::max(exact.peak_memory_bytes, result.peak_memory_bytes);
-    if (exact.outcome == Outcome::kSolved) {
-      result = std::move(exact);
-    } else {
-      // Out of budget for the fewest moves: keep the fewest-pushes answer, flagged.
-      result.moves_optimal = false;
-      result.nodes = exact.nodes;
-      result.expanded = exact.expanded;
-      result.peak_memory_bytes = exact.peak_memory_bytes;
-    }
+  if (limits.fewest_moves) {
+    // Out of budget for the fewest moves: the fewest-pushes answer, flagged.
+    result.moves_optimal = false;
+    result.nodes += tried.nodes;
+    result.expanded += tried.expanded;
+    result.peak_memory_bytes = std::max(result.peak_memory_bytes, tried.peak_memory_bytes);
   }
   result.cpu_seconds = ThreadCpuSeconds() - start;
   return result;

@@ -32,12 +32,12 @@ struct Prunings {
   // Push search: where the worker's region leaves a PI-corral (an area fenced by boxes
   // that can only be pushed into it, each push open to the worker), try only the
   // pushes of its fence. Keeps one solution with the fewest pushes, not all of them,
-  // so the fewest-moves search never uses it.
+  // so the search for the fewest moves never uses it.
   bool pi_corrals = true;
   // Push search: a box pushed into a one-wide tunnel is pushed on in the same step
   // while that is the only push of a PI-corral fence around its far side.
   bool tunnel_macros = true;
-  // Both searches: the bound adds, for disjoint pairs of boxes that get in each
+  // Push search: the bound adds, for disjoint pairs of boxes that get in each
   // other's way, the pushes the pair needs beyond the matching's prices, from a table
   // of exact push counts for two boxes alone, built once the search has worked out
   // `pair_penalties_after` bounds (more with over ten places: it costs more than a
@@ -47,15 +47,16 @@ struct Prunings {
 };
 
 struct SolveLimits {
-  uint64_t max_nodes = 4'000'000'000;        // positions stored, in each of the two searches
+  uint64_t max_nodes = 4'000'000'000;        // positions stored, in each search
   uint64_t max_memory_bytes = 1ull << 30;    // allocated by the search: nodes, index, bound cache, open list
   double max_seconds = 0;                    // CPU seconds for the whole solve; 0: no limit
   // Another thread sets it to stop the search early; the solve then ends as kGaveUp.
   const std::atomic<bool>* cancel = nullptr;
   // false: fewest pushes only; positions that differ only by where the worker
   // stands inside one walkable region are merged, which is much cheaper.
-  // true: that search first, for the optimal push count, then a sweep over the
-  // positions on solutions with that many pushes for the one with the fewest moves.
+  // true: one search over the same positions finds the optimal push count and every
+  // position within it, then the solution with that many pushes and the fewest moves;
+  // where it runs out of budget, the push search alone answers.
   bool fewest_moves = true;
   Prunings prunings;
 };
@@ -65,8 +66,8 @@ struct Solution {
   std::string lurd;        // walks u/d/l/r, pushes U/D/L/R (rows and columns as on the board)
   int pushes = 0;
   int moves = 0;
-  // False when the fewest-moves search ran out of budget and `lurd` is the first
-  // search's answer: fewest pushes, but its moves may not be the fewest.
+  // False when the search for the fewest moves ran out of budget and `lurd` is the
+  // push search's answer: fewest pushes, but its moves may not be the fewest.
   bool moves_optimal = true;
   uint64_t nodes = 0;      // positions stored: the search effort (both searches)
   uint64_t expanded = 0;   // positions whose pushes were tried (both searches)

@@ -51,8 +51,10 @@ positions and peak memory. Lower-case letters are walks, upper-case letters push
 Rows 1..10 run top to bottom and columns 1..10 left to right, as printed by show.
 These are board directions, not arrow keys: at the game's default camera u is the
 Right key, d Left, l Up and r Down. --keys prints the solution as those keys.
-When the fewest-moves search runs out of budget, solve prints the fewest-pushes
-solution it already has and says that its moves may not be the fewest.
+When the search for the fewest moves runs out of budget, solve runs the faster
+search for the fewest pushes alone, prints its solution and says that its moves
+may not be the fewest. With --max-seconds, the first search stops at two thirds
+of the time, to leave the second one the rest.
 
 append and transpose are the game's hidden Append and Rotate tools. append ends
 an unterminated last line of FILE before it adds the map's board as one CR LF line;
