@@ -1,13 +1,13 @@
 // The fewest pushes, and the fewest moves among the solutions with that many, in
 // three sweeps.
 // 1. A* by pushes from the start over positions with the worker normalised to its
-//    walkable region, under the matching bound, which never overestimates and drops by
-//    at most one per push. So a position is expanded at its fewest pushes, the first
-//    solved position taken gives the fewest pushes P, and the search goes on until
-//    every position whose pushes plus bound are at most P is expanded: every position
-//    of every P-push solution is then among them, at the fewest pushes that reach it (a
-//    shorter way there would make a shorter solution). Each push into a position one
-//    push deeper is kept as an edge.
+//    walkable region, under a bound that never overestimates (the matching, with the
+//    pair penalties where they pay). The first solved position taken gives the fewest
+//    pushes P, and the search goes on until every position whose pushes plus bound are
+//    at most P is expanded. A position reached by fewer pushes after its expansion is
+//    expanded again, so every position of every P-push solution ends up expanded at
+//    the fewest pushes that reach it (a shorter way there would make a shorter
+//    solution). Each push into a position one push deeper is kept as an edge.
 // 2. Backwards from the solved positions at depth P: a position lies on a P-push
 //    solution when one of its edges leads to one that does.
 // 3. Forwards over those positions only, depth by depth, with the worker's exact
@@ -78,7 +78,11 @@ class MovesSearch {
  public:
   MovesSearch(const Puzzle& puzzle, const SolveLimits& limits, double deadline)
       : puzzle_(puzzle), limits_(limits), deadline_(deadline), open_cells_(puzzle), distances_(puzzle),
-        needs_every_box_(puzzle.boxes.Count() == puzzle.places.Count()) {}
+        needs_every_box_(puzzle.boxes.Count() == puzzle.places.Count()) {
+    if (limits.prunings.pair_penalties && needs_every_box_) {
+      bounds_.PlanPairPenalties(puzzle, static_cast<size_t>(std::max(0, limits.prunings.pair_penalties_after)));
+    }
+  }
 
   Solution Run() {
     Solution result;
@@ -142,7 +146,8 @@ class MovesSearch {
     root.worker = static_cast<uint8_t>(puzzle_.worker);
     const uint64_t box_hash = Zobrist::Keys().Boxes(root.boxes);
     root.hash = box_hash ^ Zobrist::Keys().Worker(root.key_worker);
-    const int bound = bounds_.Matching(distances_, root.boxes, box_hash);
+    // The matching alone: the pair tables wait for the budget check of an expansion.
+    const int bound = MatchingLowerBound(distances_, root.boxes);
     if (bound >= kNoMatching) return Outcome::kNoSolution;
     root.bound = static_cast<uint16_t>(bound);
     table_.Insert(nodes_, nodes_.Add(root));
@@ -225,10 +230,11 @@ class MovesSearch {
       if (found != StateTable::kAbsent) {
         SearchNode& seen = nodes_[found];
         if (seen.pushes > depth) {
-          // Reached by fewer pushes than before. Only a position without a solution
-          // can have been expanded already: the bound drops by at most one per push,
-          // and positions are pruned only where no solution within P passes.
+          // Reached by fewer pushes than before. With the pair penalties the bound can
+          // drop by more than one per push, so the position may have been expanded
+          // already: it is expanded again, and its edges are kept anew.
           seen.pushes = static_cast<uint16_t>(depth);
+          seen.closed = false;
           Open(found);
         }
         if (seen.pushes == depth) edges_.push_back(found);

@@ -37,7 +37,7 @@ struct Prunings {
   // Push search: a box pushed into a one-wide tunnel is pushed on in the same step
   // while that is the only push of a PI-corral fence around its far side.
   bool tunnel_macros = true;
-  // Push search: the bound adds, for disjoint pairs of boxes that get in each
+  // Both searches: the bound adds, for disjoint pairs of boxes that get in each
   // other's way, the pushes the pair needs beyond the matching's prices, from a table
   // of exact push counts for two boxes alone, built once the search has worked out
   // `pair_penalties_after` bounds (more with over ten places: it costs more than a
