@@ -103,7 +103,7 @@ class MovesSearch {
 
  private:
   // In the stored positions, `pushes` is the fewest pushes found so far (the fewest of
-  // all once expanded), `bound` the matching, `closed` marks an expanded position and
+  // all once expanded), `bound` its bound, `closed` marks an expanded position and
   // later one on a P-push solution, and `parent` is the index of its first edge;
   // ends_[i] is one past its last.
   size_t MemoryBytes() const {

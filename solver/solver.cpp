@@ -32,11 +32,10 @@ constexpr uint64_t kTimeCheckMask = 1023;  // look at the clock every 1024 expan
 
 class Search {
  public:
-  // Fewest pushes over normalised workers. `bounds`: matching bounds by box set,
-  // worked out as the search needs them.
-  Search(const Puzzle& puzzle, const SolveLimits& limits, double deadline, BoundCache& bounds)
+  // Fewest pushes over normalised workers.
+  Search(const Puzzle& puzzle, const SolveLimits& limits, double deadline)
       : puzzle_(puzzle), limits_(limits), deadline_(deadline), open_cells_(puzzle), distances_(puzzle),
-        needs_every_box_(puzzle.boxes.Count() == puzzle.places.Count()), bounds_(bounds) {
+        needs_every_box_(puzzle.boxes.Count() == puzzle.places.Count()) {
     if (limits.prunings.pair_penalties && needs_every_box_) {
       bounds_.PlanPairPenalties(puzzle, static_cast<size_t>(std::max(0, limits.prunings.pair_penalties_after)));
     }
@@ -261,7 +260,7 @@ class Search {
   const OpenCells open_cells_;
   const PushDistances distances_;
   const bool needs_every_box_;
-  BoundCache& bounds_;
+  BoundCache bounds_;  // bounds by box set, worked out as the search needs them
   NodeStore nodes_;
   StateTable table_;
   OpenList open_;
@@ -283,12 +282,10 @@ Solution Solve(const Puzzle& puzzle, const SolveLimits& limits) {
       return tried;
     }
   }
-  BoundCache bounds;
-  Search pushes(puzzle, limits, deadline, bounds);
-  Solution result = pushes.Run();
+  Solution result = Search(puzzle, limits, deadline).Run();
   if (limits.fewest_moves) {
     // Out of budget for the fewest moves: the fewest-pushes answer, flagged.
-    result.moves_optimal = false;
+    if (result.outcome == Outcome::kSolved) result.moves_optimal = false;
     result.nodes += tried.nodes;
     result.expanded += tried.expanded;
     result.peak_memory_bytes = std::max(result.peak_memory_bytes, tried.peak_memory_bytes);
