@@ -114,8 +114,9 @@ Result SolveInChild(const Board& board, const qs::solver::SolveLimits& limits) {
 
 int Usage() {
   std::cerr << "usage: bench_solve_practice_boards FILE.xsb [--max-memory MB] [--max-seconds S] [--pushes-only]\n"
-               "       [--[no-]cheap-bound] [--[no-]closed-deadlocks] [--[no-]bipartite-deadlocks] [--[no-]pi-corrals]\n"
-               "       [--[no-]tunnel-macros] [--[no-]pair-penalties] [--pair-penalties-after N]\n";
+               "       [--[no-]cheap-bound] [--[no-]closed-deadlocks] [--[no-]bipartite-deadlocks]\n"
+               "       [--[no-]place-deadlocks] [--[no-]pi-corrals] [--[no-]tunnel-macros] [--[no-]pair-penalties]\n"
+               "       [--pair-penalties-after N]\n";
   return 2;
 }
 
@@ -138,6 +139,8 @@ int main(int argc, char** argv) {
       limits.prunings.closed_deadlocks = arg == "--closed-deadlocks";
     } else if (arg == "--bipartite-deadlocks" || arg == "--no-bipartite-deadlocks") {
       limits.prunings.bipartite_deadlocks = arg == "--bipartite-deadlocks";
+    } else if (arg == "--place-deadlocks" || arg == "--no-place-deadlocks") {
+      limits.prunings.place_deadlocks = arg == "--place-deadlocks";
     } else if (arg == "--pi-corrals" || arg == "--no-pi-corrals") {
       limits.prunings.pi_corrals = arg == "--pi-corrals";
     } else if (arg == "--tunnel-macros" || arg == "--no-tunnel-macros") {

@@ -29,6 +29,7 @@
 #include "solver/matching_bound.h"
 #include "solver/node_store.h"
 #include "solver/open_list.h"
+#include "solver/place_deadlocks.h"
 #include "solver/push_distances.h"
 #include "solver/reachability.h"
 #include "solver/state_table.h"
@@ -78,7 +79,8 @@ class MovesSearch {
  public:
   MovesSearch(const Puzzle& puzzle, const SolveLimits& limits, double deadline)
       : puzzle_(puzzle), limits_(limits), deadline_(deadline), open_cells_(puzzle), distances_(puzzle),
-        needs_every_box_(puzzle.boxes.Count() == puzzle.places.Count()) {
+        needs_every_box_(puzzle.boxes.Count() == puzzle.places.Count()),
+        place_deadlocks_(limits.prunings.place_deadlocks ? PlaceDeadlocks(puzzle) : PlaceDeadlocks()) {
     if (limits.prunings.pair_penalties && needs_every_box_) {
       bounds_.PlanPairPenalties(puzzle, static_cast<size_t>(std::max(0, limits.prunings.pair_penalties_after)));
     }
@@ -190,12 +192,16 @@ class MovesSearch {
     int box;
     int to;
     int key_worker;
+    uint32_t found;  // its stored index, kAbsent when new, kDead when new and dead
   };
+  static constexpr uint32_t kDead = StateTable::kAbsent - 1;
 
   // Stores the pushes from position `index` that may lie on a solution within P, and
-  // keeps an edge to each one that is one push deeper. The children are listed first
-  // and their table slots fetched ahead, since nearly all the time goes into those
-  // look-ups.
+  // keeps an edge to each one that is one push deeper. Nearly all the time goes into
+  // memory that is not in the cache, so the work is done in passes: the children are
+  // listed and their table slots fetched ahead; then each is looked up, and the bound
+  // slots of the new ones that are not dead are fetched ahead; then each is stored or
+  // linked in the order listed.
   void Expand(uint32_t index) {
     const SearchNode node = nodes_[index];
     const int depth = node.pushes + 1;
@@ -220,27 +226,36 @@ class MovesSearch {
         child.box_hash = box_hash ^ keys.Box(box) ^ keys.Box(to);
         child.hash = child.box_hash ^ keys.Worker(child.key_worker);
         table_.Prefetch(child.hash);
-        bounds_.Prefetch(child.box_hash);
       }
     });
+    for (size_t c = 0; c < count; ++c) {
+      Child& child = children[c];
+      child.found = table_.Find(nodes_, child.hash, child.boxes, static_cast<uint8_t>(child.key_worker));
+      if (child.found != StateTable::kAbsent) continue;
+      if (place_deadlocks_.Dead(child.boxes, child.box) ||
+          DeadPosition(puzzle_, distances_, child.boxes, child.box, child.to, limits_.prunings)) {
+        child.found = kDead;
+      } else {
+        bounds_.Prefetch(child.box_hash);
+      }
+    }
     nodes_[index].parent = static_cast<uint32_t>(edges_.size());
     for (size_t c = 0; c < count; ++c) {
       const Child& child = children[c];
-      const uint32_t found = table_.Find(nodes_, child.hash, child.boxes, static_cast<uint8_t>(child.key_worker));
-      if (found != StateTable::kAbsent) {
-        SearchNode& seen = nodes_[found];
+      if (child.found == kDead) continue;
+      if (child.found != StateTable::kAbsent) {
+        SearchNode& seen = nodes_[child.found];
         if (seen.pushes > depth) {
           // Reached by fewer pushes than before. With the pair penalties the bound can
           // drop by more than one per push, so the position may have been expanded
           // already: it is expanded again, and its edges are kept anew.
           seen.pushes = static_cast<uint16_t>(depth);
           seen.closed = false;
-          Open(found);
+          Open(child.found);
         }
-        if (seen.pushes == depth) edges_.push_back(found);
+        if (seen.pushes == depth) edges_.push_back(child.found);
         continue;
       }
-      if (DeadPosition(puzzle_, distances_, child.boxes, child.box, child.to, limits_.prunings)) continue;
       // Once P is known, only positions within it are kept; the cheap bound first,
       // since it needs no table.
       if (depth + CheapLowerBound(distances_, child.boxes) > push_count_) continue;
@@ -413,6 +428,7 @@ class MovesSearch {
   const OpenCells open_cells_;
   const PushDistances distances_;
   const bool needs_every_box_;
+  const PlaceDeadlocks place_deadlocks_;
   int push_count_ = kUnknownPushes;  // P, once the first solution is taken
   NodeStore nodes_;
   StateTable table_;

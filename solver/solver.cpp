@@ -18,6 +18,7 @@
 #include "solver/node_store.h"
 #include "solver/open_list.h"
 #include "solver/pi_corral.h"
+#include "solver/place_deadlocks.h"
 #include "solver/push_distances.h"
 #include "solver/reachability.h"
 #include "solver/state_table.h"
@@ -35,7 +36,8 @@ class Search {
   // Fewest pushes over normalised workers.
   Search(const Puzzle& puzzle, const SolveLimits& limits, double deadline)
       : puzzle_(puzzle), limits_(limits), deadline_(deadline), open_cells_(puzzle), distances_(puzzle),
-        needs_every_box_(puzzle.boxes.Count() == puzzle.places.Count()) {
+        needs_every_box_(puzzle.boxes.Count() == puzzle.places.Count()),
+        place_deadlocks_(limits.prunings.place_deadlocks ? PlaceDeadlocks(puzzle) : PlaceDeadlocks()) {
     if (limits.prunings.pair_penalties && needs_every_box_) {
       bounds_.PlanPairPenalties(puzzle, static_cast<size_t>(std::max(0, limits.prunings.pair_penalties_after)));
     }
@@ -206,7 +208,10 @@ class Search {
         Open(found);
         continue;
       }
-      if (DeadPosition(puzzle_, distances_, next.boxes, next.worker, next.landed, limits_.prunings)) continue;
+      if (place_deadlocks_.Dead(next.boxes, next.worker) ||
+          DeadPosition(puzzle_, distances_, next.boxes, next.worker, next.landed, limits_.prunings)) {
+        continue;
+      }
       // With the cheap bound on, a new position is stored with it and its matching is
       // worked out when it is taken from the open list.
       const int bound = cheap ? next.cheap_bound : bounds_.Matching(distances_, next.boxes, next.box_hash);
@@ -260,6 +265,7 @@ class Search {
   const OpenCells open_cells_;
   const PushDistances distances_;
   const bool needs_every_box_;
+  const PlaceDeadlocks place_deadlocks_;
   BoundCache bounds_;  // bounds by box set, worked out as the search needs them
   NodeStore nodes_;
   StateTable table_;

@@ -29,6 +29,10 @@ struct Prunings {
   // bound already refuses such box sets (no perfect matching), and on the practice
   // boards the test dropped no position the matching kept.
   bool bipartite_deadlocks = false;
+  // Dead positions told by the boxes on places alone: with the boxes off the places
+  // taken away, and a box free to be pushed onto a place from any cell off them, the
+  // places can no longer all be filled (a table worked out once per board).
+  bool place_deadlocks = true;
   // Push search: where the worker's region leaves a PI-corral (an area fenced by boxes
   // that can only be pushed into it, each push open to the worker), try only the
   // pushes of its fence. Keeps one solution with the fewest pushes, not all of them,

@@ -131,6 +131,7 @@ constexpr bool solver::Prunings::*kSwitches[] = {
     &solver::Prunings::cheap_bound,
     &solver::Prunings::closed_deadlocks,
     &solver::Prunings::bipartite_deadlocks,
+    &solver::Prunings::place_deadlocks,
     &solver::Prunings::pi_corrals,
     &solver::Prunings::tunnel_macros,
     &solver::Prunings::pair_penalties,
