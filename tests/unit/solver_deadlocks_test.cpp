@@ -4,6 +4,7 @@
 
 #include "solver/deadlocks.h"
 #include "solver/pi_corral.h"
+#include "solver/place_deadlocks.h"
 #include "solver_test_support.h"
 
 namespace qs {
@@ -66,6 +67,33 @@ TEST(SolverDeadlocks, EachTestFiresOnItsOwnSwitch) {
     EXPECT_EQ(dead(closed), test.dead_closed_only);
     EXPECT_EQ(dead(bipartite), test.dead_bipartite_only);
     EXPECT_EQ(dead(Switches(true)), test.dead_closed_only || test.dead_bipartite_only);
+  }
+}
+
+// A ten-box board whose bottom row and right-hand column are places, reached only
+// from above, at its start and after places were filled in the wrong order.
+TEST(SolverDeadlocks, PlacesWalledOffByBoxesOnPlaces) {
+  struct Case {
+    const char* name;
+    const char* xsb;
+    bool dead;
+  };
+  const Case cases[] = {
+      {"start", "########\n#      #\n# $$ $ ##\n# #  #. #\n# $  $* #\n# # @ .##\n#$$ #$*#\n#......#\n########\n",
+       false},
+      // The places right of the middle are sealed: the boxes above them on places
+      // cannot move, and the row's boxes can only slide into each other.
+      {"sealed", "########\n#      #\n#   $ $##\n# #$ #+ #\n#$  $ . #\n# #   *##\n#   # *#\n#.**.*.#\n########\n",
+       true},
+      // Boxes on the row's middle places instead: the empty one under the gap can
+      // still be filled from above.
+      {"open", "########\n#      #\n#   $ $##\n# #$ #+ #\n#$  $ . #\n# #   *##\n#   # *#\n#.***.*#\n########\n",
+       false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    const solver::Puzzle puzzle = PuzzleFromXsb(test.xsb);
+    EXPECT_EQ(solver::PlaceDeadlocks(puzzle).Dead(puzzle.boxes, puzzle.worker), test.dead);
   }
 }
 

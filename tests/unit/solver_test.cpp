@@ -318,6 +318,9 @@ TEST(Solver, PruningsKeepTheOptimumOnBoardsMadeForThem) {
       {"tunnel", "##########\n#  ##    #\n#@$   ## #\n# $##  ..#\n##########\n", nullptr},
       {"dead-end tunnel", "#########\n#.  #####\n#@$    .#\n# $ #####\n#   #\n#####\n",
        &solver::Prunings::tunnel_macros},
+      // A pocket of two places under a one-wide gap, beside a third place.
+      {"places walled off", "#######\n# #   #\n#@    #\n# $#  #\n# $   #\n## # .#\n# .* ##\n#######\n",
+       &solver::Prunings::place_deadlocks},
       // A room of places behind one door.
       {"goal room", "#########\n#   #..##\n# $$  . #\n# $ #####\n#@  #\n#####\n", nullptr},
       // The box on the top row can only slide along it, and the box below must go up
