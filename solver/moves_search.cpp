@@ -197,8 +197,8 @@ class MovesSearch {
   static constexpr uint32_t kDead = StateTable::kAbsent - 1;
 
   // Stores the pushes from position `index` that may lie on a solution within P, and
-  // keeps an edge to each one that is one push deeper. Nearly all the time goes into
-  // memory that is not in the cache, so the work is done in passes: the children are
+  // keeps an edge to each one that is one push deeper. Much of the time goes into
+  // waiting for the tables' memory, so the work is done in passes: the children are
   // listed and their table slots fetched ahead; then each is looked up, and the bound
   // slots of the new ones that are not dead are fetched ahead; then each is stored or
   // linked in the order listed.

@@ -1,8 +1,5 @@
-// The table of place deadlocks: the filled-place sets and worker cells from which the
-// easier game can be won, found by sweeping every set until nothing new is won.
+// The place-deadlock table, swept over every filled-place set until nothing new is won.
 #include "solver/place_deadlocks.h"
-
-#include <algorithm>
 
 namespace qs::solver {
 

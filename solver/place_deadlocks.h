@@ -1,5 +1,4 @@
-// Dead positions told by the boxes on places alone, from a table worked out once per
-// board.
+// Dead positions told by the boxes on places alone, from a table made once per board.
 #pragma once
 
 #include <array>
