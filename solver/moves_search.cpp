@@ -29,9 +29,8 @@
 #include "solver/matching_bound.h"
 #include "solver/node_store.h"
 #include "solver/open_list.h"
-#include "solver/place_deadlocks.h"
-#include "solver/push_distances.h"
 #include "solver/reachability.h"
+#include "solver/search_board.h"
 #include "solver/state_table.h"
 #include "solver/zobrist.h"
 
@@ -77,13 +76,9 @@ struct Arrival {
 
 class MovesSearch {
  public:
-  MovesSearch(const Puzzle& puzzle, const SolveLimits& limits, double deadline)
-      : puzzle_(puzzle), limits_(limits), deadline_(deadline), open_cells_(puzzle), distances_(puzzle),
-        needs_every_box_(puzzle.boxes.Count() == puzzle.places.Count()),
-        place_deadlocks_(limits.prunings.place_deadlocks ? PlaceDeadlocks(puzzle) : PlaceDeadlocks()) {
-    if (limits.prunings.pair_penalties && needs_every_box_) {
-      bounds_.PlanPairPenalties(puzzle, static_cast<size_t>(std::max(0, limits.prunings.pair_penalties_after)));
-    }
+  MovesSearch(const SearchBoard& board, const SolveLimits& limits, double deadline)
+      : board_(board), limits_(limits), deadline_(deadline) {
+    board.PlanPairPenalties(limits.prunings, bounds_);
   }
 
   Solution Run() {
@@ -143,13 +138,13 @@ class MovesSearch {
   // open list runs out before any solution, kGaveUp when the budget does.
   Outcome Search() {
     SearchNode root;
-    root.boxes = puzzle_.boxes;
-    root.key_worker = static_cast<uint8_t>(NormalizedWorker(open_cells_, root.boxes, puzzle_.worker));
-    root.worker = static_cast<uint8_t>(puzzle_.worker);
+    root.boxes = board_.puzzle.boxes;
+    root.key_worker = static_cast<uint8_t>(NormalizedWorker(board_.open_cells, root.boxes, board_.puzzle.worker));
+    root.worker = static_cast<uint8_t>(board_.puzzle.worker);
     const uint64_t box_hash = Zobrist::Keys().Boxes(root.boxes);
     root.hash = box_hash ^ Zobrist::Keys().Worker(root.key_worker);
     // The matching alone: the pair tables wait for the budget check of an expansion.
-    const int bound = MatchingLowerBound(distances_, root.boxes);
+    const int bound = MatchingLowerBound(board_.distances, root.boxes);
     if (bound >= kNoMatching) return Outcome::kNoSolution;
     root.bound = static_cast<uint16_t>(bound);
     table_.Insert(nodes_, nodes_.Add(root));
@@ -161,7 +156,7 @@ class MovesSearch {
       SearchNode& node = nodes_[entry.node];
       if (node.closed || node.pushes != entry.pushes) continue;
       node.closed = true;
-      if (node.boxes.Contains(puzzle_.places)) {
+      if (node.boxes.Contains(board_.puzzle.places)) {
         if (push_count_ == kUnknownPushes) push_count_ = node.pushes;  // the first is the fewest
         continue;
       }
@@ -179,7 +174,7 @@ class MovesSearch {
   // region, all of it is still walkable from the box's old cell, so the fill starts
   // from the whole of it and only has to explore what the push opened.
   int ChildKeyWorker(const CellSet& region, const CellSet& boxes, int box, int to) const {
-    const Bits free = ToBits(open_cells_.cells) & ~ToBits(boxes);
+    const Bits free = ToBits(board_.open_cells.cells) & ~ToBits(boxes);
     const Bits seeds = region.Has(to) ? Bits(1) << box : ToBits(region) | Bits(1) << box;
     return LowestCell(Flood(seeds, free));
   }
@@ -205,7 +200,7 @@ class MovesSearch {
   void Expand(uint32_t index) {
     const SearchNode node = nodes_[index];
     const int depth = node.pushes + 1;
-    const CellSet region = Region(open_cells_, node.boxes, node.key_worker);
+    const CellSet region = Region(board_.open_cells, node.boxes, node.key_worker);
     const Zobrist& keys = Zobrist::Keys();
     const uint64_t box_hash = node.hash ^ keys.Worker(node.key_worker);
     std::array<Child, kMostChildren> children;
@@ -214,8 +209,8 @@ class MovesSearch {
       for (int dir = 0; dir < kDirections; ++dir) {
         const int from = Step(box, Opposite(dir));
         const int to = Step(box, dir);
-        if (from == kNoCell || !region.Has(from) || !puzzle_.Open(to) || node.boxes.Has(to)) continue;
-        if (needs_every_box_ && distances_.Dead(to)) continue;
+        if (from == kNoCell || !region.Has(from) || !board_.puzzle.Open(to) || node.boxes.Has(to)) continue;
+        if (board_.needs_every_box && board_.distances.Dead(to)) continue;
         Child& child = children[count++];
         child.boxes = node.boxes;
         child.boxes.Remove(box);
@@ -232,8 +227,8 @@ class MovesSearch {
       Child& child = children[c];
       child.found = table_.Find(nodes_, child.hash, child.boxes, static_cast<uint8_t>(child.key_worker));
       if (child.found != StateTable::kAbsent) continue;
-      if (place_deadlocks_.Dead(child.boxes, child.box) ||
-          DeadPosition(puzzle_, distances_, child.boxes, child.box, child.to, limits_.prunings)) {
+      if (board_.place_deadlocks.Dead(child.boxes, child.box) ||
+          DeadPosition(board_.puzzle, board_.distances, child.boxes, child.box, child.to, limits_.prunings)) {
         child.found = kDead;
       } else {
         bounds_.Prefetch(child.box_hash);
@@ -258,8 +253,8 @@ class MovesSearch {
       }
       // Once P is known, only positions within it are kept; the cheap bound first,
       // since it needs no table.
-      if (depth + CheapLowerBound(distances_, child.boxes) > push_count_) continue;
-      const int bound = bounds_.Matching(distances_, child.boxes, child.box_hash);
+      if (depth + CheapLowerBound(board_.distances, child.boxes) > push_count_) continue;
+      const int bound = bounds_.Matching(board_.distances, child.boxes, child.box_hash);
       if (bound >= kNoMatching || depth + bound > push_count_) continue;
       SearchNode stored;
       stored.boxes = child.boxes;
@@ -306,7 +301,7 @@ class MovesSearch {
     if (!SortByDepth()) return false;
     for (uint32_t k = layers_[push_count_]; k < layers_[push_count_ + 1]; ++k) {
       SearchNode& node = nodes_[order_[k]];
-      node.closed = node.boxes.Contains(puzzle_.places);
+      node.closed = node.boxes.Contains(board_.puzzle.places);
     }
     for (uint32_t k = layers_[push_count_]; k-- > 0;) {
       const uint32_t i = order_[k];
@@ -324,7 +319,7 @@ class MovesSearch {
     if (OutOfBudget(nodes_.size() * sizeof(uint32_t), nodes_.size())) return false;
     heads_.assign(nodes_.size(), kNone);
     Arrival start;
-    start.cell = static_cast<uint8_t>(puzzle_.worker);
+    start.cell = static_cast<uint8_t>(board_.puzzle.worker);
     arrivals_.push_back(start);
     heads_[0] = 0;
     std::vector<uint32_t> here;
@@ -358,7 +353,7 @@ class MovesSearch {
       }
       if (dominated) continue;
       here[kept++] = a;
-      walks.push_back(Walk(open_cells_, boxes, arrival.cell));
+      walks.push_back(Walk(board_.open_cells, boxes, arrival.cell));
     }
     for (uint32_t e = FirstEdge(index); e < EndEdge(index); ++e) {
       const uint32_t child = edges_[e];
@@ -410,7 +405,7 @@ class MovesSearch {
       const Arrival& before = arrivals_[chain[k]];
       const CellSet& boxes = nodes_[before.node].boxes;
       const Push push = PushBetween(boxes, nodes_[arrivals_[chain[k - 1]].node].boxes);
-      WalkPath(puzzle_, boxes, before.cell, Step(push.box, Opposite(push.dir)), lurd);
+      WalkPath(board_.puzzle, boxes, before.cell, Step(push.box, Opposite(push.dir)), lurd);
       lurd.push_back(kPushLetters[push.dir]);
     }
     result.outcome = Outcome::kSolved;
@@ -422,13 +417,9 @@ class MovesSearch {
   static constexpr int kBoundSpan = 256;  // the open list's order: estimate, then bound
   static constexpr int kUnknownPushes = 1 << 20;
 
-  const Puzzle& puzzle_;
+  const SearchBoard& board_;
   const SolveLimits& limits_;
   const double deadline_;
-  const OpenCells open_cells_;
-  const PushDistances distances_;
-  const bool needs_every_box_;
-  const PlaceDeadlocks place_deadlocks_;
   int push_count_ = kUnknownPushes;  // P, once the first solution is taken
   NodeStore nodes_;
   StateTable table_;
@@ -446,8 +437,8 @@ class MovesSearch {
 
 }  // namespace
 
-Solution FewestPushesAndMoves(const Puzzle& puzzle, const SolveLimits& limits, double deadline) {
-  return MovesSearch(puzzle, limits, deadline).Run();
+Solution FewestPushesAndMoves(const SearchBoard& board, const SolveLimits& limits, double deadline) {
+  return MovesSearch(board, limits, deadline).Run();
 }
 
 }  // namespace qs::solver

@@ -18,9 +18,8 @@
 #include "solver/node_store.h"
 #include "solver/open_list.h"
 #include "solver/pi_corral.h"
-#include "solver/place_deadlocks.h"
-#include "solver/push_distances.h"
 #include "solver/reachability.h"
+#include "solver/search_board.h"
 #include "solver/state_table.h"
 #include "solver/tunnel_macro.h"
 #include "solver/zobrist.h"
@@ -34,13 +33,9 @@ constexpr uint64_t kTimeCheckMask = 1023;  // look at the clock every 1024 expan
 class Search {
  public:
   // Fewest pushes over normalised workers.
-  Search(const Puzzle& puzzle, const SolveLimits& limits, double deadline)
-      : puzzle_(puzzle), limits_(limits), deadline_(deadline), open_cells_(puzzle), distances_(puzzle),
-        needs_every_box_(puzzle.boxes.Count() == puzzle.places.Count()),
-        place_deadlocks_(limits.prunings.place_deadlocks ? PlaceDeadlocks(puzzle) : PlaceDeadlocks()) {
-    if (limits.prunings.pair_penalties && needs_every_box_) {
-      bounds_.PlanPairPenalties(puzzle, static_cast<size_t>(std::max(0, limits.prunings.pair_penalties_after)));
-    }
+  Search(const SearchBoard& board, const SolveLimits& limits, double deadline)
+      : board_(board), limits_(limits), deadline_(deadline) {
+    board.PlanPairPenalties(limits.prunings, bounds_);
   }
 
   size_t MemoryBytes() const {
@@ -49,16 +44,16 @@ class Search {
 
   Solution Run() {
     Solution result;
-    const int root_bound = MatchingLowerBound(distances_, puzzle_.boxes);
-    const uint64_t root_box_hash = Zobrist::Keys().Boxes(puzzle_.boxes);
+    const int root_bound = MatchingLowerBound(board_.distances, board_.puzzle.boxes);
+    const uint64_t root_box_hash = Zobrist::Keys().Boxes(board_.puzzle.boxes);
     if (root_bound >= kNoMatching) {
       result.outcome = Outcome::kNoSolution;
       return result;
     }
     SearchNode root;
-    root.boxes = puzzle_.boxes;
-    root.worker = static_cast<uint8_t>(puzzle_.worker);
-    root.key_worker = static_cast<uint8_t>(NormalizedWorker(open_cells_, root.boxes, puzzle_.worker));
+    root.boxes = board_.puzzle.boxes;
+    root.worker = static_cast<uint8_t>(board_.puzzle.worker);
+    root.key_worker = static_cast<uint8_t>(NormalizedWorker(board_.open_cells, root.boxes, board_.puzzle.worker));
     root.hash = root_box_hash ^ Zobrist::Keys().Worker(root.key_worker);
     root.bound = static_cast<uint16_t>(root_bound);
     root.bound_exact = true;
@@ -70,13 +65,14 @@ class Search {
       const OpenEntry entry = open_.Pop(order);
       SearchNode& node = nodes_[entry.node];
       if (node.closed || node.pushes != entry.pushes || node.moves != entry.moves) continue;
-      if (node.boxes.Contains(puzzle_.places)) {
+      if (node.boxes.Contains(board_.puzzle.places)) {
         Finish(entry.node, result);
         break;
       }
       if (!node.bound_exact) {
         // Stored with the cheap bound: now the matching, which may put it further back.
-        const int bound = bounds_.Matching(distances_, node.boxes, node.hash ^ Zobrist::Keys().Worker(node.key_worker));
+        const uint64_t box_hash = node.hash ^ Zobrist::Keys().Worker(node.key_worker);
+        const int bound = bounds_.Matching(board_.distances, node.boxes, box_hash);
         node.bound_exact = true;
         if (bound >= kNoMatching) {
           node.closed = true;
@@ -151,11 +147,11 @@ class Search {
   // storing or skipping it never changes the answer).
   void Expand(uint32_t index) {
     const SearchNode node = nodes_[index];
-    const WalkMap walk = Walk(open_cells_, node.boxes, node.worker);
+    const WalkMap walk = Walk(board_.open_cells, node.boxes, node.worker);
     const Zobrist& keys = Zobrist::Keys();
     const uint64_t box_hash = node.hash ^ keys.Worker(node.key_worker);
     CellSet pushable = node.boxes;
-    if (PiCorrals()) FindPiCorral(puzzle_, distances_, node.boxes, node.worker, pushable);
+    if (PiCorrals()) FindPiCorral(board_.puzzle, board_.distances, node.boxes, node.worker, pushable);
     const bool cheap = limits_.prunings.cheap_bound;
     std::array<Child, kMostChildren> children;
     size_t count = 0;
@@ -163,19 +159,19 @@ class Search {
       for (int dir = 0; dir < kDirections; ++dir) {
         const int from = Step(box, Opposite(dir));
         const int to = Step(box, dir);
-        if (!walk.Reaches(from) || !puzzle_.Open(to) || node.boxes.Has(to)) continue;
-        if (needs_every_box_ && distances_.Dead(to)) continue;
+        if (!walk.Reaches(from) || !board_.puzzle.Open(to) || node.boxes.Has(to)) continue;
+        if (board_.needs_every_box && board_.distances.Dead(to)) continue;
         CellSet boxes = node.boxes;
         boxes.Remove(box);
         boxes.Add(to);
         // A tunnel run pushes the same box on: it ends at `landed`, the worker behind it.
         int landed = to, extra = 0;
         if (TunnelMacros() &&
-            !PushOnThroughTunnel(puzzle_, distances_, limits_.prunings, boxes, dir, landed, extra)) {
+            !PushOnThroughTunnel(board_.puzzle, board_.distances, limits_.prunings, boxes, dir, landed, extra)) {
           continue;
         }
         // The cheap bound needs no memory beyond the distance table: try it first.
-        const int cheap_bound = cheap ? CheapLowerBound(distances_, boxes) : 0;
+        const int cheap_bound = cheap ? CheapLowerBound(board_.distances, boxes) : 0;
         if (cheap_bound >= kNoMatching) continue;
         Child& child = children[count++];
         child.landed = landed;
@@ -183,7 +179,7 @@ class Search {
         child.worker = Step(landed, Opposite(dir));
         child.pushes = node.pushes + 1 + extra;
         child.moves = node.moves + walk.steps[from] + 1 + extra;
-        child.key_worker = NormalizedWorker(open_cells_, boxes, child.worker);
+        child.key_worker = NormalizedWorker(board_.open_cells, boxes, child.worker);
         child.box_hash = box_hash ^ keys.Box(box) ^ keys.Box(landed);
         child.hash = child.box_hash ^ keys.Worker(child.key_worker);
         child.cheap_bound = cheap_bound;
@@ -208,13 +204,13 @@ class Search {
         Open(found);
         continue;
       }
-      if (place_deadlocks_.Dead(next.boxes, next.worker) ||
-          DeadPosition(puzzle_, distances_, next.boxes, next.worker, next.landed, limits_.prunings)) {
+      if (board_.place_deadlocks.Dead(next.boxes, next.worker) ||
+          DeadPosition(board_.puzzle, board_.distances, next.boxes, next.worker, next.landed, limits_.prunings)) {
         continue;
       }
       // With the cheap bound on, a new position is stored with it and its matching is
       // worked out when it is taken from the open list.
-      const int bound = cheap ? next.cheap_bound : bounds_.Matching(distances_, next.boxes, next.box_hash);
+      const int bound = cheap ? next.cheap_bound : bounds_.Matching(board_.distances, next.boxes, next.box_hash);
       if (bound >= kNoMatching) continue;
       SearchNode child;
       child.boxes = next.boxes;
@@ -247,10 +243,10 @@ class Search {
       int dir = 0, run = 1;
       for (;; dir = (dir + 1) % kDirections) {
         int cell = Step(from_box, dir);
-        for (run = 1; cell != kNoCell && cell != to_box && puzzle_.Open(cell); ++run) cell = Step(cell, dir);
+        for (run = 1; cell != kNoCell && cell != to_box && board_.puzzle.Open(cell); ++run) cell = Step(cell, dir);
         if (cell == to_box) break;
       }
-      WalkPath(puzzle_, before.boxes, before.worker, Step(from_box, Opposite(dir)), lurd);
+      WalkPath(board_.puzzle, before.boxes, before.worker, Step(from_box, Opposite(dir)), lurd);
       lurd.append(static_cast<size_t>(run), kPushLetters[dir]);
     }
     result.outcome = Outcome::kSolved;
@@ -259,13 +255,9 @@ class Search {
     result.moves = static_cast<int>(result.lurd.size());
   }
 
-  const Puzzle& puzzle_;
+  const SearchBoard& board_;
   const SolveLimits limits_;
   const double deadline_;
-  const OpenCells open_cells_;
-  const PushDistances distances_;
-  const bool needs_every_box_;
-  const PlaceDeadlocks place_deadlocks_;
   BoundCache bounds_;  // bounds by box set, worked out as the search needs them
   NodeStore nodes_;
   StateTable table_;
@@ -279,16 +271,17 @@ Solution Solve(const Puzzle& puzzle, const SolveLimits& limits) {
   const double start = ThreadCpuSeconds();
   const bool timed = limits.max_seconds > 0;
   const double deadline = timed ? start + limits.max_seconds : std::numeric_limits<double>::infinity();
+  const SearchBoard board(puzzle, limits.prunings);
   Solution tried;
   if (limits.fewest_moves) {
     // With a time limit, a third of it is kept for the push search below.
-    tried = FewestPushesAndMoves(puzzle, limits, timed ? start + limits.max_seconds * 2 / 3 : deadline);
+    tried = FewestPushesAndMoves(board, limits, timed ? start + limits.max_seconds * 2 / 3 : deadline);
     if (tried.outcome != Outcome::kGaveUp) {
       tried.cpu_seconds = ThreadCpuSeconds() - start;
       return tried;
     }
   }
-  Solution result = Search(puzzle, limits, deadline).Run();
+  Solution result = Search(board, limits, deadline).Run();
   if (limits.fewest_moves) {
     // Out of budget for the fewest moves: the fewest-pushes answer, flagged.
     if (result.outcome == Outcome::kSolved) result.moves_optimal = false;
