@@ -252,7 +252,8 @@ class MovesSearch {
         continue;
       }
       // Once P is known, only positions within it are kept; the cheap bound first,
-      // since it needs no table.
+      // since it needs no table (before P, it still turns away box sets that some place
+      // can get no box from).
       if (depth + CheapLowerBound(board_.distances, child.boxes) > push_count_) continue;
       const int bound = bounds_.Matching(board_.distances, child.boxes, child.box_hash);
       if (bound >= kNoMatching || depth + bound > push_count_) continue;
@@ -263,7 +264,6 @@ class MovesSearch {
       stored.worker = static_cast<uint8_t>(child.box);
       stored.key_worker = static_cast<uint8_t>(child.key_worker);
       stored.bound = static_cast<uint16_t>(bound);
-      stored.bound_exact = true;
       const uint32_t added = nodes_.Add(stored);
       table_.Insert(nodes_, added);
       edges_.push_back(added);
