@@ -57,7 +57,9 @@ void LoadMap(EditorContext ctx, const std::string& chosen);
 // WispButton1Click: the board in hand becomes the last level of origin.dat.
 void AppendToLevelSet(EditorContext ctx);
 // WispButton2Click: origin2.dat from origin.dat, transposed; leaves the window in
-// play mode without board objects, showing the level count. Returns the level shown.
+// play mode without board objects, at the level count. Returns whether origin2.dat
+// was written; when it wasn't, the error box has said why and nothing else changed,
+// so the caller updates the level caption only on true.
 bool RotateLevelSet(EditorContext ctx);
 
 }  // namespace qs::editor

@@ -39,6 +39,13 @@ run 0 'appended' append unterminated.dat map.qst
 [ "$(stat -c %s unterminated.dat)" = $((304 + 2 + 102)) ] || fail "append did not end the last line first"
 run 0 '' show unterminated.dat 4
 
+# The game stops reading at an end-of-file mark (byte 26): the new line goes before it.
+{ head -c 306 "$data/origin.dat"; printf '\032'; } > marked.dat
+run 0 'appended' append marked.dat map.qst
+[ "$("$tool" show marked.dat 4 2>&1)" = "$("$tool" show set.dat 1 2>&1)" ] \
+  || fail "the level appended before the mark is not level 4"
+[ "$(tail -c 1 marked.dat | od -An -tu1 | tr -d ' ')" = 26 ] || fail "append lost the end-of-file mark"
+
 # Bad input: nothing is changed.
 cp set.dat before.dat
 printf 'short' > bad.qst
@@ -55,10 +62,20 @@ run 0 'transposed' transpose "$data/origin.dat" t.dat
 run 0 'transposed' transpose t.dat back.dat
 cmp -s back.dat "$data/origin.dat" || fail "transposing twice did not give the set back"
 run 0 '' show t.dat 1
+head -c 306 "$data/origin.dat" > three.dat
+run 0 'transposed' transpose three.dat t3.dat
+[ "$(stat -c %s t3.dat)" = 10200 ] || fail "transpose of three lines did not write 100 lines"
+cmp -s <(head -c 306 t3.dat) <(head -c 306 t.dat) || fail "levels 1..3 of a short set are not transposed"
+cmp -s <(tail -c +307 t3.dat) <(for _ in $(seq 97); do head -c 306 t.dat | tail -c 102; done) \
+  || fail "the last level of a short set does not fill levels 4..100"
 printf 'x' > keep.dat
 printf 'short line\r\n' > broken.dat
 run 2 'broken.dat: .*characters' transpose broken.dat keep.dat
 [ "$(cat keep.dat)" = x ] || fail "a failed transpose changed its output"
+# LF line ends: the game reads the file as one line, its level 1 a hundred times over.
+tr -d '\r' < "$data/origin.dat" > lf.dat
+run 2 'lf.dat: Line 1 holds a line feed with no carriage return' transpose lf.dat keep.dat
+[ "$(cat keep.dat)" = x ] || fail "a transpose of an LF file changed its output"
 run 2 'wrong number of arguments' transpose t.dat
 
 [ "$failures" -eq 0 ] && echo PASS

@@ -328,17 +328,33 @@ TEST_F(UserMapsTest, AppendAddsTheEditedBoardAsTheLastLevel) {
   EXPECT_EQ(fourth, WithWorkerMarked(state().Matrix, 2, 5));
 }
 
-TEST_F(UserMapsTest, AppendEndsAnUnterminatedLastLineFirst) {
+TEST_F(UserMapsTest, AppendPutsTheBoardOnTheLineAfterTheLastLevel) {
   const std::string level = EncodeLevelLine(BoardFromRows(kMap), LineEnd::None);
-  for (const std::string& tail : {std::string(), std::string("\n")}) {
-    Write("origin.dat", level + "\r\n" + level + tail);
+  const std::string two = level + "\r\n" + level;
+  const BoardMatrix board = WithWorkerMarked(state().Matrix, state().WorkerRow, state().WorkerCol);
+  const std::string added = EncodeLevelLine(board, LineEnd::CrLf);
+  const std::string mark(1, '\x1a');  // the reader stops at it
+  struct Case { const char* what; std::string before, after; };
+  const Case cases[] = {
+      {"an unterminated last line is ended first", two, two + "\r\n" + added},
+      {"a bare line feed does not end a line", two + "\n", two + "\n\r\n" + added},
+      {"a bare carriage return does: no blank line", two + "\r", two + "\r" + added},
+      {"the line goes before an end-of-file mark", two + "\r\n" + mark, two + "\r\n" + added + mark},
+      {"an unterminated line before the mark, text after it kept", two + mark + "old",
+       two + "\r\n" + added + mark + "old"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Write("origin.dat", c.before);
     form->WispButton1Click();
+    EXPECT_EQ(ReadAll(data_dir / "origin.dat"), c.after);
     BoardMatrix second, third;
     ASSERT_TRUE(LoadMatrix(Path("origin.dat"), 2, second));
     ASSERT_TRUE(LoadMatrix(Path("origin.dat"), 3, third));
     EXPECT_EQ(second, BoardFromRows(kMap));
-    EXPECT_EQ(third, WithWorkerMarked(state().Matrix, state().WorkerRow, state().WorkerCol));
+    EXPECT_EQ(third, board);
   }
+  EXPECT_TRUE(services.errors.empty());
 }
 
 TEST_F(UserMapsTest, AppendToAMissingLevelSetShowsTheErrorAndCreatesNothing) {
@@ -380,13 +396,28 @@ TEST_F(UserMapsTest, RotateWritesTheFirstHundredLevelsTransposed) {
 }
 
 TEST_F(UserMapsTest, ARotateThatCannotReadALevelWritesNothing) {
-  Write("origin2.dat", "old");
-  Write("origin.dat", LevelTextFromRows(kLevels) + "short line\r\n");
-  form->WispButton2Click();
-  ASSERT_EQ(services.errors.size(), 1u);
-  EXPECT_EQ(ReadAll(data_dir / "origin2.dat"), "old");
-  EXPECT_EQ(state().CurrentLevel, 1);
-  EXPECT_TRUE(state().BoardBuilt);
+  std::string lf_set = LevelTextFromRows(kLevels);
+  std::erase(lf_set, '\r');
+  struct Case { const char* what; std::string set, reason; };
+  const Case cases[] = {
+      {"a short line", LevelTextFromRows(kLevels) + "short line\r\n", "10 characters"},
+      // Read as the game reads it, this is level 1 a hundred times over.
+      {"line feeds alone end the lines", lf_set, "Line 1 holds a line feed with no carriage return"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    services.errors.clear();
+    Write("origin2.dat", "old");
+    Write("origin.dat", c.set);
+    form->WispButton2Click();
+    ASSERT_EQ(services.errors.size(), 1u);
+    EXPECT_NE(services.errors[0].find(c.reason), std::string::npos) << services.errors[0];
+    EXPECT_NE(services.errors[0].find(Path("origin.dat")), std::string::npos) << services.errors[0];
+    EXPECT_EQ(ReadAll(data_dir / "origin2.dat"), "old");
+    EXPECT_EQ(state().CurrentLevel, 1);
+    EXPECT_EQ(form->labLevel.Caption, "1");
+    EXPECT_TRUE(state().BoardBuilt);
+  }
 }
 
 }  // namespace

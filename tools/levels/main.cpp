@@ -57,10 +57,12 @@ may not be the fewest. With --max-seconds, the first search stops at two thirds
 of the time, to leave the second one the rest.
 
 append and transpose are the game's hidden Append and Rotate tools. append ends
-an unterminated last line of FILE before it adds the map's board as one CR LF line;
-transpose writes cell (row i, column j) of each level as cell (row j, column i),
-the worker's code as read, as 100 CR LF lines. Both replace their file whole or
-not at all.
+an unterminated last line of FILE before it adds the map's board as one CR LF line,
+and puts that line before an end-of-file mark (byte 26), where the game stops
+reading; transpose writes cell (row i, column j) of each level as cell (row j,
+column i), the worker's code as read, as 100 CR LF lines, the last level of a
+shorter set filling the rest, and refuses a file with bare LF line ends. Both
+replace their file whole or not at all.
 
 Options of validate and solve:
   --max-memory MB   memory the search may allocate (default 1024)
