@@ -146,6 +146,9 @@ TEST_F(EditorTest, TheWallToolLeavesPlacesAndTheWorkersCellAlone) {
 TEST_F(EditorTest, TheTenBoxesOfThePoolAndNoEleventh) {
   form->fbEditMapClick();
   form->sbBoxClick();
+  Click(5, 5);  // never on the worker, though the pool has boxes to give
+  EXPECT_EQ(state().Matrix(5, 5), ccFloor);
+  EXPECT_EQ(BoxesInUse(), 0);
   for (int c = 2; c <= 9; ++c) Click(2, c);
   Click(3, 2);
   Click(3, 3);
@@ -154,7 +157,7 @@ TEST_F(EditorTest, TheTenBoxesOfThePoolAndNoEleventh) {
   EXPECT_EQ(state().Matrix(3, 4), ccFloor);
   EXPECT_EQ(BoxAt(3, 4), nullptr);
   EXPECT_EQ(form->AvaliableBox(), 0);
-  Click(5, 5);  // never on the worker
+  Click(5, 5);  // nor with the pool used up
   EXPECT_EQ(state().Matrix(5, 5), ccFloor);
 
   form->sbWallClick();
@@ -208,6 +211,10 @@ TEST_F(EditorTest, PlacesToggleUpToTenCountedFromTheOpening) {
   EXPECT_EQ(state().Matrix(3, 4), ccPlace);
   EXPECT_EQ(Tile(3, 4).Material.FrontProperties.Emission, scene::Color(1, 0, 0, 1));
   EXPECT_EQ(form->Editor.PlaceCount, 10);
+  form->fbEditMapClick();  // opened again: the count starts afresh
+  EXPECT_EQ(form->Editor.PlaceCount, 0);
+  Click(3, 5);
+  EXPECT_EQ(state().Matrix(3, 5), ccPlace);
 }
 
 TEST_F(EditorTest, PlacesOfALoadedMapAreNotCountedSoTheCountCanGoBelowZero) {
@@ -236,6 +243,10 @@ TEST_F(EditorTest, TheWorkerMovesOntoAPlaceWhichStaysUnderIt) {
   EXPECT_EQ(state().WorkerCol, 7);
   EXPECT_EQ(state().Matrix(7, 7), ccPlace);
   EXPECT_EQ(scene().Actor2->Position, glm::vec3(2, scene::kWorkerY, 2));
+  Click(3, 8);  // off the diagonal: row and column each in their place
+  EXPECT_EQ(state().WorkerRow, 3);
+  EXPECT_EQ(state().WorkerCol, 8);
+  EXPECT_EQ(scene().Actor2->Position, glm::vec3(3, scene::kWorkerY, -2));
 }
 
 TEST_F(EditorTest, TheRightButtonNeverEditsButRecordsThePointer) {
@@ -264,6 +275,31 @@ TEST_F(EditorTest, ClicksInPlayEditNothing) {
   Click(1, 1, 1.0f);
   Click(2, 3);
   EXPECT_EQ(state().Matrix, before);
+}
+
+TEST_F(EditorTest, KeysInTheEditorMoveNothing) {
+  form->fbEditMapClick();
+  const glm::vec3 worker = scene().Actor2->Position;
+  const int32_t moves = state().MoveCount;
+  for (int key : {vkLeft, vkUp, vkRight, vkDown, vkReturn}) PressAndSettle(key);
+  EXPECT_EQ(state().WorkerRow, 5);
+  EXPECT_EQ(state().WorkerCol, 5);
+  EXPECT_EQ(scene().Actor2->Position, worker);
+  EXPECT_EQ(state().MoveCount, moves);
+  EXPECT_EQ(state().GameMode, gmEditor);
+}
+
+TEST_F(EditorTest, AMissingBaseBoardIsSaidSoAndTheBoardInHandStays) {
+  std::filesystem::remove(data_dir / "editor.dat");
+  const BoardMatrix before = state().Matrix;
+  form->fbEditMapClick();
+  ASSERT_EQ(services.errors.size(), 1u);
+  EXPECT_NE(services.errors[0].find("File not found"), std::string::npos) << services.errors[0];
+  EXPECT_EQ(state().GameMode, gmPlay);
+  EXPECT_EQ(state().Matrix, before);
+  EXPECT_FALSE(form->sbWall.Visible);
+  PressAndSettle(vkDown);  // the level in hand still plays: one column on
+  EXPECT_EQ(state().WorkerCol, 3);
 }
 
 TEST_F(EditorTest, OneToolIsDownAndItStaysChosenBetweenOpenings) {

@@ -206,6 +206,9 @@ TEST_F(UserMapsTest, LoadingOnLevelOneGoesToZeroAndWinningLoadsLevelOne) {
   form->fbLoadClick();
   EXPECT_EQ(state().CurrentLevel, 0);
   EXPECT_EQ(form->labLevel.Caption, "1");
+  Choose(Path("Save/m.qst"));
+  form->fbLoadClick();  // again: level 0 is as low as it goes
+  EXPECT_EQ(state().CurrentLevel, 0);
   WinTheBoard(vkDown);
   EXPECT_EQ(state().CurrentLevel, 1);
   EXPECT_EQ(state().WorkerCol, 2);
@@ -278,6 +281,18 @@ TEST_F(UserMapsTest, BadMapsAreRefusedWithAMessageInBothModesAndChangeNothing) {
   form->labLevelClick();
   PressAndSettle(vkDown);
   EXPECT_TRUE(state().VictoryPending);
+}
+
+TEST_F(UserMapsTest, AMapWithTenBoxesIsPlayedAndEdited) {
+  WriteMap("Save/ten.qst", {"##########", "#@$$$$$  #", "#$$$$$   #", "#.....   #", "#.....   #", "##########"});
+  Choose(Path("Save/ten.qst"));
+  form->fbLoadClick();
+  ASSERT_TRUE(services.errors.empty()) << services.errors.front();
+  EXPECT_EQ(state().BoxCount, 10);
+  form->fbContinueClick();
+  ASSERT_TRUE(services.errors.empty()) << services.errors.front();
+  ASSERT_EQ(state().GameMode, gmEditor);
+  for (int k = 1; k <= 10; ++k) EXPECT_TRUE(board().BoxCube(k)->Visible) << k;
 }
 
 TEST_F(UserMapsTest, AMapThatWentBadIsNotPlayedAndTheEditorStays) {
@@ -393,6 +408,15 @@ TEST_F(UserMapsTest, RotateWritesTheFirstHundredLevelsTransposed) {
   // Rotating the rotated set gives the first set back, line for line.
   ASSERT_TRUE(editor::TransposeLevelSet(Path("origin2.dat"), Path("again.dat")));
   EXPECT_EQ(ReadAll(data_dir / "again.dat"), LevelTextFromRows({levels.begin(), levels.begin() + 100}));
+}
+
+TEST_F(UserMapsTest, RotateFromTheEditorLeavesTheWindowInPlayMode) {
+  form->fbEditMapClick();
+  form->WispButton2Click();
+  ASSERT_TRUE(services.errors.empty()) << services.errors.front();
+  EXPECT_EQ(state().GameMode, gmPlay);
+  EXPECT_EQ(state().CurrentLevel, 100);
+  EXPECT_EQ(state().WallCount, 0);  // the editor's objects are gone
 }
 
 TEST_F(UserMapsTest, ARotateThatCannotReadALevelWritesNothing) {
