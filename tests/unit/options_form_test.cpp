@@ -27,14 +27,12 @@ class OptionsTest : public MainFormTest {
   TFormOpt& opt() { return *form->FormOpt; }
   std::string IniPath() const { return (data_dir / "qst.ini").string(); }
   void WriteIni(const std::string& text) { std::ofstream(IniPath(), std::ios::binary) << text; }
-  // The file's text, with the blanks around each "=" taken out.
+  // The file's text, byte for byte.
   std::string ReadIni() const {
     std::ifstream in(IniPath(), std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
-    std::string text = s.str();
-    for (size_t at; (at = text.find(" = ")) != std::string::npos;) text.replace(at, 3, "=");
-    return text;
+    return s.str();
   }
   // Opens the dialog with the main window's Options button; `player` acts in it.
   void OpenOptions(const std::function<void(TFormOpt&)>& player) {
