@@ -292,6 +292,18 @@ TEST_F(OptionsTest, AListWithoutSelectionIsWrittenAsMinusOneAndLeavesItsValue) {
   EXPECT_EQ(state().SkinIndex, 0);
 }
 
+TEST_F(OptionsTest, FloorDetailTilesTheFloorAndNoChoiceKeepsItsTiling) {
+  const struct {
+    int item, tiles;
+  } steps[] = {{1, 1}, {0, 32}, {-1, 32}, {1, 1}, {-1, 1}, {0, 32}};
+  for (const auto& step : steps) {
+    opt().cbPerformance.SetItemIndex(step.item);
+    form->FormActivate();
+    EXPECT_EQ(scene().Plane1->XTiles, step.tiles) << "item " << step.item;
+    EXPECT_EQ(scene().Plane1->YTiles, step.tiles) << "item " << step.item;
+  }
+}
+
 TEST_F(OptionsTest, SystemCloseWritesNothingAndTheNextShowingReloads) {
   WriteIni("[Options]\nCalcMoves=1\nSpeed=1\nSkin=1\n");
   const std::string before = ReadIni();
