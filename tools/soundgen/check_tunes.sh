@@ -87,7 +87,7 @@ for mid in "$music"/*.mid; do
   if [ "$inspected" -ne 0 ]; then
     outside=$(grep -c '^outside' <<< "$parts")
     echo "  FAILED: $outside notes lie outside their instrument's range, first:"
-    grep '^outside' <<< "$parts" | head -5 | sed 's/^outside\t/    /'
+    awk -F'\t' '$1 == "outside" && n++ < 5 {print "    " $2}' <<< "$parts"
     status=1
   fi
 done
