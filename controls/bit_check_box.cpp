@@ -120,10 +120,10 @@ bool TBitCheckBox::DialogChar(char ch) {
   if (mine == 0 || std::tolower(static_cast<unsigned char>(mine)) != std::tolower(static_cast<unsigned char>(ch))) {
     return false;
   }
-  if (CanFocus()) {
-    TakeFocus();
-    if (focused_) Toggle();
-  }
+  // A disabled or hidden box leaves its letter to the other controls and the window.
+  if (!CanFocus()) return false;
+  TakeFocus();
+  if (focused_) Toggle();
   return true;
 }
 

@@ -79,8 +79,8 @@ class TBitCheckBox : public TControl {
   void MouseUp(bool pointer_over, bool left_button = true);
   // A key typed while the box has the focus: space clicks it.
   void KeyPress(char ch);
-  // An Alt+key accelerator offered by the window: returns whether it was ours. Ours
-  // takes the focus and toggles without OnClick.
+  // An Alt+key accelerator offered by the window: returns whether it was ours, which
+  // needs the box enabled and visible. Ours takes the focus and toggles without OnClick.
   bool DialogChar(char ch);
 
   bool Focused() const { return focused_; }

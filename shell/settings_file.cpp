@@ -38,10 +38,12 @@ FileResult LoadInto(CSimpleIniA& ini, const std::string& path) {
   return {};
 }
 
-// Sets each key in order and writes the file in one step.
+// Sets each key in order and writes the file in one step, every key as "Key=value"
+// (no blanks around the "="), as INI files of this kind are written and read.
 FileResult WriteKeys(const std::string& path, const std::vector<std::pair<const char*, long>>& keys) {
   CSimpleIniA ini;
   ini.SetUnicode(false);
+  ini.SetSpaces(false);
   if (FileResult loaded = LoadInto(ini, path); !loaded) return loaded;
   for (const auto& [key, value] : keys) ini.SetLongValue(kSettingsSection, key, value);
   std::string bytes;

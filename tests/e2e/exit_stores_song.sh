@@ -13,8 +13,8 @@ for _ in $(seq 1 $((WAIT_SECONDS * 10))); do kill -0 "$GAME_PID" 2>/dev/null || 
 kill -0 "$GAME_PID" 2>/dev/null && fail "Exit did not end the program"
 wait "$GAME_PID" || fail "the program ended with an error"
 GAME_PID=""
-grep -Eq '^Song *= *1$' "$WORK/qst.ini" || fail "Song was not written: $(cat "$WORK/qst.ini")"
-grep -Eq '^Skin *= *2$' "$WORK/qst.ini" || fail "other keys were lost: $(cat "$WORK/qst.ini")"
+grep -Eq '^Song=1$' "$WORK/qst.ini" || fail "Song was not written: $(cat "$WORK/qst.ini")"
+grep -Eq '^Skin=2$' "$WORK/qst.ini" || fail "other keys were lost: $(cat "$WORK/qst.ini")"
 
 # Closed by the window manager's close command: Song stays as it was.
 before_start() { printf '[Options]\nSong=5\n' > "$WORK/qst.ini"; }

@@ -286,6 +286,20 @@ TEST_F(MusicTest, ABrokenSongIsNamedOnceInAnInformationBoxAndPassedOver) {
             3);
 }
 
+TEST_F(AudioTest, EachOpenOfASongMayShowItsOwnBox) {
+  Audio().SetUpSound();
+  device.bad_files = {"a.mid", "b.mid"};
+  audio::SeqControl& seq = Audio().Seq();
+  const std::string music = dir.string() + "/Music/";
+  EXPECT_FALSE(seq.SeqOpen(audio::kMainWindowNotify, music + "a.mid", audio::kSequencerDevice));
+  EXPECT_FALSE(seq.SeqPlay()) << "nothing open";
+  EXPECT_FALSE(seq.SeqOpen(audio::kMainWindowNotify, music + "b.mid", audio::kSequencerDevice));
+  ASSERT_EQ(shown.size(), 2u) << "one box for each song that failed, none for the play after it";
+  EXPECT_EQ(shown[0].caption, "Information");
+  EXPECT_NE(shown[0].text.find("a.mid"), std::string::npos) << shown[0].text;
+  EXPECT_NE(shown[1].text.find("b.mid"), std::string::npos) << shown[1].text;
+}
+
 TEST_F(AudioTest, WithoutTheSoundFontTheMusicIsSilentAndSaidOnce) {
   device.has_sound_font = false;
   File("Music/1.mid");
@@ -358,10 +372,37 @@ TEST_F(SoundWindowTest, ActivationAppliesTheBarsAndShutdownPutsBackWhatTheDialog
   form->FormActivate();  // the dialog closed: the bars hold
   EXPECT_EQ(device.music_volume, Level(36));
   EXPECT_EQ(device.effect_volume, Level(27));
+  device.log.clear();
   form->FormClose();
   EXPECT_EQ(device.music_volume, Level(33));
   EXPECT_EQ(device.effect_volume, Level(30));
-  EXPECT_EQ(device.log.back(), "close") << "the library stopped before the volumes were put back";
+  // The library stops first; then the kept volumes go back, wave before MIDI.
+  ASSERT_GE(device.log.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(device.log.end() - 3, device.log.end()),
+            (std::vector<std::string>{"close", "effect volume " + std::to_string(Level(30)),
+                                      "music volume " + std::to_string(Level(33))}));
+}
+
+// The main window on a sound library of another version: it says so and closes at once.
+class WrongLibraryWindowTest : public MainFormTest {
+ public:
+  ~WrongLibraryWindowTest() override {  // the window goes before its output
+    if (session) session->Shutdown();
+    form = nullptr;
+    session.reset();
+  }
+  FakeAudioDevice device;
+};
+
+TEST_F(WrongLibraryWindowTest, TheMainWindowClosesWithNoLaterStartUpStep) {
+  device.linked = {2, 8, 0};
+  services.audio_output = &device;
+  StartWith({{"#####", "#@$.#", "#####"}});
+  EXPECT_TRUE(form->EndedAtStartUp()) << "the program skips its shutdown steps";
+  EXPECT_EQ(services.close_requests, 1);
+  EXPECT_EQ(services.errors, std::vector<std::string>{"SDL2_mixer version 2.6 was not loaded"});
+  EXPECT_FALSE(state().BoardBuilt) << "no level is read after the version test";
+  EXPECT_TRUE(device.log.empty()) << "nothing is opened";
 }
 
 TEST_F(SoundWindowTest, WithoutAShowingOfTheOptionsShutdownLeavesTheVolumes) {

@@ -136,9 +136,13 @@ TEST(BitCheckBox, AcceleratorTogglesWithoutOnClick) {
   EXPECT_FALSE(box.Checked());
   EXPECT_EQ(clicks, 0);
 
-  // A disabled box reports the key as handled but does not change.
+  // A disabled or hidden box leaves the key to others and does not change.
   box.SetEnabled(false);
-  EXPECT_TRUE(box.DialogChar('m'));
+  EXPECT_FALSE(box.DialogChar('m'));
+  EXPECT_FALSE(box.Checked());
+  box.SetEnabled(true);
+  box.Visible = false;
+  EXPECT_FALSE(box.DialogChar('m'));
   EXPECT_FALSE(box.Checked());
 
   // A focus owner that refuses the focus (the host, to a box that is no tab stop):

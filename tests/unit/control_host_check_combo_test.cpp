@@ -198,8 +198,8 @@ TEST_F(ControlHostCheckComboTest, AltAndTheCaptionsLetterTogglesWithoutOnClick) 
   EXPECT_FALSE(calc.Checked());
   EXPECT_TRUE(log.empty());
 
-  // A letter that is nobody's accelerator reaches the window; a disabled box's
-  // letter is used up without a change.
+  // A letter that is nobody's accelerator reaches the window; so does a disabled
+  // box's letter, which changes nothing.
   std::vector<int> window;
   host.OnKeyDown = [&](const KeyPress& k) {
     window.push_back(k.virtual_key);
@@ -209,7 +209,16 @@ TEST_F(ControlHostCheckComboTest, AltAndTheCaptionsLetterTogglesWithoutOnClick) 
   music.SetEnabled(false);
   host.KeyDown(Press(Key::Other, 'M', true));
   EXPECT_TRUE(music.Checked());
-  EXPECT_EQ(window, std::vector<int>{'Q'});
+  EXPECT_EQ(window, (std::vector<int>{'Q', 'M'}));
+}
+
+TEST_F(ControlHostCheckComboTest, ADisabledBoxPassesItsLetterToTheNextControlThatHasIt) {
+  calc.SetCaption("&Move counter");  // the same letter as the music box, which comes later
+  calc.SetEnabled(false);
+  host.KeyDown(Press(Key::Other, 'M', true));
+  EXPECT_FALSE(calc.Checked());
+  EXPECT_TRUE(music.Checked());
+  EXPECT_EQ(host.Focused(), &music);
 }
 
 TEST_F(ControlHostCheckComboTest, AChangeIsRepaintedOnceAndThenTheHostIsClean) {

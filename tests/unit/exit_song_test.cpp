@@ -31,7 +31,7 @@ TEST_F(ExitSongTest, StoresTheNextSongAndNeverOverflows) {
     std::string line, stored;
     while (std::getline(ini, line))
       if (line.rfind("Song", 0) == 0) stored = line;
-    EXPECT_EQ(stored, "Song = " + std::to_string(c.stored)) << "Song " << c.song;
+    EXPECT_EQ(stored, "Song=" + std::to_string(c.stored)) << "Song " << c.song;
   }
 }
 

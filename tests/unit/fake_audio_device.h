@@ -42,8 +42,14 @@ class FakeAudioDevice : public audio::AudioDevice {
   }
   void HaltMusic() override { log.push_back("halt music"); }
   void FreeMusic(int handle) override { log.push_back("free " + files_[handle]); }
-  void SetEffectVolume(int volume) override { effect_volume = volume; }
-  void SetMusicVolume(int volume) override { music_volume = volume; }
+  void SetEffectVolume(int volume) override {
+    log.push_back("effect volume " + std::to_string(volume));
+    effect_volume = volume;
+  }
+  void SetMusicVolume(int volume) override {
+    log.push_back("music volume " + std::to_string(volume));
+    music_volume = volume;
+  }
 
   // The file names (after the last '/') of every "play" in the log.
   std::vector<std::string> Played() const {

@@ -50,6 +50,8 @@ class FakeServices : public shell::WindowServices {
   audio::AudioDevice* audio_output = nullptr;
   audio::AudioDevice* AudioOutput() override { return audio_output; }
   std::optional<std::string> ChooseFile(shell::FileDialogKind kind, const std::string& initial_dir) override;
+  int close_requests = 0;  // the main window asked to be closed
+  void CloseMainWindow() override { ++close_requests; }
   // Where the progress file goes; none (the default) keeps no progress.
   std::string progress_folder;
   std::string ProgressFolder() override { return progress_folder; }

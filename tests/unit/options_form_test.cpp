@@ -27,14 +27,12 @@ class OptionsTest : public MainFormTest {
   TFormOpt& opt() { return *form->FormOpt; }
   std::string IniPath() const { return (data_dir / "qst.ini").string(); }
   void WriteIni(const std::string& text) { std::ofstream(IniPath(), std::ios::binary) << text; }
-  // The file's text, with the blanks around each "=" taken out.
+  // The file's text, byte for byte.
   std::string ReadIni() const {
     std::ifstream in(IniPath(), std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
-    std::string text = s.str();
-    for (size_t at; (at = text.find(" = ")) != std::string::npos;) text.replace(at, 3, "=");
-    return text;
+    return s.str();
   }
   // Opens the dialog with the main window's Options button; `player` acts in it.
   void OpenOptions(const std::function<void(TFormOpt&)>& player) {
@@ -292,6 +290,18 @@ TEST_F(OptionsTest, AListWithoutSelectionIsWrittenAsMinusOneAndLeavesItsValue) {
   EXPECT_NE(ReadIni().find("Skin=-1"), std::string::npos);
   EXPECT_FLOAT_EQ(state().WalkStep, walk);
   EXPECT_EQ(state().SkinIndex, 0);
+}
+
+TEST_F(OptionsTest, FloorDetailTilesTheFloorAndNoChoiceKeepsItsTiling) {
+  const struct {
+    int item, tiles;
+  } steps[] = {{1, 1}, {0, 32}, {-1, 32}, {1, 1}, {-1, 1}, {0, 32}};
+  for (const auto& step : steps) {
+    opt().cbPerformance.SetItemIndex(step.item);
+    form->FormActivate();
+    EXPECT_EQ(scene().Plane1->XTiles, step.tiles) << "item " << step.item;
+    EXPECT_EQ(scene().Plane1->YTiles, step.tiles) << "item " << step.item;
+  }
 }
 
 TEST_F(OptionsTest, SystemCloseWritesNothingAndTheNextShowingReloads) {

@@ -80,9 +80,9 @@ TEST_F(SessionTest, ExitWritesTheFirstSongAfterAnActivationWhateverWasStored) {
     return found;
   };
   form->fbExitClick();
-  EXPECT_EQ(song(), "Song = 1") << "activation starts the music from song 0";
+  EXPECT_EQ(song(), "Song=1") << "activation starts the music from song 0";
   form->fbExitClick();
-  EXPECT_EQ(song(), "Song = 1") << "and Exit does not count on from what it wrote";
+  EXPECT_EQ(song(), "Song=1") << "and Exit does not count on from what it wrote";
   EXPECT_TRUE(services.errors.empty());
   // A "Song" that cannot be written is reported.
   std::filesystem::remove(ini);

@@ -95,8 +95,11 @@ TEST_F(SettingsFileTest, SongIsWrittenAndTheRestOfTheFileKept) {
   EXPECT_EQ(s.Song, 5);
   EXPECT_TRUE(s.CalcMoves);
   EXPECT_EQ(s.Skin, 3);
-  EXPECT_NE(Read().find("Key = value"), std::string::npos) << Read();
-  EXPECT_NE(Read().find("; player settings"), std::string::npos);
+  // Every key line as "Key=value", the game's own and the others alike.
+  for (const char* line : {"; player settings\n", "\nCalcMoves=1\n", "\nSkin=3\n", "\nSong=5\n", "\nKey=value\n"}) {
+    EXPECT_NE(Read().find(line), std::string::npos) << line << " in\n" << Read();
+  }
+  EXPECT_EQ(Read().find(" ="), std::string::npos) << Read();
 }
 
 TEST_F(SettingsFileTest, FirstWriteCreatesTheFile) {
@@ -113,8 +116,7 @@ TEST_F(SettingsFileTest, OptionsAreWrittenInTheirOrder) {
   s.Speed = -1;
   s.Skin = 2;
   ASSERT_TRUE(WriteOptions(path_, s));
-  EXPECT_EQ(Read(), "[Options]\nCalcMoves = 1\nEnableSound = 0\nEnableMusic = 1\nPerformance = 1\n"
-                    "Speed = -1\nSkin = 2\n");
+  EXPECT_EQ(Read(), "[Options]\nCalcMoves=1\nEnableSound=0\nEnableMusic=1\nPerformance=1\nSpeed=-1\nSkin=2\n");
 }
 
 // The file system refuses the new file part way (a file size limit, which holds for

@@ -5,8 +5,10 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <stdexcept>
 
 #include "tools/soundgen/dsp.h"
+#include "tools/soundgen/instrument_ranges.h"
 
 namespace qs::soundgen {
 namespace {
@@ -156,6 +158,33 @@ std::vector<int> Voice(const TunePlan& plan, int root, const std::vector<int>& b
   return best;
 }
 
+// The range a program must keep to; a program without one is the composer's own fault.
+PlayableRange RangeFor(int program) {
+  const std::optional<PlayableRange> range = RangeOfProgram(program);
+  if (!range) throw std::logic_error("composer: program " + std::to_string(program) + " has no playable range");
+  return *range;
+}
+
+// The octaves (in degrees, 7 an octave) to add to bars [first, first + count) of a melody,
+// shifted by `shift` degrees, so that every note lies within `range`: none when it fits,
+// else the fewest octaves up or down. A phrase moves as a whole, so its shape stays.
+int FoldIntoRange(const TunePlan& plan, const std::vector<Bar>& bars, size_t first, size_t count, int shift,
+                  const PlayableRange& range) {
+  int lowest = INT_MAX, highest = INT_MIN;
+  for (size_t i = first; i < first + count && i < bars.size(); ++i) {
+    for (int degree : bars[i].degrees) {
+      lowest = std::min(lowest, Pitch(plan, degree + shift));
+      highest = std::max(highest, Pitch(plan, degree + shift));
+    }
+  }
+  if (lowest == INT_MAX) return 0;
+  for (int octaves : {0, -1, 1, -2, 2, -3, 3}) {
+    if (lowest + 12 * octaves >= range.lowest && highest + 12 * octaves <= range.highest) return 7 * octaves;
+  }
+  throw std::logic_error(std::string("composer: a phrase spanning ") + KeyName(lowest) + "-" + KeyName(highest) +
+                         " does not fit the " + range.instrument + " in any octave");
+}
+
 struct Section {
   std::vector<int> chords;  // one a bar
   enum Kind { Intro, A, AVaried, B, AHigh, Ending } kind;
@@ -203,6 +232,7 @@ std::vector<TunePlan> TunePlans() {
   cart.file_name = "03_the_last_cart_home.mid";
   cart.title = "The Last Cart Home";
   cart.tonic = 69;  // A dorian
+  cart.melody_octave = -1;  // the English horn sings from A3, low in its range
   cart.scale = kDorian;
   cart.key_sharps = 1;
   cart.bpm = 66;
@@ -250,22 +280,34 @@ MidiSong Compose(const TunePlan& plan) {
   const Motif motif_a = MakeMotif(rng, beats);
   const Motif motif_b = MakeMotif(rng, beats);
   int tick = 0;
-  int previous = 4;  // the melody starts near the fifth
   std::vector<int> voicing;
   for (const Section& section : sections) {
-    // Melody: two phrases of four bars, the second closing on the tonic.
+    // Melody: two phrases of four bars, the second closing on the tonic. Each phrase
+    // starts near the fifth again, so that the melody keeps to one register and a
+    // return is heard where the theme was first heard.
     std::vector<Bar> melody;
     if (section.kind != Section::Intro && section.kind != Section::Ending) {
       const Motif& motif = section.kind == Section::B ? motif_b : motif_a;
       const bool vary = section.kind == Section::AVaried || section.kind == Section::AHigh;
       for (int half = 0; half < 2; ++half) {
+        int previous = 4;
         const std::vector<int> chords(section.chords.begin() + 4 * half, section.chords.begin() + 4 * half + 4);
         const auto phrase = Phrase(motif, chords, previous, half == 1, vary || half == 1, beats, rng);
         melody.insert(melody.end(), phrase.begin(), phrase.end());
       }
     }
-    const int octave_shift = section.kind == Section::AHigh ? 7 : 0;
+    // The last return goes up an octave; each phrase of the melody and of the second voice
+    // is then folded by whole octaves into the range of the instrument playing it.
+    const int octave_shift = 7 * plan.melody_octave + (section.kind == Section::AHigh ? 7 : 0);
     const bool harmonised = section.kind == Section::AHigh || section.kind == Section::B;
+    const int lead_program = section.kind == Section::B ? plan.second_lead_program : plan.lead_program;
+    std::vector<int> lead_fold, second_fold;
+    for (size_t first = 0; first < melody.size(); first += 4) {
+      lead_fold.push_back(octave_shift + FoldIntoRange(plan, melody, first, 4, octave_shift, RangeFor(lead_program)));
+      second_fold.push_back(lead_fold.back() - 2 +
+                            FoldIntoRange(plan, melody, first, 4, lead_fold.back() - 2,
+                                          RangeFor(plan.second_lead_program)));
+    }
     for (size_t i = 0; i < section.chords.size(); ++i) {
       const int root = section.chords[i];
       const int bar_start = tick + static_cast<int>(i) * bar_ticks;
@@ -310,11 +352,10 @@ MidiSong Compose(const TunePlan& plan) {
         int pos = bar_start;
         for (size_t n = 0; n < bar.eighths.size(); ++n) {
           const int length = bar.eighths[n] * kEighth;
-          const int degree = bar.degrees[n] + octave_shift;
           const int velocity = 72 + swell + (n == 0 ? 8 : 0);
-          lead.notes.push_back({pos, length - 12, Pitch(plan, degree), velocity});
-          if (harmonised && bar.eighths[n] >= 2) {
-            second.notes.push_back({pos, length - 12, Pitch(plan, degree - 2), velocity - 16});
+          lead.notes.push_back({pos, length - 12, Pitch(plan, bar.degrees[n] + lead_fold[i / 4]), velocity});
+          if (harmonised && bar.eighths[n] >= 2) {  // a third below, give or take the octave its range needs
+            second.notes.push_back({pos, length - 12, Pitch(plan, bar.degrees[n] + second_fold[i / 4]), velocity - 16});
           }
           pos += length;
         }
@@ -327,6 +368,9 @@ MidiSong Compose(const TunePlan& plan) {
   song.end_tick = tick + bar_ticks + 2 * kTicksPerQuarter;  // the last chord rings out, briefly
   song.parts = {lead, second, pad, arp, bass};
   if (plan.percussion) song.parts.push_back(drums);
+  if (const std::string faults = OutOfRangeNotes(song); !faults.empty()) {
+    throw std::logic_error("composer: \"" + plan.title + "\" has notes outside their instrument's range:\n" + faults);
+  }
   return song;
 }
 

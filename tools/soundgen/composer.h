@@ -15,6 +15,7 @@ struct TunePlan {
   std::string file_name;        // under Music/
   std::string title;
   int tonic = 62;               // MIDI key of the tonic in the melody's octave
+  int melody_octave = 0;        // octaves the melody sits above (or below) the tonic's
   std::vector<int> scale;       // semitone steps of the mode from the tonic, 7 entries
   int key_sharps = 0;
   bool minor = true;

@@ -2,18 +2,24 @@
 // (Music/*.mid) under the folder given. The same source always gives the same bytes.
 //   soundgen DATA_DIR            writes DATA_DIR/sys and DATA_DIR/Music
 //   soundgen DATA_DIR --wav DIR  also writes each effect as a 16-bit WAV into DIR, for listening
+// And for the music checks (check_tunes.sh):
+//   soundgen --inspect FILE.mid [WINDOW_S]  each part's instruments, range and sounding time;
+//                                           exits 1 when a note lies outside its instrument's range
+//   soundgen --solo CHANNEL FILE.mid OUT.mid  the part on CHANNEL alone
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <string>
 
 #include "tools/soundgen/composer.h"
 #include "tools/soundgen/effects.h"
 #include "tools/soundgen/mp3_writer.h"
 #include "tools/soundgen/speech.h"
+#include "tools/soundgen/tune_inspector.h"
 
 namespace fs = std::filesystem;
 using namespace qs::soundgen;
@@ -34,8 +40,24 @@ void WriteWav(const fs::path& path, const Signal& s) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::string mode = argc > 1 ? argv[1] : "";
+  try {
+    if (mode == "--inspect" && (argc == 3 || argc == 4)) {
+      return InspectMidi(argv[2], argc == 4 ? std::stod(argv[3]) : 10.0, std::cout) == 0 ? 0 : 1;
+    }
+    if (mode == "--solo" && argc == 5) {
+      WriteSoloPart(argv[3], std::stoi(argv[2]), argv[4]);
+      return 0;
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "soundgen: %s\n", e.what());
+    return 2;
+  }
   if (argc != 2 && !(argc == 4 && std::string(argv[2]) == "--wav")) {
-    std::fprintf(stderr, "usage: soundgen DATA_DIR [--wav PREVIEW_DIR]\n");
+    std::fprintf(stderr,
+                 "usage: soundgen DATA_DIR [--wav PREVIEW_DIR]\n"
+                 "       soundgen --inspect FILE.mid [WINDOW_SECONDS]\n"
+                 "       soundgen --solo CHANNEL FILE.mid OUT.mid\n");
     return 2;
   }
   try {

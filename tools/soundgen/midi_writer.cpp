@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <fstream>
 #include <stdexcept>
+#include <string>
 #include <tuple>
 
 namespace qs::soundgen {
@@ -86,8 +87,14 @@ std::vector<uint8_t> EncodeMidi(const MidiSong& song) {
       events.push_back({tick, 1, {static_cast<uint8_t>(0xC0 | ch), static_cast<uint8_t>(program)}});
     }
     for (const MidiNote& n : part.notes) {
-      const uint8_t key = static_cast<uint8_t>(std::clamp(n.key, 0, 127));
-      const uint8_t vel = static_cast<uint8_t>(std::clamp(n.velocity, 1, 127));
+      // A key or velocity MIDI cannot carry is the caller's fault: said, never clamped.
+      if (n.key < 0 || n.key > 127 || n.velocity < 1 || n.velocity > 127) {
+        throw std::invalid_argument("part \"" + part.name + "\" at tick " + std::to_string(n.start) + ": key " +
+                                    std::to_string(n.key) + ", velocity " + std::to_string(n.velocity) +
+                                    " (MIDI allows keys 0-127, velocities 1-127)");
+      }
+      const uint8_t key = static_cast<uint8_t>(n.key);
+      const uint8_t vel = static_cast<uint8_t>(n.velocity);
       events.push_back({n.start, 2, {static_cast<uint8_t>(0x90 | ch), key, vel}});
       events.push_back({n.start + n.length, 0, {static_cast<uint8_t>(0x80 | ch), key, 0}});
     }

@@ -35,7 +35,7 @@ struct MidiSong {
   std::vector<MidiPart> parts;
 };
 
-// The file's bytes.
+// The file's bytes. Throws std::invalid_argument for a key or velocity outside MIDI's 0..127.
 std::vector<uint8_t> EncodeMidi(const MidiSong& song);
 // Throws std::runtime_error when the file cannot be written.
 void WriteMidi(const std::string& path, const MidiSong& song);
