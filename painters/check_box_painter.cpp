@@ -1,5 +1,6 @@
 // Composing bitmap check boxes.
 #include "painters/check_box_painter.h"
+#include "painters/control_colour.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -8,7 +9,6 @@ namespace qs::painters {
 
 namespace {
 
-Rgb ToRgb(controls::TColor c) { return Rgb{c.r, c.g, c.b}; }
 
 constexpr Rgb kButtonHighlight{255, 255, 255};
 constexpr Rgb kGrayText{128, 128, 128};

@@ -1,5 +1,6 @@
 // Composing picture combo boxes and their lists.
 #include "painters/combo_box_painter.h"
+#include "painters/control_colour.h"
 
 #include <cstdlib>
 
@@ -7,7 +8,6 @@ namespace qs::painters {
 
 namespace {
 
-Rgb ToRgb(controls::TColor c) { return Rgb{c.r, c.g, c.b}; }
 Rect ToRect(const controls::TRect& r) { return Rect{r.x, r.y, r.w, r.h}; }
 Rect Shrink(const Rect& r, int by) { return Rect{r.x + by, r.y + by, r.w - 2 * by, r.h - 2 * by}; }
 

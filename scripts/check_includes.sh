@@ -24,22 +24,20 @@ declare -A ALLOWED=(
   [shell/app]="base audio audio/sdl game scene scene/gl editor controls shell platform painters glkit"
 )
 
-# The folder a header path like "scene/gl/mesh.h" belongs to.
-folder_of() {
-  local dir=${1%/*}
-  [ "$dir" = "$1" ] && dir=""
-  echo "$dir"
-}
-
+# Bash's own matching only: no process per include, so the check takes a moment even
+# on a busy machine.
+INCLUDE_RE='^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]*)"'
 failures=0
 for layer in "${!ALLOWED[@]}"; do
   [ -d "$layer" ] || continue
   allowed=" $layer ${ALLOWED[$layer]} "
   while IFS= read -r hit; do
     file=${hit%%:*}; rest=${hit#*:}; line=${rest%%:*}
-    header=$(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' <<<"${rest#*:}")
-    [ -n "$header" ] || continue
-    target=$(folder_of "$header")
+    [[ ${rest#*:} =~ $INCLUDE_RE ]] || continue
+    header=${BASH_REMATCH[1]}
+    # The folder a header path like "scene/gl/mesh.h" belongs to.
+    target=${header%/*}
+    [ "$target" = "$header" ] && target=""
     # A header beside the file, named without its folder.
     [ -z "$target" ] && [ -f "$layer/$header" ] && continue
     if [[ "$allowed" != *" $target "* ]]; then

@@ -4,9 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}"
-cmake -S . -B build -DCMAKE_BUILD_TYPE="$BUILD_TYPE" > /dev/null
-cmake --build build --target quarrystep -j"$(nproc)"
+scripts/build.sh quarrystep
 scripts/play_data.sh data build/data
 cd build/data
 exec ../quarrystep

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  cmake g++ make pkg-config git
+  cmake g++ make pkg-config git ninja-build ccache mold
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libepoxy-dev libglm-dev libsimpleini-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev

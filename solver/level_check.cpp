@@ -6,7 +6,7 @@
 namespace qs::solver {
 namespace {
 
-constexpr int kMaxBoxes = 10;
+constexpr int kLevelBoxLimit = 10;
 
 bool OnEdge(int cell) {
   const int row = RowOf(cell), col = ColOf(cell);
@@ -25,7 +25,7 @@ std::vector<std::string> LevelShapeProblems(const BoardMatrix& board) {
     if (IsPlaceCode(code)) ++places;
   }
   if (workers != 1) problems.push_back("has " + std::to_string(workers) + " workers, needs exactly 1");
-  if (boxes > kMaxBoxes) problems.push_back("has " + std::to_string(boxes) + " boxes, at most 10 allowed");
+  if (boxes > kLevelBoxLimit) problems.push_back("has " + std::to_string(boxes) + " boxes, at most 10 allowed");
   if (places == 0) problems.push_back("has no place");
   if (boxes < places) {
     problems.push_back("has " + std::to_string(boxes) + " boxes for " +

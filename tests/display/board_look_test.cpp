@@ -30,6 +30,7 @@
 
 namespace qs {
 namespace {
+namespace board_look {
 
 namespace fs = std::filesystem;
 
@@ -217,5 +218,6 @@ TEST_F(BoardLookTest, TwoCratesSideBySideShowADarkSeamBetweenThem) {
   }
 }
 
+}  // namespace board_look
 }  // namespace
 }  // namespace qs

@@ -11,9 +11,8 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 # play.sh builds the game's target and nothing else.
-build_lines=$(grep -E '^[^#]*cmake --build' "$src/scripts/play.sh")
-grep -q -- '--target quarrystep ' <<<"$build_lines " || fail "play.sh does not build only the quarrystep target: $build_lines"
-[ "$(wc -l <<<"$build_lines")" -eq 1 ] || fail "play.sh builds more than once: $build_lines"
+build_lines=$(grep -E '^[^#]*(cmake --build|scripts/build\.sh)' "$src/scripts/play.sh")
+[ "$build_lines" = "scripts/build.sh quarrystep" ] || fail "play.sh does not build only the quarrystep target: $build_lines"
 grep -q 'play_data.sh data build/data' "$src/scripts/play.sh" || fail "play.sh does not play from build/data"
 
 # The working copy: refreshed from the source, the player's qst.ini and maps kept.

@@ -162,7 +162,7 @@ TEST_F(OptionsTest, MissingPictureSkipsTheRestOfCreationButTheShowingStillReads)
   EXPECT_EQ(dialog.cbSpeed.Text(), "Fast");
 }
 
-struct ReadCase {
+struct IniReadCase {
   const char* name;
   const char* file;  // nullptr: no file at all
   bool calc, sound, music;
@@ -170,7 +170,7 @@ struct ReadCase {
 };
 
 TEST_F(OptionsTest, ReadOptionsFollowsTheKeyTable) {
-  const ReadCase cases[] = {
+  const IniReadCase cases[] = {
       {"no file: all off, Quality, Slow, Impression", nullptr, false, false, false, 0, 0, 1, 0},
       {"empty file", "", false, false, false, 0, 0, 1, 0},
       {"every key", "[Options]\nCalcMoves=1\nEnableSound=1\nEnableMusic=1\nPerformance=1\nSpeed=3\nSkin=0\nSong=7\n",
@@ -188,7 +188,7 @@ TEST_F(OptionsTest, ReadOptionsFollowsTheKeyTable) {
       {"another section only", "[Other]\nCalcMoves=1\nSkin=3\n", false, false, false, 0, 0, 1, 0},
       {"blanks and case", "[options]\n  calcmoves = 1 \nSKIN=2\n", true, false, false, 0, 0, 2, 0},
   };
-  for (const ReadCase& c : cases) {
+  for (const IniReadCase& c : cases) {
     fs::remove(IniPath());
     if (c.file) WriteIni(c.file);
     // Different values first, so every control has to be set by the read.

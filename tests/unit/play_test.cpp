@@ -12,7 +12,7 @@ namespace {
 
 using testing::MainFormTest;
 
-const std::vector<std::string> kCorridor = {
+const std::vector<std::string> kStraightCorridor = {
     "##########",
     "#        #",
     "#  @$  . #",
@@ -22,7 +22,7 @@ const std::vector<std::string> kCorridor = {
 
 class PlayTest : public MainFormTest {
  protected:
-  void SetUp() override { StartWith({kCorridor, kCorridor}); }
+  void SetUp() override { StartWith({kStraightCorridor, kStraightCorridor}); }
   BoxRec& box() { return state().Boxes[1]; }
 };
 

@@ -13,7 +13,7 @@ namespace {
 void Put(std::string& out, uint32_t v, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
 }
-char ToByte(float v) { return static_cast<char>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+char ToBmpByte(float v) { return static_cast<char>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 }  // namespace
 
 void WriteBmp(const Image& image, const std::string& path) {
@@ -38,9 +38,9 @@ void WriteBmp(const Image& image, const std::string& path) {
   for (int y = image.height - 1; y >= 0; --y) {
     for (int x = 0; x < image.width; ++x) {
       const Rgb& p = image.At(x, y);
-      out.push_back(ToByte(p.b));
-      out.push_back(ToByte(p.g));
-      out.push_back(ToByte(p.r));
+      out.push_back(ToBmpByte(p.b));
+      out.push_back(ToBmpByte(p.g));
+      out.push_back(ToBmpByte(p.r));
     }
     for (uint32_t pad = uint32_t(image.width) * 3; pad < row_size; ++pad) out.push_back('\0');
   }

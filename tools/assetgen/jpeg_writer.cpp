@@ -19,7 +19,7 @@ struct CompressGuard {
   jpeg_compress_struct* info;
   ~CompressGuard() { jpeg_destroy_compress(info); }
 };
-unsigned char ToByte(float v) { return static_cast<unsigned char>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+unsigned char ToJpegSample(float v) { return static_cast<unsigned char>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 }  // namespace
 
 void WriteJpeg(const Image& image, const std::string& path, int quality) {
@@ -43,9 +43,9 @@ void WriteJpeg(const Image& image, const std::string& path, int quality) {
     int y = static_cast<int>(info.next_scanline);
     for (int x = 0; x < image.width; ++x) {
       const Rgb& p = image.At(x, y);
-      row[size_t(x) * 3] = ToByte(p.r);
-      row[size_t(x) * 3 + 1] = ToByte(p.g);
-      row[size_t(x) * 3 + 2] = ToByte(p.b);
+      row[size_t(x) * 3] = ToJpegSample(p.r);
+      row[size_t(x) * 3 + 1] = ToJpegSample(p.g);
+      row[size_t(x) * 3 + 2] = ToJpegSample(p.b);
     }
     JSAMPROW rows[1] = {row.data()};
     jpeg_write_scanlines(&info, rows, 1);
