@@ -106,7 +106,10 @@ elif [ -n "${QS_KEEP_DISPLAY:-}" ]; then
   (checked_tests) || status=1
   T4=$SECONDS
 else
-  (ordinary_tests) > build/test-output.log 2>&1 &
+  # The ordinary build's tests note when they end, which is before the wait below.
+  rm -f build/tests-ended
+  (status=0; ordinary_tests || status=$?; echo $SECONDS > "$ROOT/build/tests-ended"; exit $status) \
+    > build/test-output.log 2>&1 &
   ORDINARY=$!
   PIDS+=($ORDINARY)
   # The checking build's compiles yield to the tests already running.
@@ -117,7 +120,7 @@ else
   CHECKED=$!
   PIDS+=($CHECKED)
   wait $ORDINARY || status=1
-  T3=$SECONDS
+  T3=$(cat build/tests-ended 2> /dev/null || echo $SECONDS)
   echo "=== ordinary build's tests (build/test-output.log)"
   cat build/test-output.log
   wait $CHECKED || status=1
