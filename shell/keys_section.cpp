@@ -3,9 +3,9 @@
 
 #include <SimpleIni.h>
 
-#include <fstream>
-#include <iterator>
+#include <cerrno>
 
+#include "base/file_io.h"
 #include "shell/settings_file.h"
 
 namespace qs::shell {
@@ -14,10 +14,12 @@ AdditionSettings ReadAdditionSettings(const std::string& path) {
   AdditionSettings settings;
   CSimpleIniA ini;
   ini.SetUnicode(false);
-  std::ifstream in(path, std::ios::binary);
-  if (in) {
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (ini.LoadData(bytes) < 0) ini.Reset();
+  std::string bytes;
+  if (FileResult read = ReadWholeFile(path, bytes); !read) {
+    // A missing file is the defaults, as for the options; anything else is said.
+    if (read.message != SystemErrorText(ENOENT)) settings.read_problem = read.Describe();
+  } else if (ini.LoadData(bytes) < 0) {
+    ini.Reset();
   }
   settings.keys = ReadKeyBindings(
       [&ini](const char* key) -> std::optional<std::string> {

@@ -40,7 +40,15 @@ PlayAdditions::PlayAdditions(TForm1& form, const std::string& progress_folder)
   }
   extras_.SetBindings(settings_.keys);
   const std::string app_dir = form.State().AppDir;
-  extras_.SetOptimalPushes(ReadOptimalPushes(DataPath(app_dir, kOptimalPushesFile)));
+  std::string pushes_problem;
+  extras_.SetOptimalPushes(ReadOptimalPushes(DataPath(app_dir, kOptimalPushesFile), &pushes_problem));
+  // Files that are there but cannot be read are said once, together; play goes on
+  // with the defaults.
+  std::string unreadable;
+  for (const std::string& problem : {settings_.read_problem, pushes_problem}) {
+    if (!problem.empty()) unreadable += (unreadable.empty() ? "" : "\n\n") + problem;
+  }
+  if (!unreadable.empty()) Notify(unreadable);
   extras_.SetLevelBoardReader([app_dir](int level) -> std::optional<BoardMatrix> {
     BoardMatrix board;
     if (!LoadMatrix(DataPath(app_dir, "\\origin.dat"), level, board)) return std::nullopt;
