@@ -10,7 +10,7 @@ GameAudio::GameAudio(AudioDevice& device, MessageBox show, std::string app_dir, 
       sound_font_(std::move(sound_font)),
       sound_(device, messages_),
       seq_(device, messages_),
-      music_(seq_, app_dir_, kMainWindowNotify),
+      music_(seq_, messages_, app_dir_, kMainWindowNotify),
       output_(device, volumes_ready_),
       volumes_(output_) {
   music_.Enabled = false;  // until the output is open

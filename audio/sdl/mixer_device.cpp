@@ -146,7 +146,12 @@ bool MixerDevice::PlayMusic(int handle) {
   }
   if (Mix_PlayMusic(it->second, 0) != 0) return false;
   music_requested_ = true;
+  music_started_ms_ = SDL_GetTicks64();
   return true;
+}
+
+double MixerDevice::SecondsSinceMusicStarted() {
+  return static_cast<double>(SDL_GetTicks64() - music_started_ms_) / 1000.0;
 }
 
 void MixerDevice::HaltMusic() {

@@ -286,6 +286,43 @@ TEST_F(MusicTest, ABrokenSongIsNamedOnceInAnInformationBoxAndPassedOver) {
             3);
 }
 
+TEST_F(MusicTest, ASongThatStopsAtOnceIsNamedOnceAndNeverRestartedAndNoneLeftIsSilence) {
+  Audio().ActivateMusic(true);
+  device.song_seconds = 0.05;  // 1.mid: the synthesiser gave up on it
+  Audio().SongEnded();
+  device.song_seconds = 180;
+  Audio().SongEnded();
+  Audio().SongEnded();
+  EXPECT_EQ(device.Played(), (std::vector<std::string>{"1.mid", "2.mid", "3.mid", "2.mid"}));
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].caption, "Information");
+  EXPECT_NE(shown[0].text.find((dir / "Music/1.mid").string()), std::string::npos) << shown[0].text;
+  Audio().ActivateMusic(true);  // a fresh scan still passes it over
+  EXPECT_EQ(device.Played().back(), "2.mid");
+
+  device.song_seconds = 0.99;
+  for (int i = 0; i < 5; ++i) Audio().SongEnded();
+  EXPECT_EQ(device.Played(), (std::vector<std::string>{"1.mid", "2.mid", "3.mid", "2.mid", "2.mid", "3.mid"}))
+      << "each broken song once; with none left the loop stops";
+  EXPECT_EQ(shown.size(), 3u) << "one box per song";
+  device.log.clear();
+  Audio().ActivateMusic(true);
+  Music().bcbEnableMusicClick(true);
+  EXPECT_TRUE(device.log.empty()) << "no song is even opened";
+}
+
+TEST_F(MusicTest, ASongThePlayerRefusesIsPassedOverForGood) {
+  device.unplayable = {"2.mid"};
+  Audio().ActivateMusic(true);
+  for (int i = 0; i < 3; ++i) Audio().SongEnded();
+  EXPECT_EQ(device.Played(), (std::vector<std::string>{"1.mid", "3.mid", "1.mid", "3.mid"}));
+  EXPECT_EQ(std::count_if(device.log.begin(), device.log.end(),
+                          [](const std::string& l) { return l.rfind("refused", 0) == 0; }),
+            1);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NE(shown[0].text.find("2.mid"), std::string::npos) << shown[0].text;
+}
+
 TEST_F(AudioTest, WithoutTheSoundFontTheMusicIsSilentAndSaidOnce) {
   device.has_sound_font = false;
   File("Music/1.mid");

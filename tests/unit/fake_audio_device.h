@@ -36,12 +36,21 @@ class FakeAudioDevice : public audio::AudioDevice {
     return has_sound_font;
   }
   int LoadMusic(const std::string& path) override { return Load("music", path); }
+  std::set<std::string> unplayable;  // these load but the player refuses them
   bool PlayMusic(int handle) override {
-    log.push_back("play " + files_[handle]);
+    const std::string& path = files_[handle];
+    if (unplayable.count(path.substr(path.find_last_of('/') + 1))) {
+      log.push_back("refused " + path);
+      return false;
+    }
+    log.push_back("play " + path);
     return true;
   }
   void HaltMusic() override { log.push_back("halt music"); }
   void FreeMusic(int handle) override { log.push_back("free " + files_[handle]); }
+  // How long each song seems to have played when it ends.
+  double song_seconds = 180.0;
+  double SecondsSinceMusicStarted() override { return song_seconds; }
   void SetEffectVolume(int volume) override { effect_volume = volume; }
   void SetMusicVolume(int volume) override { music_volume = volume; }
 
