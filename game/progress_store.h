@@ -3,6 +3,7 @@
 // per level set under $XDG_DATA_HOME/quarrystep/, written in one step.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -13,6 +14,9 @@ namespace qs {
 // The file's first line names the format and its version.
 inline constexpr const char* kProgressMagic = "quarrystep-progress";
 inline constexpr int kProgressVersion = 1;
+// A file of every level of the largest set is a few kilobytes; one over this size is
+// not read at all.
+inline constexpr uint64_t kMaxProgressFileBytes = 4 * 1024 * 1024;
 
 struct LevelRecord {
   int best_moves = 0;
@@ -50,7 +54,8 @@ struct ProgressLoad {
 // Reads the file at `path`. A missing file is no progress and no message. A file that
 // is not a progress file of a version this game reads is renamed to
 // "<path>.unreadable-<stamp>" (stamp: the caller's date and time, e.g.
-// "20261216-193000") and the message says why and where it went.
+// "20261216-193000") and the message says why and where it went; so is a folder by
+// that name and a file over kMaxProgressFileBytes.
 ProgressLoad LoadProgress(const std::string& path, const std::string& stamp);
 
 FileResult SaveProgress(const std::string& path, const Progress& progress);
