@@ -1,0 +1,84 @@
+// The boxes of the real program at start-up and after: a problem with the player's
+// folders is shown once the display is up, before any window.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/application.h"
+#include "shell/app/desktop_game.h"
+
+namespace qs {
+namespace {
+
+namespace fs = std::filesystem;
+
+class StartupBoxesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!platform::Application::HasDisplay()) GTEST_SKIP() << "no display";
+    data_ = fs::temp_directory_path() / ("qs-boxes-test-" + std::to_string(::getpid()));
+    fs::remove_all(data_);
+    // The shipped data, every model and picture linked one by one so one can be left out.
+    fs::create_directories(data_ / "MDL");
+    for (const auto& entry : fs::directory_iterator(fs::path(QS_DATA_DIR) / "MDL")) {
+      fs::create_symlink(entry.path(), data_ / "MDL" / entry.path().filename());
+    }
+    fs::create_directory_symlink(fs::path(QS_DATA_DIR) / "sys", data_ / "sys");
+    fs::copy_file(fs::path(QS_DATA_DIR) / "origin.dat", data_ / "origin.dat");
+    std::ofstream(data_ / "qst.ini") << "[Options]\n";
+    ::setenv("XDG_DATA_HOME", (data_ / "xdg").c_str(), 1);
+  }
+  void TearDown() override {
+    game_.reset();
+    std::error_code ec;
+    if (!data_.empty()) fs::remove_all(data_, ec);
+  }
+  // Makes the game (SDL up, no window yet), catching every box it shows.
+  shell::app::DesktopGame& Game() {
+    game_ = std::make_unique<shell::app::DesktopGame>(data_.string());
+    game_->Services().ErrorSink = [this](const std::string& text) {
+      boxes_.push_back(text);
+      windows_at_box_.push_back(game_->Services().Main() != nullptr);
+    };
+    return *game_;
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      game_->App().PumpEvents();
+      game_->Main().Frame();
+    }
+  }
+  int BoxesNaming(const std::string& what) const {
+    int count = 0;
+    for (const std::string& b : boxes_) count += b.find(what) != std::string::npos ? 1 : 0;
+    return count;
+  }
+
+  fs::path data_;
+  std::unique_ptr<shell::app::DesktopGame> game_;
+  std::vector<std::string> boxes_;
+  std::vector<bool> windows_at_box_;
+};
+
+TEST_F(StartupBoxesTest, AProblemWithThePlayersFoldersIsShownFirstInABox) {
+  const std::string problem = "Cannot prepare the folder /home/p/.local/share/quarrystep: Permission denied";
+  Game().Start(problem);
+  ASSERT_FALSE(boxes_.empty());
+  EXPECT_NE(boxes_[0].find("/home/p/.local/share/quarrystep"), std::string::npos) << boxes_[0];
+  EXPECT_NE(boxes_[0].find("Permission denied"), std::string::npos) << boxes_[0];
+  EXPECT_NE(boxes_[0].find("settings are not saved"), std::string::npos) << boxes_[0];
+  EXPECT_FALSE(windows_at_box_[0]) << "shown before the main window";
+  EXPECT_EQ(BoxesNaming("Permission denied"), 1);
+  // The settings read are the shipped ones: Exit writes nothing and says so.
+  const std::string before = "[Options]\n";
+  game_->Form().fbExitClick();
+  EXPECT_EQ(BoxesNaming("The settings were not saved."), 1);
+  std::ifstream ini(data_ / "qst.ini");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(ini), {}), before);
+}
+
+}  // namespace
+}  // namespace qs
