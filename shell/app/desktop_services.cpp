@@ -146,11 +146,13 @@ std::optional<std::string> DesktopServices::ChooseFile(FileDialogKind kind, cons
 }
 
 void DesktopServices::ShowMessageBox(const std::string& caption, const std::string& text) {
+  // Fitted to the screen like every error box.
+  const std::string shown = FitErrorText(text, ScreenWidth());
   if (ErrorSink) {
-    ErrorSink(text);
+    ErrorSink(shown);
     return;
   }
-  platform::ShowErrorBox(caption.empty() ? "Quarrystep" : caption, text, main_ != nullptr ? main_->Handle() : nullptr);
+  platform::ShowErrorBox(caption.empty() ? "Quarrystep" : caption, shown, main_ != nullptr ? main_->Handle() : nullptr);
 }
 
 void DesktopServices::MinimizeApplication() {

@@ -1,14 +1,17 @@
 // The boxes of the real program at start-up and after: a problem with the player's
-// folders is shown once the display is up, before any window.
+// folders is shown once the display is up, before any window; every box is fitted to
+// the screen.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include "platform/application.h"
 #include "shell/app/desktop_game.h"
+#include "shell/error_text.h"
 
 namespace qs {
 namespace {
@@ -78,6 +81,23 @@ TEST_F(StartupBoxesTest, AProblemWithThePlayersFoldersIsShownFirstInABox) {
   EXPECT_EQ(BoxesNaming("The settings were not saved."), 1);
   std::ifstream ini(data_ / "qst.ini");
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(ini), {}), before);
+}
+
+TEST_F(StartupBoxesTest, EveryBoxIsFittedToTheScreen) {
+  Game().Start();
+  const int limit = shell::ErrorLineLimit(game_->Services().ScreenWidth());
+  const std::string long_line = "The music file \"" + std::string(300, 'x') + "\" could not be opened: a reason";
+  boxes_.clear();
+  game_->Services().ShowMessageBox("Information", long_line);
+  game_->Services().ShowMessageBox("", "Can't load sound effects; they stay silent:\n" + std::string(200, 'y'));
+  game_->Services().ShowErrorBox(long_line);
+  ASSERT_EQ(boxes_.size(), 3u);
+  for (const std::string& box : boxes_) {
+    std::istringstream lines(box);
+    for (std::string line; std::getline(lines, line);) {
+      EXPECT_LE(static_cast<int>(line.size()), limit) << line;
+    }
+  }
 }
 
 }  // namespace
