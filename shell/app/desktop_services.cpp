@@ -108,11 +108,17 @@ bool DesktopServices::FocusModalDialog() {
 
 void DesktopServices::ShowErrorBox(const std::string& text) {
   const std::string shown = FitErrorText(text, ScreenWidth());
+  shown_errors_.insert(shown);
   if (ErrorSink) {
     ErrorSink(shown);
     return;
   }
   platform::ShowErrorBox("Quarrystep", shown, main_ != nullptr ? main_->Handle() : nullptr);
+}
+
+void DesktopServices::ShowViewError(const std::string& text) {
+  if (shown_errors_.count(FitErrorText(text, ScreenWidth())) != 0) return;
+  ShowErrorBox(text);
 }
 
 std::optional<std::string> DesktopServices::ChooseFile(FileDialogKind kind, const std::string& initial_dir) {

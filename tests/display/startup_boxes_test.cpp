@@ -1,6 +1,7 @@
 // The boxes of the real program at start-up and after: a problem with the player's
 // folders is shown once the display is up, before any window; every box is fitted to
-// the screen.
+// the screen; a file missing at start-up is named once, not again by the 3D view; and
+// a sound file that is not there is called so, with its path.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "audio/sdl/mixer_device.h"
 #include "platform/application.h"
 #include "shell/app/desktop_game.h"
 #include "shell/error_text.h"
@@ -97,6 +99,31 @@ TEST_F(StartupBoxesTest, EveryBoxIsFittedToTheScreen) {
     for (std::string line; std::getline(lines, line);) {
       EXPECT_LE(static_cast<int>(line.size()), limit) << line;
     }
+  }
+}
+
+TEST_F(StartupBoxesTest, APictureMissingAtStartUpIsNamedOnce) {
+  fs::remove(data_ / "MDL" / "font.bmp");
+  Game().Start();
+  Frames(5);
+  EXPECT_EQ(BoxesNaming("font.bmp"), 1) << (boxes_.empty() ? "" : boxes_[0]);
+}
+
+TEST_F(StartupBoxesTest, ASoundFileThatIsNotThereIsCalledSoWithItsPath) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+  audio::MixerDevice mixer;
+  ASSERT_TRUE(mixer.Open(44100, 1024)) << mixer.LastError();
+  fs::create_directories(data_ / "folder.mp3");
+  const struct {
+    std::string path;
+    bool music;
+    const char* reason;
+  } cases[] = {{(data_ / "sys/none.mp3").string(), false, "file not found"},
+               {(data_ / "folder.mp3").string(), false, "this is a folder, not a file"},
+               {(data_ / "Music/none.mid").string(), true, "file not found"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.music ? mixer.LoadMusic(c.path) : mixer.LoadEffect(c.path), 0) << c.path;
+    EXPECT_EQ(mixer.LastError(), c.reason) << c.path;
   }
 }
 

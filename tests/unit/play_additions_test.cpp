@@ -185,5 +185,21 @@ TEST_F(PlayAdditionsTest, FoldersInPlaceOfTheSettingsAndTheOptimalPushesAreNamed
   EXPECT_EQ(state().WorkerCol, 2);
 }
 
+TEST_F(PlayAdditionsTest, KeysEntriesLeftOutAreNamedTogetherInOneBox) {
+  StartWith({kRoom});
+  session->Shutdown();
+  session.reset();
+  std::ofstream(data_dir / "qst.ini") << "[Keys]\nLeft=F13, Enter\nRestart=Hyper+Q\n";
+  services.errors.clear();
+  StartInFolder(data_dir.string());
+  ASSERT_EQ(services.errors.size(), 1u);
+  const std::string& box = services.errors[0];
+  EXPECT_NE(box.find((data_dir / "qst.ini").string()), std::string::npos) << box;
+  for (const char* entry : {"Left: unknown key \"F13\"", "Left: \"Enter\" keeps its own meaning",
+                            "Restart: unknown key \"Hyper+Q\""}) {
+    EXPECT_NE(box.find(entry), std::string::npos) << entry << " in " << box;
+  }
+}
+
 }  // namespace
 }  // namespace qs
