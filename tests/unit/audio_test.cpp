@@ -94,7 +94,7 @@ class AudioTest : public ::testing::Test {
     if (!audio) {
       audio = std::make_unique<audio::GameAudio>(
           device, [this](const std::string& c, const std::string& t) { shown.push_back({c, t}); }, dir.string(),
-          "/font.sf2");
+          sound_fonts);
     }
     return *audio;
   }
@@ -105,6 +105,7 @@ class AudioTest : public ::testing::Test {
   }
 
   fs::path dir;
+  std::vector<std::string> sound_fonts{"/font.sf2"};
   FakeAudioDevice device;
   std::vector<Shown> shown;
   std::unique_ptr<audio::GameAudio> audio;
@@ -321,6 +322,37 @@ TEST_F(MusicTest, ASongThePlayerRefusesIsPassedOverForGood) {
             1);
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_NE(shown[0].text.find("2.mid"), std::string::npos) << shown[0].text;
+}
+
+TEST_F(AudioTest, EitherSoundFontPlaysTheMusicTheFirstInOrderWhenBothAreThere) {
+  sound_fonts = {"/first.sf2", "/second.sf2"};
+  File("Music/1.mid");
+  const struct {
+    std::set<std::string> there;
+    const char* used;  // nullptr: none
+  } cases[] = {{{"/second.sf2"}, "/second.sf2"}, {{"/first.sf2", "/second.sf2"}, "/first.sf2"}, {{"/x.sf2"}, nullptr}};
+  for (const auto& c : cases) {
+    audio.reset();
+    shown.clear();
+    device.log.clear();
+    device.sound_fonts = c.there;
+    Audio().SetUpSound();
+    Audio().ActivateMusic(true);
+    std::vector<std::string> asked;
+    for (const std::string& line : device.log) {
+      if (line.rfind("soundfont ", 0) == 0) asked.push_back(line.substr(10));
+    }
+    if (c.used == nullptr) {
+      EXPECT_TRUE(device.Played().empty());
+      ASSERT_EQ(shown.size(), 1u);
+      EXPECT_NE(shown[0].text.find("/first.sf2 or /second.sf2"), std::string::npos) << shown[0].text;
+      continue;
+    }
+    EXPECT_EQ(asked.back(), c.used);
+    EXPECT_EQ(asked.front(), "/first.sf2") << "the fixed order";
+    EXPECT_EQ(device.Played(), (std::vector<std::string>{"1.mid"})) << c.used;
+    EXPECT_TRUE(shown.empty());
+  }
 }
 
 TEST_F(AudioTest, WithoutTheSoundFontTheMusicIsSilentAndSaidOnce) {

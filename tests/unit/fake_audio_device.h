@@ -31,9 +31,10 @@ class FakeAudioDevice : public audio::AudioDevice {
   void StopEffects() override { log.push_back("stop effects"); }
   void FreeEffect(int handle) override { log.push_back("free " + files_[handle]); }
   void Close() override { log.push_back("close"); }
+  std::set<std::string> sound_fonts;  // when not empty, only these are there
   bool SetSoundFont(const std::string& path) override {
     log.push_back("soundfont " + path);
-    return has_sound_font;
+    return has_sound_font && (sound_fonts.empty() || sound_fonts.count(path) != 0);
   }
   int LoadMusic(const std::string& path) override { return Load("music", path); }
   std::set<std::string> unplayable;  // these load but the player refuses them
