@@ -22,7 +22,7 @@ if [ -z "${QS_NO_CHECKED:-}" ]; then
   # the man page as well, the short soak its program under bench/).
   scripts/build_checked.sh quarrystep quarrystep-levels packaging_docs quarrystep_unit_tests \
     quarrystep_display_tests bench_soak_levels_display level_line_fuzzer user_map_fuzzer \
-    board_builder_fuzzer xsb_fuzzer md2_fuzzer settings_fuzzer image_fuzzer
+    board_builder_fuzzer xsb_fuzzer md2_fuzzer settings_fuzzer player_files_fuzzer image_fuzzer
 fi
 T2=$SECONDS
 

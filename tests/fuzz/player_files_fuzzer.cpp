@@ -1,0 +1,93 @@
+// Fuzzes the readers of the player's files beside the designed ones: any bytes as
+// qst.ini's "Keys" and "Progress" sections, as the progress file and as the
+// optimal-pushes table. Every key is bound to one action at most and its name reads
+// back as the same chord; a progress file is either read, with every record sound and
+// written back unchanged, or set aside byte for byte; the table's entries are sound and
+// read back as written.
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "game/key_bindings.h"
+#include "game/optimal_pushes.h"
+#include "game/progress_store.h"
+#include "shell/keys_section.h"
+#include "tests/fuzz/fuzz_support.h"
+
+namespace {
+
+std::string ReadBack(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void CheckKeys(const qs::fuzz::ScratchFile& ini, std::string_view bytes) {
+  ini.Write(bytes);
+  const qs::shell::AdditionSettings settings = qs::shell::ReadAdditionSettings(ini.path());
+  qs::fuzz::Expect(settings.read_problem.empty(), "a file that is there was not read");
+  for (const std::string& problem : settings.problems) qs::fuzz::Expect(!problem.empty(), "an empty problem");
+  for (size_t i = 0; i < settings.keys.chords.size(); ++i) {
+    const auto& [chord, action] = settings.keys.chords[i];
+    qs::fuzz::Expect(action != qs::KeyAction::None, "a key bound to nothing");
+    qs::fuzz::Expect(settings.keys.ActionFor(chord) == action, "a key bound twice");
+    const std::optional<qs::KeyChord> named = qs::ParseKeyChord(qs::KeyChordName(chord));
+    qs::fuzz::Expect(named && *named == chord, "a key's name reads back as another key");
+  }
+}
+
+void CheckProgress(const qs::fuzz::ScratchFile& file, std::string_view bytes) {
+  file.Write(bytes);
+  const std::string aside = file.path() + ".unreadable-fuzz";
+  const qs::ProgressLoad load = qs::LoadProgress(file.path(), "fuzz");
+  if (!load.message.empty()) {
+    qs::fuzz::Expect(load.progress.levels.empty(), "progress kept from a file set aside");
+    qs::fuzz::Expect(load.set_aside == aside, "the file was not set aside where the message says");
+    qs::fuzz::Expect(ReadBack(aside) == bytes, "the file set aside is not the file read");
+    std::remove(aside.c_str());
+    return;
+  }
+  for (const auto& [level, r] : load.progress.levels) {
+    qs::fuzz::Expect(level >= 1 && r.best_moves >= 1 && r.best_pushes >= 0 && r.best_pushes <= r.best_moves,
+                     "an unsound record was read");
+    qs::fuzz::Expect(r.date.size() == 10, "a date that is not YYYY-MM-DD");
+  }
+  file.Write(qs::EncodeProgress(load.progress));
+  const qs::ProgressLoad again = qs::LoadProgress(file.path(), "fuzz");
+  qs::fuzz::Expect(again.message.empty() && again.progress == load.progress, "progress written back reads otherwise");
+}
+
+void CheckOptimalPushes(const qs::fuzz::ScratchFile& file, std::string_view bytes) {
+  file.Write(bytes);
+  std::string problem;
+  const qs::OptimalPushes table = qs::ReadOptimalPushes(file.path(), &problem);
+  qs::fuzz::Expect(problem.empty(), "a table file that is there was not read");
+  for (const auto& [level, entry] : table.levels) {
+    qs::fuzz::Expect(level >= 1 && entry.pushes >= 0, "an unsound table entry was read");
+  }
+  const qs::OptimalPushes back = qs::ParseOptimalPushes(qs::EncodeOptimalPushes(table, "fuzz"));
+  qs::fuzz::Expect(back.levels.size() == table.levels.size(), "the table written back has other levels");
+  for (const auto& [level, entry] : table.levels) {
+    const auto it = back.levels.find(level);
+    qs::fuzz::Expect(it != back.levels.end() && it->second.pushes == entry.pushes &&
+                         it->second.fingerprint == entry.fingerprint,
+                     "a table entry written back reads otherwise");
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const qs::fuzz::ScratchFile ini("keys.ini");
+  static const qs::fuzz::ScratchFile progress("origin.progress");
+  static const qs::fuzz::ScratchFile pushes("optimal_pushes.txt");
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  CheckKeys(ini, bytes);
+  CheckProgress(progress, bytes);
+  CheckOptimalPushes(pushes, bytes);
+  return 0;
+}
