@@ -52,9 +52,9 @@ bool NextLine(std::string_view text, size_t& pos, std::string_view& line) {
   return true;
 }
 
-// Why the text is not a progress file this game reads; empty when it is. One pass
-// over the text, no copies of its lines.
-std::string Parse(std::string_view text, Progress& out) {
+}  // namespace
+
+std::string ParseProgress(std::string_view text, Progress& out) {
   size_t pos = 0;
   std::string_view line;
   if (!NextLine(text, pos, line)) return "it is empty";
@@ -87,8 +87,6 @@ std::string Parse(std::string_view text, Progress& out) {
   }
   return {};
 }
-
-}  // namespace
 
 const LevelRecord* Progress::Find(int level) const {
   auto it = levels.find(level);
@@ -137,7 +135,7 @@ ProgressLoad LoadProgress(const std::string& path, const std::string& stamp) {
     if (!why.empty()) why[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(why[0])));
     reason = "it cannot be read (" + why + ")";
   }
-  if (reason.empty()) reason = Parse(bytes, result.progress);
+  if (reason.empty()) reason = ParseProgress(bytes, result.progress);
   if (reason.empty()) return result;
 
   result.progress = Progress{};

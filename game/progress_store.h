@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "base/file_io.h"
 
@@ -40,6 +41,11 @@ struct Progress {
 bool RecordWin(Progress& progress, int level, int moves, int pushes, const std::string& date);
 
 std::string EncodeProgress(const Progress& progress);
+
+// Reads the text of a progress file into `out`, in one pass over it. Returns why it is
+// not a progress file this game reads ("it is empty", "line 7 is not ..."), or empty
+// when it is.
+std::string ParseProgress(std::string_view text, Progress& out);
 
 struct ProgressLoad {
   Progress progress;

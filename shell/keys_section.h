@@ -26,5 +26,7 @@ struct AdditionSettings {
 
 // Reads the file at `path`; a missing file or section gives the defaults.
 AdditionSettings ReadAdditionSettings(const std::string& path);
+// The same from the file's bytes.
+AdditionSettings ParseAdditionSettings(const std::string& bytes);
 
 }  // namespace qs::shell

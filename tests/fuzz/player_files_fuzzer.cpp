@@ -26,13 +26,9 @@ std::string ReadBack(const std::string& path) {
   return text.str();
 }
 
-void CheckKeys(const qs::fuzz::ScratchFile& ini, std::string_view bytes) {
-  ini.Write(bytes);
-  const qs::shell::AdditionSettings settings = qs::shell::ReadAdditionSettings(ini.path());
-  qs::fuzz::Expect(settings.read_problem.empty(), "a file that is there was not read");
+void CheckKeys(const qs::shell::AdditionSettings& settings) {
   for (const std::string& problem : settings.problems) qs::fuzz::Expect(!problem.empty(), "an empty problem");
-  for (size_t i = 0; i < settings.keys.chords.size(); ++i) {
-    const auto& [chord, action] = settings.keys.chords[i];
+  for (const auto& [chord, action] : settings.keys.chords) {
     qs::fuzz::Expect(action != qs::KeyAction::None, "a key bound to nothing");
     qs::fuzz::Expect(settings.keys.ActionFor(chord) == action, "a key bound twice");
     const std::optional<qs::KeyChord> named = qs::ParseKeyChord(qs::KeyChordName(chord));
@@ -40,32 +36,23 @@ void CheckKeys(const qs::fuzz::ScratchFile& ini, std::string_view bytes) {
   }
 }
 
-void CheckProgress(const qs::fuzz::ScratchFile& file, std::string_view bytes) {
-  file.Write(bytes);
-  const std::string aside = file.path() + ".unreadable-fuzz";
-  const qs::ProgressLoad load = qs::LoadProgress(file.path(), "fuzz");
-  if (!load.message.empty()) {
-    qs::fuzz::Expect(load.progress.levels.empty(), "progress kept from a file set aside");
-    qs::fuzz::Expect(load.set_aside == aside, "the file was not set aside where the message says");
-    qs::fuzz::Expect(ReadBack(aside) == bytes, "the file set aside is not the file read");
-    std::remove(aside.c_str());
-    return;
-  }
-  for (const auto& [level, r] : load.progress.levels) {
+// Read, every record is sound and the progress written back reads the same; or not read
+// and nothing kept.
+void CheckProgress(std::string_view bytes) {
+  qs::Progress progress;
+  const std::string reason = qs::ParseProgress(bytes, progress);
+  if (!reason.empty()) return;
+  for (const auto& [level, r] : progress.levels) {
     qs::fuzz::Expect(level >= 1 && r.best_moves >= 1 && r.best_pushes >= 0 && r.best_pushes <= r.best_moves,
                      "an unsound record was read");
     qs::fuzz::Expect(r.date.size() == 10, "a date that is not YYYY-MM-DD");
   }
-  file.Write(qs::EncodeProgress(load.progress));
-  const qs::ProgressLoad again = qs::LoadProgress(file.path(), "fuzz");
-  qs::fuzz::Expect(again.message.empty() && again.progress == load.progress, "progress written back reads otherwise");
+  qs::Progress again;
+  qs::fuzz::Expect(qs::ParseProgress(qs::EncodeProgress(progress), again).empty() && again == progress,
+                   "progress written back reads otherwise");
 }
 
-void CheckOptimalPushes(const qs::fuzz::ScratchFile& file, std::string_view bytes) {
-  file.Write(bytes);
-  std::string problem;
-  const qs::OptimalPushes table = qs::ReadOptimalPushes(file.path(), &problem);
-  qs::fuzz::Expect(problem.empty(), "a table file that is there was not read");
+void CheckOptimalPushes(const qs::OptimalPushes& table) {
   for (const auto& [level, entry] : table.levels) {
     qs::fuzz::Expect(level >= 1 && entry.pushes >= 0, "an unsound table entry was read");
   }
@@ -79,15 +66,49 @@ void CheckOptimalPushes(const qs::fuzz::ScratchFile& file, std::string_view byte
   }
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+// The same bytes through the files, as the game reads them: the readers agree with the
+// parsers, and a progress file that is not read is set aside byte for byte.
+void CheckFiles(const std::string& bytes) {
   static const qs::fuzz::ScratchFile ini("keys.ini");
   static const qs::fuzz::ScratchFile progress("origin.progress");
   static const qs::fuzz::ScratchFile pushes("optimal_pushes.txt");
-  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  CheckKeys(ini, bytes);
-  CheckProgress(progress, bytes);
-  CheckOptimalPushes(pushes, bytes);
+  ini.Write(bytes);
+  const qs::shell::AdditionSettings settings = qs::shell::ReadAdditionSettings(ini.path());
+  qs::fuzz::Expect(settings.read_problem.empty(), "a file that is there was not read");
+  qs::fuzz::Expect(settings.problems == qs::shell::ParseAdditionSettings(bytes).problems,
+                   "the file reads otherwise than its bytes");
+
+  progress.Write(bytes);
+  const std::string aside = progress.path() + ".unreadable-fuzz";
+  const qs::ProgressLoad load = qs::LoadProgress(progress.path(), "fuzz");
+  qs::Progress parsed;
+  const bool readable = qs::ParseProgress(bytes, parsed).empty();
+  qs::fuzz::Expect(load.message.empty() == readable, "the file reads otherwise than its bytes");
+  if (readable) {
+    qs::fuzz::Expect(load.progress == parsed, "the file reads otherwise than its bytes");
+  } else {
+    qs::fuzz::Expect(load.progress.levels.empty(), "progress kept from a file set aside");
+    qs::fuzz::Expect(load.set_aside == aside, "the file was not set aside where the message says");
+    qs::fuzz::Expect(ReadBack(aside) == bytes, "the file set aside is not the file read");
+    std::remove(aside.c_str());
+  }
+
+  pushes.Write(bytes);
+  std::string problem;
+  const qs::OptimalPushes table = qs::ReadOptimalPushes(pushes.path(), &problem);
+  qs::fuzz::Expect(problem.empty(), "a table file that is there was not read");
+  qs::fuzz::Expect(table.levels.size() == qs::ParseOptimalPushes(bytes).levels.size(),
+                   "the file reads otherwise than its bytes");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  CheckKeys(qs::shell::ParseAdditionSettings(bytes));
+  CheckProgress(bytes);
+  CheckOptimalPushes(qs::ParseOptimalPushes(bytes));
+  // Writing files is slow: one input in sixteen goes through them as well.
+  if (size > 0 && data[0] % 16 == 0) CheckFiles(bytes);
   return 0;
 }
