@@ -36,6 +36,9 @@ class AudioDevice {
   virtual bool PlayMusic(int handle) = 0;              // once, with an end notification
   virtual void HaltMusic() = 0;
   virtual void FreeMusic(int handle) = 0;
+  // Seconds since a song last began to play; read at a song's end to tell one that
+  // stopped as soon as it started.
+  virtual double SecondsSinceMusicStarted() = 0;
 
   // Volumes on the library's own scale 0..128.
   virtual void SetEffectVolume(int volume) = 0;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "audio/audio_device.h"
 #include "audio/message_once.h"
@@ -15,14 +16,17 @@
 
 namespace qs::audio {
 
-// The General MIDI SoundFont the music is played with (Debian's timgm6mb-soundfont).
+// The General MIDI SoundFonts the music is played with, the first one found in this
+// order: Debian's timgm6mb-soundfont, or its alternative fluid-soundfont-gm.
 constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+constexpr const char* kOtherSoundFont = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
 // The window that hears of the end of a song (the main window).
 constexpr int kMainWindowNotify = 1;
 
 class GameAudio {
  public:
-  GameAudio(AudioDevice& device, MessageBox show, std::string app_dir, std::string sound_font = kSoundFont);
+  GameAudio(AudioDevice& device, MessageBox show, std::string app_dir,
+            std::vector<std::string> sound_fonts = {kSoundFont, kOtherSoundFont});
   ~GameAudio();
 
   // Start-up step 14. WrongVersion: the program must end now, without its shutdown.
@@ -49,7 +53,7 @@ class GameAudio {
   AudioDevice& device_;
   MessageOnce messages_;
   std::string app_dir_;
-  std::string sound_font_;
+  std::vector<std::string> sound_fonts_;
   SoundSystem sound_;
   SeqControl seq_;
   MusicPlayer music_;

@@ -42,6 +42,11 @@ void MusicPlayer::FormActivate(bool music_on) {
 
 void MusicPlayer::SongEnded() {
   if (MusicState == kSwitchedOff) return;
+  // A song that stops as soon as it started did not play (the synthesiser gave up on
+  // it); played again it would stop again at once, over and over.
+  if (seq_.SeqDeviceId() != 0 && !playing_.empty() && seq_.SeqSecondsPlayed() < kShortestSongSeconds) {
+    SetAside(playing_, "stopped as soon as it started: it is damaged or holds no music");
+  }
   StopAndClose();
   ++SongIndex;
   StartSongAtIndex();
@@ -57,10 +62,11 @@ void MusicPlayer::bcbEnableMusicClick(bool checked) {
   }
 }
 
-void MusicPlayer::MidiPlay(const std::string& name) {
-  if (!Enabled) return;
+bool MusicPlayer::MidiPlay(const std::string& name) {
+  if (!Enabled) return false;
   seq_.SeqOpen(notify_window_, DataPath(app_dir_, "\\Music\\" + name), kSequencerDevice);
-  seq_.SeqPlay();
+  playing_ = seq_.SeqDeviceId() != 0 ? name : std::string{};
+  return seq_.SeqPlay();
 }
 
 void MusicPlayer::StartSongAtIndex() {
@@ -69,10 +75,19 @@ void MusicPlayer::StartSongAtIndex() {
   // An open song is closed first, so only one plays.
   StopAndClose();
   // A song that cannot be opened or played is passed over for the next one, once round
-  // the list at most; its box has been shown by SeqControl.
+  // the list at most; its box has been shown by SeqControl. A song known not to play
+  // is not tried; with none left the music is silent.
   for (size_t tries = 0; tries < SongList.size(); ++tries) {
-    MidiPlay(SongList[static_cast<size_t>(SongIndex)]);
-    if (!Enabled || seq_.SeqDeviceId() != 0) return;
+    const std::string& name = SongList[static_cast<size_t>(SongIndex)];
+    if (broken_.count(name) == 0) {
+      const bool played = MidiPlay(name);
+      if (!Enabled) return;
+      if (played) return;
+      if (seq_.SeqDeviceId() != 0) {  // opened, but the player refused it (SeqControl said so)
+        SetAside(name, {});
+        StopAndClose();
+      }
+    }
     SongIndex = SongIndex + 1 > static_cast<int32_t>(SongList.size()) - 1 ? 0 : SongIndex + 1;
   }
 }
@@ -80,6 +95,14 @@ void MusicPlayer::StartSongAtIndex() {
 void MusicPlayer::StopAndClose() {
   seq_.SeqStop();
   if (seq_.SeqDeviceId() != 0) seq_.SeqClose();
+  playing_.clear();
+}
+
+void MusicPlayer::SetAside(const std::string& name, const std::string& why) {
+  broken_.insert(name);
+  if (why.empty()) return;
+  messages_("Information", "The music file \"" + DataPath(app_dir_, "\\Music\\" + name) + "\" " + why +
+                               "; it is passed over from now on.");
 }
 
 }  // namespace qs::audio

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,8 +19,11 @@ class MusicPlayer {
  public:
   enum State : int16_t { kActivated = 0, kSwitchedOff = 1, kStarted = 2 };
 
-  MusicPlayer(SeqControl& seq, std::string app_dir, int notify_window)
-      : seq_(seq), app_dir_(std::move(app_dir)), notify_window_(notify_window) {}
+  // A song that stops sooner than this after its start did not play.
+  static constexpr double kShortestSongSeconds = 1.0;
+
+  MusicPlayer(SeqControl& seq, MessageOnce& messages, std::string app_dir, int notify_window)
+      : seq_(seq), messages_(messages), app_dir_(std::move(app_dir)), notify_window_(notify_window) {}
 
   std::vector<std::string> SongList;
   int32_t SongIndex = 0;
@@ -31,8 +35,8 @@ class MusicPlayer {
   void SongEnded();
   // The options' music switch after the player changed it.
   void bcbEnableMusicClick(bool checked);
-  // Opens and plays AppDir\Music\name.
-  void MidiPlay(const std::string& name);
+  // Opens and plays AppDir\Music\name; true when it plays.
+  bool MidiPlay(const std::string& name);
   // The stored "Song"; a value below 0 counts as 0.
   void SetStoredSong(int song) { SongIndex = song < 0 ? 0 : song; }
 
@@ -42,10 +46,15 @@ class MusicPlayer {
  private:
   void StartSongAtIndex();
   void StopAndClose();
+  // Passes the song over from now on, saying once `why` (nothing when empty).
+  void SetAside(const std::string& name, const std::string& why);
 
   SeqControl& seq_;
+  MessageOnce& messages_;
   std::string app_dir_;
   int notify_window_;
+  std::string playing_;          // the song opened last, while it is open
+  std::set<std::string> broken_;  // songs that stopped at once or were refused: never played again
 };
 
 }  // namespace qs::audio

@@ -22,6 +22,7 @@ class NullAudioDevice : public AudioDevice {
   bool PlayMusic(int) override { return true; }
   void HaltMusic() override {}
   void FreeMusic(int) override {}
+  double SecondsSinceMusicStarted() override { return 3600.0; }  // its songs never end
   void SetEffectVolume(int) override {}
   void SetMusicVolume(int) override {}
 };

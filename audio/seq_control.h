@@ -32,6 +32,8 @@ class SeqControl {
   bool SeqStop();
   bool SeqClose();
   uint16_t SeqDeviceId() const { return device_id_; }
+  // Seconds the open song has played, when asked at its end.
+  double SeqSecondsPlayed() { return device_.SecondsSinceMusicStarted(); }
   std::string SeqErrorText(uint32_t code) const;
   void SeqReportError(uint32_t code);
 

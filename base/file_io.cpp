@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace qs {
@@ -14,6 +15,58 @@ std::string SystemErrorText(int error_number) {
   if (error_number == ENOENT) return "File not found";
   if (error_number == EACCES || error_number == EPERM) return "Access denied";
   return std::strerror(error_number);
+}
+
+std::string SizeText(uint64_t bytes) {
+  char text[32];
+  if (bytes >= 1024 * 1024) {
+    std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / (1024.0 * 1024.0));
+  } else if (bytes >= 1024) {
+    std::snprintf(text, sizeof text, "%llu KB", static_cast<unsigned long long>(bytes / 1024));
+  } else {
+    std::snprintf(text, sizeof text, "%llu bytes", static_cast<unsigned long long>(bytes));
+  }
+  return text;
+}
+
+FileResult ReadWholeFile(const std::string& path, std::string& bytes, uint64_t max_bytes) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return FileResult::Error(SystemErrorText(errno), path);
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  // The checks are made on what was opened, so nothing can be swapped in between.
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return FileResult::Error(SystemErrorText(errno), path);
+  if (S_ISDIR(st.st_mode)) return FileResult::Error("This is a folder, not a file", path);
+  if (!S_ISREG(st.st_mode)) return FileResult::Error("This is not a plain file", path);
+  const auto size = static_cast<uint64_t>(st.st_size);
+  if (size > max_bytes) {
+    return FileResult::Error("The file is too large: " + SizeText(size) + ", where at most " + SizeText(max_bytes) +
+                                 " is read",
+                             path);
+  }
+  std::string data;
+  data.reserve(static_cast<size_t>(size));
+  char chunk[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return FileResult::Error(SystemErrorText(errno), path);
+    }
+    data.append(chunk, static_cast<size_t>(n));
+    // A file that grows while it is read is held to the same limit.
+    if (data.size() > max_bytes) {
+      return FileResult::Error("The file is too large: more than " + SizeText(max_bytes) + ", where at most " +
+                                   SizeText(max_bytes) + " is read",
+                               path);
+    }
+  }
+  bytes = std::move(data);
+  return {};
 }
 
 namespace {

@@ -1,7 +1,10 @@
-// Outcome of a file operation, the system's reason for a failure, and the two ways
-// the game writes files: replacing one whole, and appending to one that exists.
+// Outcome of a file operation, the system's reason for a failure, reading a whole
+// file, and the two ways the game writes files: replacing one whole, and appending to
+// one that exists.
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <string>
 
 namespace qs {
@@ -21,6 +24,16 @@ struct FileResult {
 
 // The system's text for an errno value, with "File not found" for a missing file.
 std::string SystemErrorText(int error_number);
+
+// Reads the whole file at `path` into `bytes`, in one pass. What is opened is checked
+// first: a missing file ("File not found"), a folder, or a file larger than
+// `max_bytes` (refused before anything is read) gives a result that names the file,
+// and `bytes` is left as it was.
+FileResult ReadWholeFile(const std::string& path, std::string& bytes,
+                         uint64_t max_bytes = std::numeric_limits<uint64_t>::max());
+
+// "3.5 MB", "812 KB" or "17 bytes", for messages about sizes.
+std::string SizeText(uint64_t bytes);
 
 // Writes `bytes` to `path` through a temporary file in the same folder, so a failed
 // write never leaves a half-written file behind. An existing file keeps its

@@ -21,8 +21,15 @@ FileResult SaveUserMap(const std::string& path, const BoardMatrix& board, int wo
 FileResult ReadBoardFile(const std::string& path, BoardMatrix& board, bool need_worker) {
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) return FileResult::Error("This is a folder, not a map file.", path);
+  // Only the first line is a board; a file far larger than any level set is refused
+  // before it is read.
+  std::string bytes;
+  if (FileResult loaded = ReadWholeFile(path, bytes, kMaxBoardFileBytes); !loaded) return loaded;
   BoardMatrix read;
-  if (FileResult loaded = LoadMatrix(path, 1, read); !loaded) return loaded;
+  if (FileResult decoded = DecodeLevelText(bytes, 1, read); !decoded) {
+    decoded.path = path;
+    return decoded;
+  }
   int workers = 0, boxes = 0;
   for (int k = 1; k <= kCellCount; ++k) {
     const int32_t code = read.Cell(k);

@@ -3,6 +3,7 @@
 // from replacing a good board.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "game/game_state.h"
@@ -20,10 +21,13 @@ std::string EncodeUserMap(const BoardMatrix& board, int worker_row, int worker_c
 // Writes the map through a temporary file, so a failed save leaves any old file whole.
 FileResult SaveUserMap(const std::string& path, const BoardMatrix& board, int worker_row, int worker_col);
 
+// The largest file read as a map: a level set of 10,000 levels.
+inline constexpr uint64_t kMaxBoardFileBytes = 1024 * 1024;
+
 // Reads line 1 of any file as a board, as the game's level reader does, and checks
 // that it can be built: every cell a known code, at most ten boxes and, when
-// `need_worker`, a worker. On failure `board` is unchanged and the result says why
-// and names the file.
+// `need_worker`, a worker. A file over kMaxBoardFileBytes is refused unread. On
+// failure `board` is unchanged and the result says why and names the file.
 FileResult ReadBoardFile(const std::string& path, BoardMatrix& board, bool need_worker = true);
 
 }  // namespace qs::editor

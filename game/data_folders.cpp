@@ -20,11 +20,36 @@ std::string Describe(const std::string& what, const fs::path& path, const std::e
   return "Cannot prepare " + what + " " + path.string() + ": " + ec.message();
 }
 
-// Copies `from` to `to` unless `to` exists (also as a dangling link); the copy goes
-// through a temporary name so no half-copied file is left behind.
-std::string CopyIfMissing(const fs::path& from, const fs::path& to) {
+// A symbolic link whose target is gone.
+bool IsDeadLink(const fs::path& link) {
   std::error_code ec;
-  if (fs::symlink_status(to, ec).type() != fs::file_type::not_found) return {};
+  return fs::is_symlink(fs::symlink_status(link, ec)) && !fs::exists(link, ec) && !ec;
+}
+
+// True when `link` is a symbolic link the game made and may make again: one whose
+// target is gone, or one into the shipped data of another install of the game
+// (OTHER/share/quarrystep/NAME), left behind when the game was moved or installed
+// twice. A link of the player's own to anything else is kept.
+bool IsStaleLink(const fs::path& link, const fs::path& wanted) {
+  if (IsDeadLink(link)) return true;
+  std::error_code ec;
+  if (!fs::is_symlink(fs::symlink_status(link, ec))) return false;
+  const fs::path target = fs::read_symlink(link, ec);
+  if (ec) return false;
+  const fs::path named = (target.is_absolute() ? target : link.parent_path() / target).lexically_normal();
+  if (named == wanted || named.filename() != wanted.filename()) return false;
+  const fs::path folder = named.parent_path();
+  if (folder.filename() != kGameFolder || folder.parent_path().filename() != "share") return false;
+  return !fs::equivalent(named, wanted, ec);
+}
+
+// Copies `from` to `to` unless `to` exists (also as a dead link, unless
+// `replace_dead_link`: then what it named is gone and the copy takes its place); the
+// copy goes through a temporary name so no half-copied file is left behind.
+std::string CopyIfMissing(const fs::path& from, const fs::path& to, bool replace_dead_link) {
+  std::error_code ec;
+  const bool missing = fs::symlink_status(to, ec).type() == fs::file_type::not_found;
+  if (!missing && !(replace_dead_link && IsDeadLink(to))) return {};
   if (!fs::exists(from, ec)) return {};
   const fs::path temp = to.string() + ".new";
   fs::remove(temp, ec);
@@ -40,11 +65,20 @@ std::string CopyIfMissing(const fs::path& from, const fs::path& to) {
   return {};
 }
 
-// A link at `link` to `target`, unless something is there already.
+// A link at `link` to `target`, unless something else is there already. A stale link
+// is replaced in one step (a new link renamed over it).
 std::string LinkIfMissing(const fs::path& target, const fs::path& link) {
   std::error_code ec;
-  if (fs::symlink_status(link, ec).type() != fs::file_type::not_found) return {};
-  fs::create_symlink(target, link, ec);
+  const bool stale = IsStaleLink(link, target);
+  if (!stale && fs::symlink_status(link, ec).type() != fs::file_type::not_found) return {};
+  const fs::path temp = stale ? fs::path(link.string() + ".new") : link;
+  if (stale) fs::remove(temp, ec);
+  fs::create_symlink(target, temp, ec);
+  if (!ec && stale) fs::rename(temp, link, ec);
+  if (ec && stale) {
+    std::error_code ignored;
+    fs::remove(temp, ignored);
+  }
   return ec ? Describe("the link", link, ec) : std::string{};
 }
 
@@ -85,8 +119,10 @@ DataFolders PrepareUserFolders(const std::string& share, const std::string& data
     }
   }
   std::array<std::string, 4> problems = {
-      CopyIfMissing(shipped / kLevelSet, data / kLevelSet),
-      CopyIfMissing(shipped / kSettings, config / kSettings),
+      // Without its level set the game has nothing to play; a dead link to settings
+      // is written through, so it stays.
+      CopyIfMissing(shipped / kLevelSet, data / kLevelSet, true),
+      CopyIfMissing(shipped / kSettings, config / kSettings, false),
       LinkIfMissing(config / kSettings, data / kSettings),
       {},
   };

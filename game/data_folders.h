@@ -30,8 +30,10 @@ std::string UserDataFolder(const EnvLookup& env);
 std::string UserConfigFolder(const EnvLookup& env);
 
 // Makes the player's folders for the shipped data in `share`: creates what is missing
-// and never changes a file the player already has. The result names the problem when a
-// folder or file cannot be made.
+// and never changes a file the player already has. A link that is dead, or that leads
+// into the shipped data of another install (the game moved, or installed twice), is
+// made again to `share`; a dead link in the level set's place gets a fresh copy. The
+// result names the problem when a folder or file cannot be made.
 DataFolders PrepareUserFolders(const std::string& share, const std::string& data_dir, const std::string& config_dir);
 
 // The folders for this run: the working directory when the program at `program_path`

@@ -1,9 +1,7 @@
 // Reading and writing level lines.
 #include "game/level_file.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <memory>
+#include <string>
 
 namespace qs {
 
@@ -60,23 +58,6 @@ class LineReader {
   char buffer_[kLevelLineBuffer] = {};
   int last_filled_length_ = 0;
 };
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { if (f) std::fclose(f); }
-};
-using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
-
-FileResult ReadWholeFile(const std::string& path, std::string& out) {
-  FileHandle file(std::fopen(path.c_str(), "rb"));
-  if (!file) return FileResult::Error(SystemErrorText(errno), path);
-  std::string data;
-  char chunk[4096];
-  size_t got;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) data.append(chunk, got);
-  if (std::ferror(file.get())) return FileResult::Error(SystemErrorText(errno ? errno : EIO), path);
-  out = std::move(data);
-  return {};
-}
 
 }  // namespace
 

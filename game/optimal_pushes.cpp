@@ -1,11 +1,12 @@
 // The optimal-pushes table.
 #include "game/optimal_pushes.h"
 
+#include <cerrno>
 #include <cinttypes>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <sstream>
+
+#include "base/file_io.h"
 
 namespace qs {
 
@@ -49,10 +50,13 @@ std::string EncodeOptimalPushes(const OptimalPushes& table, const std::string& c
   return text;
 }
 
-OptimalPushes ReadOptimalPushes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  return ParseOptimalPushes(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+OptimalPushes ReadOptimalPushes(const std::string& path, std::string* problem) {
+  std::string bytes;
+  if (FileResult read = ReadWholeFile(path, bytes); !read) {
+    if (problem != nullptr && read.message != SystemErrorText(ENOENT)) *problem = read.Describe();
+    return {};
+  }
+  return ParseOptimalPushes(bytes);
 }
 
 }  // namespace qs

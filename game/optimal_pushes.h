@@ -33,7 +33,9 @@ struct OptimalPushes {
 OptimalPushes ParseOptimalPushes(const std::string& text);
 std::string EncodeOptimalPushes(const OptimalPushes& table, const std::string& comment);
 
-// Reads the table file; a missing or unreadable file is an empty table.
-OptimalPushes ReadOptimalPushes(const std::string& path);
+// Reads the table file; a missing or unreadable file is an empty table. When the file
+// is there but cannot be read (a folder by that name, say), `problem` receives why,
+// naming the file.
+OptimalPushes ReadOptimalPushes(const std::string& path, std::string* problem = nullptr);
 
 }  // namespace qs

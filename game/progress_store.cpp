@@ -1,25 +1,22 @@
 // Reading and writing the progress file.
 #include "game/progress_store.h"
 
-#include <cerrno>
+#include <cctype>
 #include <charconv>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
+#include <string_view>
 #include <system_error>
-#include <vector>
 
 namespace qs {
 
 namespace {
 
-bool ParseInt(const std::string& text, int& value) {
+bool ParseInt(std::string_view text, int& value) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   return error == std::errc{} && end == text.data() + text.size();
 }
 
-bool IsDate(const std::string& text) {
+bool IsDate(std::string_view text) {
   if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
   for (size_t i : {0u, 1u, 2u, 3u, 5u, 6u, 8u, 9u}) {
     if (text[i] < '0' || text[i] > '9') return false;
@@ -27,45 +24,69 @@ bool IsDate(const std::string& text) {
   return true;
 }
 
-std::vector<std::string> Words(const std::string& line) {
-  std::istringstream in(line);
-  std::vector<std::string> words;
-  for (std::string w; in >> w;) words.push_back(w);
-  return words;
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+// The blank-separated words of a line; at most `limit` + 1 are taken (one more than a
+// line may hold, so a longer line is still told apart).
+size_t Words(std::string_view line, std::string_view* words, size_t limit) {
+  size_t count = 0;
+  size_t i = 0;
+  while (count <= limit) {
+    while (i < line.size() && IsSpace(line[i])) ++i;
+    if (i == line.size()) break;
+    const size_t start = i;
+    while (i < line.size() && !IsSpace(line[i])) ++i;
+    words[count++] = line.substr(start, i - start);
+  }
+  return count;
 }
 
-// Why the text is not a progress file this game reads; empty when it is.
-std::string Parse(const std::string& text, Progress& out) {
-  std::istringstream in(text);
-  std::string line;
-  if (!std::getline(in, line)) return "it is empty";
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  const std::vector<std::string> head = Words(line);
+// The next line of `text` from `pos` (without its LF or CR LF); false at the end.
+bool NextLine(std::string_view text, size_t& pos, std::string_view& line) {
+  if (pos >= text.size()) return false;
+  size_t end = text.find('\n', pos);
+  if (end == std::string_view::npos) end = text.size();
+  line = text.substr(pos, end - pos);
+  pos = end + 1;
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return true;
+}
+
+}  // namespace
+
+std::string ParseProgress(std::string_view text, Progress& out) {
+  size_t pos = 0;
+  std::string_view line;
+  if (!NextLine(text, pos, line)) return "it is empty";
+  std::string_view head[3];
   int version = 0;
-  if (head.size() != 2 || head[0] != kProgressMagic || !ParseInt(head[1], version) || version < 1) {
+  if (Words(line, head, 2) != 2 || head[0] != kProgressMagic || !ParseInt(head[1], version) || version < 1) {
     return "its first line is not \"" + std::string(kProgressMagic) + " " + std::to_string(kProgressVersion) + "\"";
   }
   if (version > kProgressVersion) {
     return "it was written by a newer version of the game (format " + std::to_string(version) + ")";
   }
-  for (int number = 2; std::getline(in, line); ++number) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const std::vector<std::string> words = Words(line);
-    if (words.empty() || words[0][0] == '#') continue;
+  for (int number = 2; NextLine(text, pos, line); ++number) {
+    std::string_view words[5];
+    const size_t count = Words(line, words, 4);
+    if (count == 0 || words[0][0] == '#') continue;
     int level = 0;
     LevelRecord record;
-    if (words.size() != 4 || !ParseInt(words[0], level) || !ParseInt(words[1], record.best_moves) ||
+    if (count != 4 || !ParseInt(words[0], level) || !ParseInt(words[1], record.best_moves) ||
         !ParseInt(words[2], record.best_pushes) || !IsDate(words[3]) || level < 1 || record.best_moves < 1 ||
-        record.best_pushes < 0 || record.best_pushes > record.best_moves || out.Solved(level)) {
+        record.best_pushes < 0 || record.best_pushes > record.best_moves) {
       return "line " + std::to_string(number) + " is not \"level moves pushes date\"";
     }
-    record.date = words[3];
-    out.levels[level] = record;
+    record.date = std::string(words[3]);
+    // The file lists levels in order, so the hint makes each insertion constant time.
+    const size_t before = out.levels.size();
+    out.levels.emplace_hint(out.levels.end(), level, std::move(record));
+    if (out.levels.size() == before) {  // the level was listed already
+      return "line " + std::to_string(number) + " is not \"level moves pushes date\"";
+    }
   }
   return {};
 }
-
-}  // namespace
 
 const LevelRecord* Progress::Find(int level) const {
   auto it = levels.find(level);
@@ -107,14 +128,14 @@ ProgressLoad LoadProgress(const std::string& path, const std::string& stamp) {
   if (!std::filesystem::exists(path, ec)) return result;
   std::string reason;
   std::string bytes;
-  std::ifstream in(path, std::ios::binary);
-  if (!in || !std::filesystem::is_regular_file(path, ec)) {
-    reason = "it cannot be read (" + SystemErrorText(errno) + ")";
-  } else {
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) reason = "it cannot be read (" + SystemErrorText(errno) + ")";
+  // What is read is checked first: a folder, or a file far larger than any progress
+  // file, is refused before a byte of it is read.
+  if (FileResult read = ReadWholeFile(path, bytes, kMaxProgressFileBytes); !read) {
+    std::string why = read.message;
+    if (!why.empty()) why[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(why[0])));
+    reason = "it cannot be read (" + why + ")";
   }
-  if (reason.empty()) reason = Parse(bytes, result.progress);
+  if (reason.empty()) reason = ParseProgress(bytes, result.progress);
   if (reason.empty()) return result;
 
   result.progress = Progress{};

@@ -3,8 +3,10 @@
 // per level set under $XDG_DATA_HOME/quarrystep/, written in one step.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "base/file_io.h"
 
@@ -13,6 +15,9 @@ namespace qs {
 // The file's first line names the format and its version.
 inline constexpr const char* kProgressMagic = "quarrystep-progress";
 inline constexpr int kProgressVersion = 1;
+// A file of every level of the largest set is a few kilobytes; one over this size is
+// not read at all.
+inline constexpr uint64_t kMaxProgressFileBytes = 4 * 1024 * 1024;
 
 struct LevelRecord {
   int best_moves = 0;
@@ -37,6 +42,11 @@ bool RecordWin(Progress& progress, int level, int moves, int pushes, const std::
 
 std::string EncodeProgress(const Progress& progress);
 
+// Reads the text of a progress file into `out`, in one pass over it. Returns why it is
+// not a progress file this game reads ("it is empty", "line 7 is not ..."), or empty
+// when it is.
+std::string ParseProgress(std::string_view text, Progress& out);
+
 struct ProgressLoad {
   Progress progress;
   // For the player when the file could not be used; it was then renamed aside (to
@@ -50,7 +60,8 @@ struct ProgressLoad {
 // Reads the file at `path`. A missing file is no progress and no message. A file that
 // is not a progress file of a version this game reads is renamed to
 // "<path>.unreadable-<stamp>" (stamp: the caller's date and time, e.g.
-// "20261216-193000") and the message says why and where it went.
+// "20261216-193000") and the message says why and where it went; so is a folder by
+// that name and a file over kMaxProgressFileBytes.
 ProgressLoad LoadProgress(const std::string& path, const std::string& stamp);
 
 FileResult SaveProgress(const std::string& path, const Progress& progress);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the fuzz harnesses for as long as asked, at the lowest priority.
 #   scripts/fuzz.sh [-t SECONDS | -n RUNS] [HARNESS...]
-# Harnesses: level_line user_map board_builder xsb md2 settings image (default: all,
+# Harnesses: level_line user_map board_builder xsb md2 settings player_files image (default: all,
 # one after another). Builds them first into build-asan/ (clang, ASan + UBSan).
 # Inputs found to add coverage go to build-asan/fuzz-corpus/HARNESS, crashes to
 # build-asan/fuzz-artifacts/; a finding goes into tests/fuzz/corpus/ once it is fixed.
@@ -17,7 +17,7 @@ while getopts "t:n:" opt; do
 done
 shift $((OPTIND - 1))
 HARNESSES=("$@")
-[ ${#HARNESSES[@]} -gt 0 ] || HARNESSES=(level_line user_map board_builder xsb md2 settings image)
+[ ${#HARNESSES[@]} -gt 0 ] || HARNESSES=(level_line user_map board_builder xsb md2 settings player_files image)
 
 scripts/build_checked.sh "${HARNESSES[@]/%/_fuzzer}"
 mkdir -p build-asan/fuzz-artifacts

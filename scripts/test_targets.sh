@@ -6,4 +6,4 @@
 set -euo pipefail
 echo quarrystep quarrystep-levels packaging_docs quarrystep_unit_tests quarrystep_display_tests \
   bench_soak_levels_display level_line_fuzzer user_map_fuzzer board_builder_fuzzer xsb_fuzzer \
-  md2_fuzzer settings_fuzzer image_fuzzer
+  md2_fuzzer settings_fuzzer player_files_fuzzer image_fuzzer

@@ -3,22 +3,29 @@
 
 #include <SimpleIni.h>
 
-#include <fstream>
-#include <iterator>
+#include <cerrno>
 
+#include "base/file_io.h"
 #include "shell/settings_file.h"
 
 namespace qs::shell {
 
 AdditionSettings ReadAdditionSettings(const std::string& path) {
+  std::string bytes;
+  if (FileResult read = ReadWholeFile(path, bytes); !read) {
+    AdditionSettings defaults = ParseAdditionSettings({});
+    // A missing file is the defaults, as for the options; anything else is said.
+    if (read.message != SystemErrorText(ENOENT)) defaults.read_problem = read.Describe();
+    return defaults;
+  }
+  return ParseAdditionSettings(bytes);
+}
+
+AdditionSettings ParseAdditionSettings(const std::string& bytes) {
   AdditionSettings settings;
   CSimpleIniA ini;
   ini.SetUnicode(false);
-  std::ifstream in(path, std::ios::binary);
-  if (in) {
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (ini.LoadData(bytes) < 0) ini.Reset();
-  }
+  if (!bytes.empty() && ini.LoadData(bytes) < 0) ini.Reset();
   settings.keys = ReadKeyBindings(
       [&ini](const char* key) -> std::optional<std::string> {
         const char* value = ini.GetValue(kKeysSection, key, nullptr);

@@ -19,9 +19,14 @@ struct AdditionSettings {
   // instead of level 1. Off by default: the game starts at level 1.
   bool start_at_first_unsolved = false;
   std::vector<std::string> problems;  // keys of the "Keys" section that were left out
+  // Why the file could not be read, naming it (a folder by that name, say); empty when
+  // it was read or is missing. The defaults hold then.
+  std::string read_problem;
 };
 
 // Reads the file at `path`; a missing file or section gives the defaults.
 AdditionSettings ReadAdditionSettings(const std::string& path);
+// The same from the file's bytes.
+AdditionSettings ParseAdditionSettings(const std::string& bytes);
 
 }  // namespace qs::shell

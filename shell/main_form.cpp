@@ -419,7 +419,9 @@ void TForm1::fbOptionsClick() {
 void TForm1::fbExitClick() {
   // The song to start with next time; after the largest number the count starts again.
   const int next = SongIndex < std::numeric_limits<int>::max() ? SongIndex + 1 : 0;
-  if (FileResult written = settings_.WriteSong(next); !written) services_.ShowErrorBox(written.Describe());
+  if (FileResult written = settings_.WriteSong(next); !written) {
+    services_.ShowErrorBox("The settings were not saved.\n" + written.Describe());
+  }
   services_.CloseMainWindow();
 }
 

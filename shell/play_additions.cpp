@@ -1,7 +1,6 @@
 // Hooking the play additions into the main window.
 #include "shell/play_additions.h"
 
-#include <cstdio>
 #include <ctime>
 
 #include "base/app_paths.h"
@@ -35,12 +34,23 @@ PlayAdditions::PlayAdditions(TForm1& form, const std::string& progress_folder)
     : form_(form),
       settings_(ReadAdditionSettings(DataPath(form.State().AppDir, kSettingsFile))),
       extras_(form.State(), *this) {
-  for (const std::string& problem : settings_.problems) {
-    std::fprintf(stderr, "qst.ini [%s] %s\n", kKeysSection, problem.c_str());
-  }
   extras_.SetBindings(settings_.keys);
   const std::string app_dir = form.State().AppDir;
-  extras_.SetOptimalPushes(ReadOptimalPushes(DataPath(app_dir, kOptimalPushesFile)));
+  std::string pushes_problem;
+  extras_.SetOptimalPushes(ReadOptimalPushes(DataPath(app_dir, kOptimalPushesFile), &pushes_problem));
+  // Files that are there but cannot be read, and entries of the "Keys" section that
+  // were left out, are said once, in one box; play goes on with the defaults.
+  std::string keys_problem;
+  if (!settings_.problems.empty()) {
+    keys_problem = "These entries of the \"" + std::string(kKeysSection) + "\" section of " +
+                   DataPath(app_dir, kSettingsFile) + " are left out:";
+    for (const std::string& problem : settings_.problems) keys_problem += "\n" + problem;
+  }
+  std::string said;
+  for (const std::string& problem : {settings_.read_problem, keys_problem, pushes_problem}) {
+    if (!problem.empty()) said += (said.empty() ? "" : "\n\n") + problem;
+  }
+  if (!said.empty()) Notify(said);
   extras_.SetLevelBoardReader([app_dir](int level) -> std::optional<BoardMatrix> {
     BoardMatrix board;
     if (!LoadMatrix(DataPath(app_dir, "\\origin.dat"), level, board)) return std::nullopt;

@@ -36,12 +36,20 @@ class IniSettingsStore : public SettingsStore {
  public:
   explicit IniSettingsStore(std::string path) : path_(std::move(path)) {}
   GameSettings Read() override { return ReadSettings(path_); }
-  FileResult WriteSong(int song) override { return shell::WriteSong(path_, song); }
-  FileResult WriteOptions(const GameSettings& settings) override { return shell::WriteOptions(path_, settings); }
+  FileResult WriteSong(int song) override {
+    return refused_.empty() ? shell::WriteSong(path_, song) : FileResult::Error(refused_, path_);
+  }
+  FileResult WriteOptions(const GameSettings& settings) override {
+    return refused_.empty() ? shell::WriteOptions(path_, settings) : FileResult::Error(refused_, path_);
+  }
   const std::string& Path() const { return path_; }
+  // From now on the file is only read; each write is refused with `reason` (the
+  // player's folders could not be made, so the file is the shipped one).
+  void RefuseWrites(std::string reason) { refused_ = std::move(reason); }
 
  private:
   std::string path_;
+  std::string refused_;
 };
 
 }  // namespace qs::shell

@@ -1,10 +1,7 @@
 // Level-set reading on top of the game's own line decoder, one line at a time.
 #include "solver/level_set.h"
 
-#include <cerrno>
-#include <fstream>
-#include <sstream>
-
+#include "base/file_io.h"
 #include "game/level_file.h"
 
 namespace qs::solver {
@@ -47,11 +44,8 @@ std::vector<Line> SplitLines(const std::string& bytes, LevelSetLines& shape) {
 }  // namespace
 
 LevelSetError ReadLevelSet(const std::string& path, std::vector<BoardMatrix>& levels, LevelSetLines* lines_out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {path + ": " + SystemErrorText(errno)};
-  std::ostringstream content;
-  content << in.rdbuf();
-  const std::string bytes = content.str();
+  std::string bytes;
+  if (FileResult read = ReadWholeFile(path, bytes); !read) return {path + ": " + read.message};
   LevelSetLines shape;
   const std::vector<Line> lines = SplitLines(bytes, shape);
   if (lines.empty()) return {path + ": the file holds no level line (lines end in CR LF)"};

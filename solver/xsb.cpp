@@ -90,7 +90,8 @@ XsbError ParseXsb(const std::string& text, std::vector<XsbLevel>& levels) {
   };
 
   int line_number = 0;
-  size_t pos = 0;
+  // A UTF-8 byte-order mark, as some editors write, is not part of the first line.
+  size_t pos = std::string_view(text).starts_with("\xEF\xBB\xBF") ? 3 : 0;
   while (pos < text.size()) {
     size_t end = text.find('\n', pos);
     if (end == std::string::npos) end = text.size();

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -64,8 +65,28 @@ bool MixerDevice::Open(int rate, int buffer_frames) {
 
 std::string MixerDevice::LastError() { return Mix_GetError(); }
 
+namespace {
+
+// False, with the reason as the library's error, when `path` is no file to read. The
+// library's own words for a missing file name its internals ("... with NULL src").
+bool ReadableFile(const std::string& path) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0) {
+    SDL_SetError("%s", errno == ENOENT ? "file not found" : std::strerror(errno));
+    return false;
+  }
+  if (S_ISDIR(info.st_mode)) {
+    SDL_SetError("this is a folder, not a file");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 int MixerDevice::LoadEffect(const std::string& path) {
   if (!open_) return 0;
+  if (!ReadableFile(path)) return 0;
   Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
   if (!chunk) return 0;
   if (chunk->alen == 0) {
@@ -120,6 +141,7 @@ int MixerDevice::LoadMusic(const std::string& path) {
     SDL_SetError("no audio output");
     return 0;
   }
+  if (!ReadableFile(path)) return 0;
   // Every file of the Music folder is played as MIDI: one that does not start like a
   // Standard MIDI File (or its RIFF wrapper) is refused here, with a reason, rather than
   // handed to the player, which would accept it and end it at once.
@@ -146,7 +168,12 @@ bool MixerDevice::PlayMusic(int handle) {
   }
   if (Mix_PlayMusic(it->second, 0) != 0) return false;
   music_requested_ = true;
+  music_started_ms_ = SDL_GetTicks64();
   return true;
+}
+
+double MixerDevice::SecondsSinceMusicStarted() {
+  return static_cast<double>(SDL_GetTicks64() - music_started_ms_) / 1000.0;
 }
 
 void MixerDevice::HaltMusic() {

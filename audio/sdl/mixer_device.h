@@ -39,6 +39,7 @@ class MixerDevice : public AudioDevice {
   bool PlayMusic(int handle) override;
   void HaltMusic() override;
   void FreeMusic(int handle) override;
+  double SecondsSinceMusicStarted() override;
 
   void SetEffectVolume(int volume) override;
   void SetMusicVolume(int volume) override;
@@ -53,6 +54,7 @@ class MixerDevice : public AudioDevice {
   bool open_ = false;
   bool music_requested_ = false;
   int next_handle_ = 1;
+  Uint64 music_started_ms_ = 0;
   std::map<int, Mix_Chunk*> chunks_;
   std::map<int, Mix_Music*> songs_;
 };

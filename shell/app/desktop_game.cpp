@@ -19,7 +19,15 @@ DesktopGame::DesktopGame(const std::string& app_dir)
 
 DesktopGame::~DesktopGame() { Shutdown(); }
 
-void DesktopGame::Start() {
+std::string FoldersProblemText(const std::string& problem) {
+  return problem + "\n\nThe game plays from its shipped data; the settings are not saved.";
+}
+
+void DesktopGame::Start(const std::string& folders_problem) {
+  if (!folders_problem.empty()) {
+    services_.ShowErrorBox(FoldersProblemText(folders_problem));
+    settings_.RefuseWrites("The game's own folders could not be prepared, so the shipped settings are only read");
+  }
   session_.Start();
   Main().SetMusicOutput(&mixer_);
   if (EndedAtStartUp()) return;
@@ -57,11 +65,11 @@ void DesktopGame::Shutdown() {
   services_.DestroyWindows();
 }
 
-int RunQuarrystep(const std::string& app_dir) {
+int RunQuarrystep(const std::string& app_dir, const std::string& folders_problem) {
   try {
     DesktopGame game(app_dir);
     try {
-      game.Start();
+      game.Start(folders_problem);
       game.Run();
       if (game.EndedAtStartUp()) return 1;
     } catch (const std::exception& e) {

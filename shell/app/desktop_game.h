@@ -27,8 +27,10 @@ class DesktopGame {
   DesktopGame& operator=(const DesktopGame&) = delete;
 
   // Program entry's creation of the windows with the main window's start-up, then the
-  // main window shown and activated for the first time.
-  void Start();
+  // main window shown and activated for the first time. `folders_problem`, when not
+  // empty, says why the player's folders could not be prepared: it is shown in a box
+  // first, before any window, and qst.ini is then only read.
+  void Start(const std::string& folders_problem = {});
   // Runs the main loop until the main window closes, then the shutdown steps.
   void Run();
   // Start-up ended the program (another sound library version): no shutdown steps.
@@ -55,7 +57,10 @@ class DesktopGame {
 };
 
 // Program run: returns the process's exit status. Any error that reaches here is shown
-// in an error box while the display still exists.
-int RunQuarrystep(const std::string& app_dir);
+// in an error box while the display still exists; so is `folders_problem` (see Start).
+int RunQuarrystep(const std::string& app_dir, const std::string& folders_problem = {});
+
+// The box of a folders problem: the problem, and what it means for the player.
+std::string FoldersProblemText(const std::string& problem);
 
 }  // namespace qs::shell::app

@@ -108,11 +108,17 @@ bool DesktopServices::FocusModalDialog() {
 
 void DesktopServices::ShowErrorBox(const std::string& text) {
   const std::string shown = FitErrorText(text, ScreenWidth());
+  shown_errors_.insert(shown);
   if (ErrorSink) {
     ErrorSink(shown);
     return;
   }
   platform::ShowErrorBox("Quarrystep", shown, main_ != nullptr ? main_->Handle() : nullptr);
+}
+
+void DesktopServices::ShowViewError(const std::string& text) {
+  if (shown_errors_.count(FitErrorText(text, ScreenWidth())) != 0) return;
+  ShowErrorBox(text);
 }
 
 std::optional<std::string> DesktopServices::ChooseFile(FileDialogKind kind, const std::string& initial_dir) {
@@ -146,11 +152,13 @@ std::optional<std::string> DesktopServices::ChooseFile(FileDialogKind kind, cons
 }
 
 void DesktopServices::ShowMessageBox(const std::string& caption, const std::string& text) {
+  // Fitted to the screen like every error box.
+  const std::string shown = FitErrorText(text, ScreenWidth());
   if (ErrorSink) {
-    ErrorSink(text);
+    ErrorSink(shown);
     return;
   }
-  platform::ShowErrorBox(caption.empty() ? "Quarrystep" : caption, text, main_ != nullptr ? main_->Handle() : nullptr);
+  platform::ShowErrorBox(caption.empty() ? "Quarrystep" : caption, shown, main_ != nullptr ? main_->Handle() : nullptr);
 }
 
 void DesktopServices::MinimizeApplication() {

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <typeindex>
 #include <typeinfo>
@@ -69,6 +70,9 @@ class DesktopServices : public WindowServices {
   uint32_t TickCount() override { return clock_->TickCount(); }
   void ShowModal(TDialog& dialog) override;
   void ShowErrorBox(const std::string& text) override;
+  // An error of the 3D view (a picture or model it cannot read): not shown when a box
+  // with the same text was shown already, as start-up names a missing file first.
+  void ShowViewError(const std::string& text);
   std::optional<std::string> ChooseFile(FileDialogKind kind, const std::string& initial_dir) override;
   void PlayEffect(audio::SoundEffect) override {}
   audio::AudioDevice* AudioOutput() override { return audio_output_; }
@@ -94,6 +98,7 @@ class DesktopServices : public WindowServices {
   DialogWindow* modal_ = nullptr;
   audio::AudioDevice* audio_output_ = nullptr;
   uint64_t modal_count_ = 0;
+  std::set<std::string> shown_errors_;  // the text of every error box shown
   bool close_requested_ = false;
 };
 

@@ -7,7 +7,6 @@
 
 #include "base/app_paths.h"
 #include "game/data_folders.h"
-#include "platform/error_box.h"
 #include "shell/app/desktop_game.h"
 
 int main() {
@@ -16,6 +15,6 @@ int main() {
         const char* value = std::getenv(name);
         return std::string(value ? value : "");
       });
-  if (!folders.problem.empty()) qs::platform::ShowErrorBox("Quarrystep", folders.problem);
-  return qs::shell::app::RunQuarrystep(folders.app_dir);
+  // A problem with the player's folders is shown once the display is up.
+  return qs::shell::app::RunQuarrystep(folders.app_dir, folders.problem);
 }

@@ -127,7 +127,7 @@ void MainWindow::ShowViewErrors() {
   // Shown after the frame, never in the middle of drawing.
   std::vector<std::string> errors;
   errors.swap(view_errors_);
-  for (const std::string& e : errors) kit_.services.ShowErrorBox(e);
+  for (const std::string& e : errors) kit_.services.ShowViewError(e);
 }
 
 void MainWindow::SetMusicOutput(audio::MixerDevice* mixer) {

@@ -24,6 +24,8 @@ GAME_PID=""
 
 stop_game() {
   if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then
+    # A message box is shown by a process of its own, a child of the game's.
+    pkill -KILL -P "$GAME_PID" 2>/dev/null || true
     kill "$GAME_PID" 2>/dev/null || true
     for _ in $(seq 1 20); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
     kill -9 "$GAME_PID" 2>/dev/null || true

@@ -8,7 +8,7 @@ OUT=tests/fuzz/corpus
 LEVELS_TOOL=${LEVELS_TOOL:-build/tools/levels/quarrystep-levels}
 # Regression inputs (files named regression-*) stay; everything else is made anew.
 find "$OUT" -type f ! -name "regression-*" -delete 2>/dev/null || true
-mkdir -p "$OUT"/{level_line,user_map,board_builder,xsb,md2,settings,image}
+mkdir -p "$OUT"/{level_line,user_map,board_builder,xsb,md2,settings,player_files,image}
 
 # Level lines: the first byte picks the line (value - 8), the rest is the file.
 lines() { tr -d '\r' < data/origin.dat | sed -n "$1p"; }
@@ -46,6 +46,14 @@ cp data/MDL/bench.md2 data/MDL/lantern.md2 "$OUT/md2/"
 cp data/qst.ini "$OUT/settings/qst.ini"
 printf '[Options]\r\nSkin=0x3\r\nSpeed= -1 \r\nSong=7\r\n' > "$OUT/settings/hex-and-blanks.ini"
 printf '; a comment\n[Other]\nKey=1\n\n[Options]\nCalcMoves=yes\nPerformance=1\n' > "$OUT/settings/other-section.ini"
+
+# The player's files beside the settings: each input is read as all of them.
+printf '[Keys]\nUp=W, K\nLeft=A,H\nRestart=ctrl+shift+r, F13\nUndoMove=\nQueueSteps=1\n[Progress]\nStartAtFirstUnsolved=1\n' \
+  > "$OUT/player_files/keys.ini"
+printf 'quarrystep-progress 1\n# level best-moves best-pushes date\n1 12 3 2026-12-16\n2 40 9 2026-12-17\n' \
+  > "$OUT/player_files/origin.progress"
+printf 'quarrystep-progress 1\r\n\r\n7 5 5 2026-01-02\r\n3 9 2 2025-11-30\r\n' > "$OUT/player_files/crlf.progress"
+head -12 data/optimal_pushes.txt > "$OUT/player_files/optimal_pushes.txt"
 
 # Pictures: small crops of the shipped textures and the font, in the game's formats.
 convert data/MDL/wood.jpg -crop 16x16+0+0 +repage -quality 80 "$OUT/image/wood-16.jpg"

@@ -62,5 +62,22 @@ expect 1 'broken.xsb:17: level 5 has 11 boxes' import broken.xsb out.dat
 printf '#####\n#@$.#\n#####\n' > good.xsb
 expect 0 'Wrote 1 level' import good.xsb out.dat
 
+# A file whose lines the game would run together is refused by every command, not read
+# as one long level.
+for cmd in "show lf.dat 1" "solve lf.dat 1" "export lf.dat lf.xsb"; do
+  # shellcheck disable=SC2086
+  expect 2 '^lf.dat:1: a line feed with no carriage return' $cmd
+done
+[ -e lf.xsb ] && { echo "FAIL: export wrote lf.xsb from a file with bare line feeds"; failures=$((failures + 1)); }
+# A byte-order mark before the first row is not part of it.
+printf '\xEF\xBB\xBF#####\n#@$.#\n#####\n' > bom.xsb
+expect 0 'Wrote 1 level' import bom.xsb bom.dat
+# A folder in a file's place is called a folder.
+mkdir folder.dat
+for cmd in "show folder.dat 1" "validate folder.dat" "export folder.dat f.xsb" "import folder.dat f.dat"; do
+  # shellcheck disable=SC2086
+  expect 2 '^folder.dat: This is a folder, not a file' $cmd
+done
+
 [ "$failures" -eq 0 ] && echo "all level tool checks passed"
 exit "$failures"

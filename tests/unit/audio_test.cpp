@@ -94,7 +94,7 @@ class AudioTest : public ::testing::Test {
     if (!audio) {
       audio = std::make_unique<audio::GameAudio>(
           device, [this](const std::string& c, const std::string& t) { shown.push_back({c, t}); }, dir.string(),
-          "/font.sf2");
+          sound_fonts);
     }
     return *audio;
   }
@@ -105,6 +105,7 @@ class AudioTest : public ::testing::Test {
   }
 
   fs::path dir;
+  std::vector<std::string> sound_fonts{"/font.sf2"};
   FakeAudioDevice device;
   std::vector<Shown> shown;
   std::unique_ptr<audio::GameAudio> audio;
@@ -298,6 +299,74 @@ TEST_F(AudioTest, EachOpenOfASongMayShowItsOwnBox) {
   EXPECT_EQ(shown[0].caption, "Information");
   EXPECT_NE(shown[0].text.find("a.mid"), std::string::npos) << shown[0].text;
   EXPECT_NE(shown[1].text.find("b.mid"), std::string::npos) << shown[1].text;
+}
+
+TEST_F(MusicTest, ASongThatStopsAtOnceIsNamedOnceAndNeverRestartedAndNoneLeftIsSilence) {
+  Audio().ActivateMusic(true);
+  device.song_seconds = 0.05;  // 1.mid: the synthesiser gave up on it
+  Audio().SongEnded();
+  device.song_seconds = 180;
+  Audio().SongEnded();
+  Audio().SongEnded();
+  EXPECT_EQ(device.Played(), (std::vector<std::string>{"1.mid", "2.mid", "3.mid", "2.mid"}));
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].caption, "Information");
+  EXPECT_NE(shown[0].text.find((dir / "Music/1.mid").string()), std::string::npos) << shown[0].text;
+  Audio().ActivateMusic(true);  // a fresh scan still passes it over
+  EXPECT_EQ(device.Played().back(), "2.mid");
+
+  device.song_seconds = 0.99;
+  for (int i = 0; i < 5; ++i) Audio().SongEnded();
+  EXPECT_EQ(device.Played(), (std::vector<std::string>{"1.mid", "2.mid", "3.mid", "2.mid", "2.mid", "3.mid"}))
+      << "each broken song once; with none left the loop stops";
+  EXPECT_EQ(shown.size(), 3u) << "one box per song";
+  device.log.clear();
+  Audio().ActivateMusic(true);
+  Music().bcbEnableMusicClick(true);
+  EXPECT_TRUE(device.log.empty()) << "no song is even opened";
+}
+
+TEST_F(MusicTest, ASongThePlayerRefusesIsPassedOverForGood) {
+  device.unplayable = {"2.mid"};
+  Audio().ActivateMusic(true);
+  for (int i = 0; i < 3; ++i) Audio().SongEnded();
+  EXPECT_EQ(device.Played(), (std::vector<std::string>{"1.mid", "3.mid", "1.mid", "3.mid"}));
+  EXPECT_EQ(std::count_if(device.log.begin(), device.log.end(),
+                          [](const std::string& l) { return l.rfind("refused", 0) == 0; }),
+            1);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NE(shown[0].text.find("2.mid"), std::string::npos) << shown[0].text;
+}
+
+TEST_F(AudioTest, EitherSoundFontPlaysTheMusicTheFirstInOrderWhenBothAreThere) {
+  sound_fonts = {"/first.sf2", "/second.sf2"};
+  File("Music/1.mid");
+  const struct {
+    std::set<std::string> there;
+    const char* used;  // nullptr: none
+  } cases[] = {{{"/second.sf2"}, "/second.sf2"}, {{"/first.sf2", "/second.sf2"}, "/first.sf2"}, {{"/x.sf2"}, nullptr}};
+  for (const auto& c : cases) {
+    audio.reset();
+    shown.clear();
+    device.log.clear();
+    device.sound_fonts = c.there;
+    Audio().SetUpSound();
+    Audio().ActivateMusic(true);
+    std::vector<std::string> asked;
+    for (const std::string& line : device.log) {
+      if (line.rfind("soundfont ", 0) == 0) asked.push_back(line.substr(10));
+    }
+    if (c.used == nullptr) {
+      EXPECT_TRUE(device.Played().empty());
+      ASSERT_EQ(shown.size(), 1u);
+      EXPECT_NE(shown[0].text.find("/first.sf2 or /second.sf2"), std::string::npos) << shown[0].text;
+      continue;
+    }
+    EXPECT_EQ(asked.back(), c.used);
+    EXPECT_EQ(asked.front(), "/first.sf2") << "the fixed order";
+    EXPECT_EQ(device.Played(), (std::vector<std::string>{"1.mid"})) << c.used;
+    EXPECT_TRUE(shown.empty());
+  }
 }
 
 TEST_F(AudioTest, WithoutTheSoundFontTheMusicIsSilentAndSaidOnce) {

@@ -104,6 +104,51 @@ TEST_F(DataFoldersTest, ThePlayersFilesAreNeverReplaced) {
   EXPECT_EQ(ReadAll(root / "xdg-data/quarrystep/origin.dat"), "shipped levels\r\nappended\r\n");
 }
 
+TEST_F(DataFoldersTest, LinksLeftByAMovedOrOtherInstallAreMadeAgainAndThePlayersOwnStay) {
+  const fs::path data = root / "home/.local/share/quarrystep";
+  const fs::path old_share = root / "old/share/quarrystep";
+  const fs::path other_share = root / "other/share/quarrystep";
+  WriteAll(other_share / "editor.dat", "the other install's board");
+  WriteAll(share / "sys/push1.mp3", "sound");
+  WriteAll(share / "Music/a.mid", "song");
+  WriteAll(root / "mine/Music/b.mid", "my song");
+  fs::create_directories(data);
+  const struct {
+    const char* name;
+    fs::path was;         // what the player's folder held
+    const char* expect;   // what reading through AppDir gives afterwards
+  } cases[] = {
+      {"MDL", old_share / "MDL", "model"},                       // an install moved away: dead
+      {"editor.dat", other_share / "editor.dat", "base board"},  // another install, still there
+      {"origin.dat", old_share / "origin.dat", "shipped levels\r\n"},  // dead: a fresh copy
+      {"Music", root / "mine/Music", nullptr},                   // the player's own: kept
+      {"sys", root / "mine/sys", "sound"},                       // the player's own, dead: made again
+  };
+  for (const auto& c : cases) fs::create_symlink(c.was, data / c.name);
+
+  const DataFolders folders = ResolveDataFolders(program, "/", Env());
+  ASSERT_TRUE(folders.problem.empty()) << folders.problem;
+  EXPECT_EQ(folders.app_dir, data.string());
+  EXPECT_EQ(ReadAll(DataPath(folders.app_dir, "\\MDL\\bench.md2")), "model");
+  EXPECT_EQ(ReadAll(DataPath(folders.app_dir, "\\editor.dat")), "base board");
+  EXPECT_EQ(ReadAll(DataPath(folders.app_dir, "\\sys\\push1.mp3")), "sound");
+  EXPECT_EQ(ReadAll(DataPath(folders.app_dir, "\\origin.dat")), "shipped levels\r\n");
+  EXPECT_FALSE(fs::is_symlink(data / "origin.dat")) << "the level set is the player's own copy";
+  EXPECT_EQ(fs::read_symlink(data / "Music"), root / "mine/Music") << "a link of the player's own is kept";
+  EXPECT_EQ(ReadAll(other_share / "editor.dat"), "the other install's board") << "the other install is untouched";
+  for (const auto& entry : fs::directory_iterator(data)) {
+    EXPECT_NE(entry.path().extension(), ".new") << "a temporary link was left: " << entry.path();
+  }
+}
+
+TEST_F(DataFoldersTest, ADeadLinkInPlaceOfTheSettingsStaysForWritingThrough) {
+  const fs::path config = root / "home/.config/quarrystep";
+  fs::create_directories(config);
+  fs::create_symlink(root / "elsewhere/qst.ini", config / "qst.ini");
+  ASSERT_TRUE(ResolveDataFolders(program, "/", Env()).problem.empty());
+  EXPECT_EQ(fs::read_symlink(config / "qst.ini"), root / "elsewhere/qst.ini");
+}
+
 TEST_F(DataFoldersTest, UnusableFoldersAreNamedAndTheShippedDataStillPlays) {
   // A relative XDG path is ignored; a plain file where a folder must go cannot be used.
   env_vars["XDG_CONFIG_HOME"] = "relative/config";

@@ -31,17 +31,27 @@ class FakeAudioDevice : public audio::AudioDevice {
   void StopEffects() override { log.push_back("stop effects"); }
   void FreeEffect(int handle) override { log.push_back("free " + files_[handle]); }
   void Close() override { log.push_back("close"); }
+  std::set<std::string> sound_fonts;  // when not empty, only these are there
   bool SetSoundFont(const std::string& path) override {
     log.push_back("soundfont " + path);
-    return has_sound_font;
+    return has_sound_font && (sound_fonts.empty() || sound_fonts.count(path) != 0);
   }
   int LoadMusic(const std::string& path) override { return Load("music", path); }
+  std::set<std::string> unplayable;  // these load but the player refuses them
   bool PlayMusic(int handle) override {
-    log.push_back("play " + files_[handle]);
+    const std::string& path = files_[handle];
+    if (unplayable.count(path.substr(path.find_last_of('/') + 1))) {
+      log.push_back("refused " + path);
+      return false;
+    }
+    log.push_back("play " + path);
     return true;
   }
   void HaltMusic() override { log.push_back("halt music"); }
   void FreeMusic(int handle) override { log.push_back("free " + files_[handle]); }
+  // How long each song seems to have played when it ends.
+  double song_seconds = 180.0;
+  double SecondsSinceMusicStarted() override { return song_seconds; }
   void SetEffectVolume(int volume) override {
     log.push_back("effect volume " + std::to_string(volume));
     effect_volume = volume;

@@ -159,5 +159,47 @@ TEST_F(PlayAdditionsTest, AWinIsKeptMarkedAndNamedInTheGotoDialog) {
   }
 }
 
+TEST_F(PlayAdditionsTest, FoldersInPlaceOfTheSettingsAndTheOptimalPushesAreNamedOnceAndPlayGoesOn) {
+  StartWith({kRoom});
+  session->Shutdown();
+  session.reset();
+  fs::remove_all(data_dir / "qst.ini");
+  fs::create_directories(data_dir / "qst.ini");
+  fs::create_directories(data_dir / "optimal_pushes.txt");
+  services.errors.clear();
+  ASSERT_NO_THROW(StartInFolder(data_dir.string()));
+  EXPECT_EQ(state().CurrentLevel, 1);
+  std::vector<std::string> naming;
+  for (const std::string& e : services.errors) {
+    if (e.find("qst.ini") != std::string::npos || e.find("optimal_pushes.txt") != std::string::npos) {
+      naming.push_back(e);
+    }
+  }
+  ASSERT_EQ(naming.size(), 1u) << "one box for both";
+  EXPECT_NE(naming[0].find((data_dir / "qst.ini").string()), std::string::npos) << naming[0];
+  EXPECT_NE(naming[0].find((data_dir / "optimal_pushes.txt").string()), std::string::npos) << naming[0];
+  EXPECT_NE(naming[0].find("folder"), std::string::npos) << naming[0];
+  // The defaults hold: W walks as the Up arrow, one column left.
+  Key('W');
+  Settle();
+  EXPECT_EQ(state().WorkerCol, 2);
+}
+
+TEST_F(PlayAdditionsTest, KeysEntriesLeftOutAreNamedTogetherInOneBox) {
+  StartWith({kRoom});
+  session->Shutdown();
+  session.reset();
+  std::ofstream(data_dir / "qst.ini") << "[Keys]\nLeft=F13, Enter\nRestart=Hyper+Q\n";
+  services.errors.clear();
+  StartInFolder(data_dir.string());
+  ASSERT_EQ(services.errors.size(), 1u);
+  const std::string& box = services.errors[0];
+  EXPECT_NE(box.find((data_dir / "qst.ini").string()), std::string::npos) << box;
+  for (const char* entry : {"Left: unknown key \"F13\"", "Left: \"Enter\" keeps its own meaning",
+                            "Restart: unknown key \"Hyper+Q\""}) {
+    EXPECT_NE(box.find(entry), std::string::npos) << entry << " in " << box;
+  }
+}
+
 }  // namespace
 }  // namespace qs

@@ -3,6 +3,7 @@
 // player is told, and nothing of it is lost.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -100,6 +101,8 @@ TEST_F(ProgressStoreTest, AFileThisGameCannotReadIsSetAsideWithAMessage) {
       {"quarrystep-progress 1\n1 3 3 2026-12-16\n1 4 3 2026-12-17\n", "line 3"},  // level twice
       {"quarrystep-progress 1\n0 3 3 2026-12-16\n", "line 2"},
       {"quarrystep-progress 2\n1 3 3 2026-12-16 gold\n", "newer version of the game (format 2)"},
+      {"quarrystep-progress 1\n1 3 3 2026-12-16 gold\n", "line 2"},  // a word too many
+      {"quarrystep-progress 1 1\n", "first line"},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -119,6 +122,42 @@ TEST_F(ProgressStoreTest, AFileThisGameCannotReadIsSetAsideWithAMessage) {
   EXPECT_EQ(ok.message, "");
   ASSERT_TRUE(ok.progress.Solved(5));
   EXPECT_EQ(ok.progress.Find(5)->best_pushes, 4);
+  // Levels in any order, with blanks of any kind between the words.
+  Write("quarrystep-progress\t1\n9 20 4 2026-01-02\n 2\t7  7 2026-01-03 \n");
+  ProgressLoad unordered = LoadProgress(path, "x");
+  EXPECT_EQ(unordered.message, "");
+  EXPECT_EQ(unordered.progress.levels.size(), 2u);
+  EXPECT_EQ(unordered.progress.Find(2)->best_moves, 7);
+}
+
+TEST_F(ProgressStoreTest, AFolderOrAHugeFileIsSetAsideWithItsRealReasonBeforeAnythingIsRead) {
+  // A folder by the file's name, with something in it.
+  fs::create_directories(path + "/inside");
+  errno = EAGAIN;  // a reason left over from elsewhere must not be the one given
+  ProgressLoad folder = LoadProgress(path, "f");
+  EXPECT_NE(folder.message.find("folder"), std::string::npos) << folder.message;
+  EXPECT_EQ(folder.message.find("Resource temporarily unavailable"), std::string::npos) << folder.message;
+  EXPECT_TRUE(fs::is_directory(path + ".unreadable-f/inside")) << "the folder is kept, set aside";
+  EXPECT_FALSE(fs::exists(path));
+
+  // A good beginning, then far more than any progress file holds (sparse: no disk used).
+  Write("quarrystep-progress 1\n1 3 3 2026-12-16\n");
+  fs::resize_file(path, 300ull * 1024 * 1024);
+  ProgressLoad huge = LoadProgress(path, "h");
+  EXPECT_TRUE(huge.progress.levels.empty());
+  EXPECT_NE(huge.message.find("too large: 300.0 MB, where at most 4.0 MB is read"), std::string::npos)
+      << huge.message;
+  EXPECT_EQ(fs::file_size(path + ".unreadable-h"), 300ull * 1024 * 1024) << "kept whole";
+
+  // Just under the limit still reads.
+  std::string big = "quarrystep-progress 1\n";
+  for (int level = 1; big.size() < kMaxProgressFileBytes - 64; ++level) {
+    big += std::to_string(level) + " 9 3 2026-12-16\n";
+  }
+  Write(big);
+  ProgressLoad most = LoadProgress(path, "m");
+  EXPECT_EQ(most.message, "");
+  EXPECT_GT(most.progress.levels.size(), 100000u);
 }
 
 TEST_F(ProgressStoreTest, AnUnreadableFileThatCannotBeMovedIsNeverWrittenOver) {

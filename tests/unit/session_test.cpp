@@ -90,6 +90,7 @@ TEST_F(SessionTest, ExitWritesTheFirstSongAfterAnActivationWhateverWasStored) {
   form->fbExitClick();
   ASSERT_EQ(services.errors.size(), 1u);
   EXPECT_NE(services.errors[0].find("qst.ini"), std::string::npos);
+  EXPECT_EQ(services.errors[0].rfind("The settings were not saved.\n", 0), 0u) << services.errors[0];
 }
 
 TEST_F(SessionTest, TheMainWindowsControlsTakeThePlayersClicks) {

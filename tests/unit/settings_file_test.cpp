@@ -148,5 +148,19 @@ TEST_F(SettingsFileTest, AnUnreadableFileIsNotOverwritten) {
   EXPECT_EQ(Read(), "[Options]\nSkin=2\n");
 }
 
+// When the player's folders could not be made, the shipped qst.ini is read, never written,
+// even where the system would allow it.
+TEST_F(SettingsFileTest, AStoreThatRefusesWritesLeavesTheFileAndSaysWhy) {
+  Write("[Options]\nSkin=2\n");
+  IniSettingsStore store(path_);
+  store.RefuseWrites("only read");
+  for (const FileResult& result : {store.WriteSong(4), store.WriteOptions(GameSettings{})}) {
+    EXPECT_EQ(result.message, "only read");
+    EXPECT_EQ(result.path, path_);
+  }
+  EXPECT_EQ(Read(), "[Options]\nSkin=2\n");
+  EXPECT_EQ(store.Read().Skin, 2);
+}
+
 }  // namespace
 }  // namespace qs::shell

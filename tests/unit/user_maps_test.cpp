@@ -250,10 +250,13 @@ TEST_F(UserMapsTest, BadMapsAreRefusedWithAMessageInBothModesAndChangeNothing) {
   Write("Save/junk.qst", std::string(100, '\x01') + std::string(30, '\xF0'));
   WriteMap("Save/boxes.qst", {"##########", "#@$$$$$$ #", "#$$$$$   #", "#.....   #", "#.....   #"});
   WriteMap("Save/noworker.qst", {"##########", "#  $.    #", "##########"});
+  // A good board at the start of a file far larger than any level set.
+  WriteMap("Save/huge.qst", kMap);
+  fs::resize_file(data_dir / "Save/huge.qst", 2 * 1024 * 1024);
   struct Case { const char* file; const char* reason; };
   const Case cases[] = {{"Save/folder.qst", "folder"}, {"Save/short.qst", "60 characters"},
                         {"Save/junk.qst", "not a Quarrystep map"}, {"Save/boxes.qst", "11 boxes"},
-                        {"Save/noworker.qst", "no worker"}};
+                        {"Save/noworker.qst", "no worker"}, {"Save/huge.qst", "too large: 2.0 MB"}};
   for (bool editing : {false, true}) {
     if (editing) form->fbEditMapClick();
     for (const Case& c : cases) {

@@ -1,14 +1,12 @@
 // show, import, export, validate and solve over level-set files.
 #include "tools/levels/level_commands.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <vector>
 
+#include "base/file_io.h"
 #include "game/level_file.h"
 #include "solver/level_check.h"
 #include "solver/level_set.h"
@@ -22,9 +20,28 @@ using solver::Outcome;
 
 constexpr int kLevelSetSize = 100;
 
+// The message for a line feed with no carriage return before it, on line `line`.
+std::string BareLineFeed(const std::string& path, int line) {
+  return path + ':' + std::to_string(line) +
+         ": a line feed with no carriage return before it; the game reads what follows as part of"
+         " this line (level-set lines end in CR LF)";
+}
+
 bool LoadSet(const std::string& path, std::vector<BoardMatrix>& levels, solver::LevelSetLines* lines = nullptr) {
   if (solver::LevelSetError error = solver::ReadLevelSet(path, levels, lines); !error.ok()) {
     std::cerr << error.message << '\n';
+    return false;
+  }
+  return true;
+}
+
+// A set to show, export or solve from: one whose lines the game would run together
+// is refused, since its levels are not the ones the file seems to hold.
+bool LoadWholeLines(const std::string& path, std::vector<BoardMatrix>& levels) {
+  solver::LevelSetLines lines;
+  if (!LoadSet(path, levels, &lines)) return false;
+  if (lines.first_bare_lf > 0) {
+    std::cerr << BareLineFeed(path, lines.first_bare_lf) << '\n';
     return false;
   }
   return true;
@@ -92,7 +109,8 @@ std::string ArrowKeys(const std::string& lurd) {
 int ShowLevel(const std::string& path, const std::string& number_text) {
   std::vector<BoardMatrix> levels;
   int number = 0;
-  if (!LoadSet(path, levels) || !ParseLevelNumber(number_text, static_cast<int>(levels.size()), path, number)) {
+  if (!LoadWholeLines(path, levels) ||
+      !ParseLevelNumber(number_text, static_cast<int>(levels.size()), path, number)) {
     return kExitBadInput;
   }
   std::cout << solver::FormatXsb(levels[number - 1]);
@@ -100,15 +118,13 @@ int ShowLevel(const std::string& path, const std::string& number_text) {
 }
 
 int ImportXsb(const std::string& xsb_path, const std::string& out_path) {
-  std::ifstream in(xsb_path, std::ios::binary);
-  if (!in) {
-    std::cerr << xsb_path << ": " << SystemErrorText(errno) << '\n';
+  std::string text;
+  if (FileResult read = ReadWholeFile(xsb_path, text); !read) {
+    std::cerr << xsb_path << ": " << read.message << '\n';
     return kExitBadInput;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
   std::vector<solver::XsbLevel> parsed;
-  if (solver::XsbError error = solver::ParseXsb(text.str(), parsed); !error.ok()) {
+  if (solver::XsbError error = solver::ParseXsb(text, parsed); !error.ok()) {
     std::cerr << xsb_path;
     if (error.line > 0) std::cerr << ':' << error.line;
     std::cerr << ": " << error.reason << '\n';
@@ -136,7 +152,7 @@ int ImportXsb(const std::string& xsb_path, const std::string& out_path) {
 
 int ExportXsb(const std::string& path, const std::string& out_path) {
   std::vector<BoardMatrix> levels;
-  if (!LoadSet(path, levels)) return kExitBadInput;
+  if (!LoadWholeLines(path, levels)) return kExitBadInput;
   std::string text;
   for (size_t i = 0; i < levels.size(); ++i) {
     if (i > 0) text += '\n';
@@ -157,9 +173,7 @@ int ValidateLevels(const std::string& path, const ToolOptions& options) {
             << " line(s) end in CR LF\n";
   bool set_fails = false;
   if (lines.first_bare_lf > 0) {
-    std::cout << path << ':' << lines.first_bare_lf
-              << ": a line feed with no carriage return before it; the game reads what follows as part of"
-                 " this line (level-set lines end in CR LF)\n";
+    std::cout << BareLineFeed(path, lines.first_bare_lf) << '\n';
     set_fails = true;
   }
   if (whole_set && (lines.crlf != kLevelSetSize || lines.other != 0)) {
@@ -197,7 +211,8 @@ int ValidateLevels(const std::string& path, const ToolOptions& options) {
 int SolveLevel(const std::string& path, const std::string& number_text, const ToolOptions& options) {
   std::vector<BoardMatrix> levels;
   int number = 0;
-  if (!LoadSet(path, levels) || !ParseLevelNumber(number_text, static_cast<int>(levels.size()), path, number)) {
+  if (!LoadWholeLines(path, levels) ||
+      !ParseLevelNumber(number_text, static_cast<int>(levels.size()), path, number)) {
     return kExitBadInput;
   }
   const solver::Solution solution = solver::Solve(levels[number - 1], options.limits);
