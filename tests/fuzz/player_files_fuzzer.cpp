@@ -1,4 +1,4 @@
-// Fuzzes the readers of the player's files beside the designed ones: any bytes as
+// Fuzzes the readers of the player's files beside qst.ini's Options: any bytes as
 // qst.ini's "Keys" and "Progress" sections, as the progress file and as the
 // optimal-pushes table. Every key is bound to one action at most and its name reads
 // back as the same chord; a progress file is either read, with every record sound and
