@@ -112,8 +112,9 @@ else
     > build/test-output.log 2>&1 &
   ORDINARY=$!
   PIDS+=($ORDINARY)
-  # The checking build's compiles yield to the tests already running.
-  nice -n 5 scripts/build_checked.sh $(scripts/test_targets.sh)
+  # The ordinary build's tests mostly wait for the game, so the checking build gets
+  # what the cores have left; the tests' waits allow for it.
+  scripts/build_checked.sh $(scripts/test_targets.sh)
   T2=$SECONDS
   prepare_pool "$ROOT/build-asan"
   (checked_tests) > build-asan/test-output.log 2>&1 &

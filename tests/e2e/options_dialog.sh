@@ -74,13 +74,18 @@ xdotool search --onlyvisible --name '^Options$' > /dev/null 2>&1 && fail "Close 
 [ "$(ini_value Speed)" = 3 ] || fail "Speed not written: $(cat "$WORK/qst.ini")"
 [ "$(ini_value Song)" = 0 ] || fail "the other keys were not kept: $(cat "$WORK/qst.ini")"
 
-sleep 0.5
-COUNTER_AFTER=$(region_mean "$MAIN_WIN" 23 47 100 12)
-WALL_AFTER=$(region_mean "$MAIN_WIN" 165 290 30 30)
-[ "$(colour_distance "$COUNTER_BEFORE" "$COUNTER_AFTER")" -gt 10 ] ||
-  fail "the move counter is still shown ($COUNTER_BEFORE, now $COUNTER_AFTER)"
-[ "$(colour_distance "$WALL_BEFORE" "$WALL_AFTER")" -gt 30 ] ||
-  fail "the walls did not change to Mosaic ($WALL_BEFORE, now $WALL_AFTER)"
+# The settings show from the next frame the main window draws once it is active again:
+# waited for, since a busy machine draws it later.
+counter_hidden() {
+  COUNTER_AFTER=$(region_mean "$MAIN_WIN" 23 47 100 12)
+  [ "$(colour_distance "$COUNTER_BEFORE" "$COUNTER_AFTER")" -gt 10 ]
+}
+walls_changed() {
+  WALL_AFTER=$(region_mean "$MAIN_WIN" 165 290 30 30)
+  [ "$(colour_distance "$WALL_BEFORE" "$WALL_AFTER")" -gt 30 ]
+}
+wait_until counter_hidden || fail "the move counter is still shown ($COUNTER_BEFORE, now $COUNTER_AFTER)"
+wait_until walls_changed || fail "the walls did not change to Mosaic ($WALL_BEFORE, now $WALL_AFTER)"
 
 # One step of the worker, whichever way is free, takes 4 ticks at Fastest.
 xdotool windowactivate --sync "$MAIN_WIN" 2>/dev/null || true
