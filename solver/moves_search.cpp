@@ -172,10 +172,13 @@ class MovesSearch {
   // The first cell of the worker's region after pushing the box on `box` to `to`, when
   // the worker's region before the push was `region`. Unless the box went into that
   // region, all of it is still walkable from the box's old cell, so the fill starts
-  // from the whole of it and only has to explore what the push opened.
+  // from the whole of it and only has to explore what the push opened. So it does when
+  // the box went into the region but the cells around its new one are joined without
+  // it: the region is then not split.
   int ChildKeyWorker(const CellSet& region, const CellSet& boxes, int box, int to) const {
     const Bits free = ToBits(board_.open_cells.cells) & ~ToBits(boxes);
-    const Bits seeds = region.Has(to) ? Bits(1) << box : ToBits(region) | Bits(1) << box;
+    Bits seeds = ToBits(region) | Bits(1) << box;
+    if (region.Has(to)) seeds = JoinedAround(free, to) ? seeds & ~(Bits(1) << to) : Bits(1) << box;
     return LowestCell(Flood(seeds, free));
   }
 
