@@ -146,7 +146,8 @@ int Usage() {
                "       [--max-seconds S] [--pushes-only]\n"
                "       [--[no-]cheap-bound] [--[no-]closed-deadlocks] [--[no-]bipartite-deadlocks]\n"
                "       [--[no-]place-deadlocks] [--[no-]pi-corrals] [--[no-]tunnel-macros] [--[no-]pair-penalties]\n"
-               "       [--pair-penalties-after N]\n";
+               "       [--pair-penalties-after N] [--[no-]goal-perimeter] [--goal-perimeter-after N]\n"
+               "       [--goal-perimeter-positions N]\n";
   return 2;
 }
 
@@ -183,6 +184,12 @@ int main(int argc, char** argv) {
       limits.prunings.pair_penalties = arg == "--pair-penalties";
     } else if (arg == "--pair-penalties-after" && i + 1 < argc) {
       limits.prunings.pair_penalties_after = std::stoi(argv[++i]);
+    } else if (arg == "--goal-perimeter" || arg == "--no-goal-perimeter") {
+      limits.prunings.goal_perimeter = arg == "--goal-perimeter";
+    } else if (arg == "--goal-perimeter-after" && i + 1 < argc) {
+      limits.prunings.goal_perimeter_after = std::stoi(argv[++i]);
+    } else if (arg == "--goal-perimeter-positions" && i + 1 < argc) {
+      limits.prunings.goal_perimeter_positions = std::stoi(argv[++i]);
     } else if (!arg.empty() && arg[0] != '-' && path.empty()) {
       path = arg;
     } else {

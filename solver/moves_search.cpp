@@ -31,14 +31,13 @@
 #include "solver/open_list.h"
 #include "solver/reachability.h"
 #include "solver/search_board.h"
+#include "solver/search_limits.h"
 #include "solver/state_table.h"
 #include "solver/zobrist.h"
 
 namespace qs::solver {
 namespace {
 
-constexpr size_t kMostChildren = 4 * 64;    // pushes one position can have, at most
-constexpr uint64_t kTimeCheckMask = 1023;   // look at the clock every 1024 positions
 constexpr uint32_t kNone = UINT32_MAX;
 
 // The push that turns box set `before` into `after`: the box's cell and the direction.
@@ -78,7 +77,7 @@ class MovesSearch {
  public:
   MovesSearch(const SearchBoard& board, const SolveLimits& limits, double deadline)
       : board_(board), limits_(limits), deadline_(deadline) {
-    board.PlanPairPenalties(limits.prunings, bounds_);
+    board.PlanBounds(limits.prunings, bounds_);
   }
 
   Solution Run() {

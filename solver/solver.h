@@ -48,6 +48,14 @@ struct Prunings {
   // small search). Every box must be needed on a place.
   bool pair_penalties = true;
   int pair_penalties_after = 2000;
+  // Both searches: once `goal_perimeter_after` bounds are worked out, a backward search
+  // of pulls from the solved position finds every box set within a few pushes of the
+  // end (the layers that fit in `goal_perimeter_positions` positions), with its exact
+  // pushes; every other box set then needs more than that depth. Every box must be
+  // needed on a place.
+  bool goal_perimeter = true;
+  int goal_perimeter_after = 20000;
+  int goal_perimeter_positions = 200000;
 };
 
 struct SolveLimits {
