@@ -24,7 +24,7 @@ int BoundCache::Find(uint64_t hash, const CellSet& boxes) const {
 int BoundCache::Matching(const PushDistances& distances, const CellSet& boxes, uint64_t hash) {
   int bound = Find(hash, boxes);
   if (bound != kUnknown) return bound;
-  if (PerimeterDue(0)) perimeter_ = std::make_shared<const GoalPerimeter>(*perimeter_puzzle_, perimeter_positions_);
+  if (PerimeterDue(0)) BuildPerimeter();
   const int exact = perimeter_ != nullptr ? perimeter_->Pushes(hash, boxes) : GoalPerimeter::kOutside;
   if (exact != GoalPerimeter::kOutside) {
     bound = exact;
@@ -34,6 +34,21 @@ int BoundCache::Matching(const PushDistances& distances, const CellSet& boxes, u
   }
   Insert(hash, boxes, bound);
   return bound;
+}
+
+void BoundCache::BuildPerimeter() {
+  if (perimeter_ == nullptr) {
+    perimeter_ = std::make_shared<GoalPerimeter>(*perimeter_puzzle_, perimeter_positions_);
+  } else {
+    perimeter_->Deepen(perimeter_positions_);
+  }
+  if (perimeter_->Whole() || perimeter_positions_ >= perimeter_most_) {
+    perimeter_->StopDeepening();
+    perimeter_puzzle_ = nullptr;  // as deep as it goes
+    return;
+  }
+  perimeter_after_ = std::max<size_t>(perimeter_after_ * 4, 1);
+  perimeter_positions_ = std::min(perimeter_most_, perimeter_positions_ * 4);
 }
 
 int BoundCache::MatchingWithPairs(const PushDistances& distances, const CellSet& boxes) {

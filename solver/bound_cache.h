@@ -35,14 +35,17 @@ class BoundCache {
     pair_puzzle_ = &puzzle;
     pairs_after_ = after * std::max<size_t>(1, places * (places - 1) / 2 / 45);
   }
-  // Raises the bounds worked out after `after` box sets by a goal perimeter of up to
-  // `positions` positions (goal_perimeter.h): its exact pushes for the box sets within
-  // it, at least its depth + 1 for the rest. Every box of `puzzle` must be needed on a
-  // place; `puzzle` must outlive the cache's use.
-  void PlanGoalPerimeter(const Puzzle& puzzle, size_t after, size_t positions) {
+  // Raises the bounds worked out after `after` box sets by a goal perimeter
+  // (goal_perimeter.h): its exact pushes for the box sets within it, at least its depth
+  // + 1 for the rest. It starts small and is deepened each time the box sets worked
+  // out grow fourfold, to at most `most_positions` positions, so that its cost keeps in
+  // step with the search's. Every box of `puzzle` must be needed on a place; `puzzle`
+  // must outlive the cache's use.
+  void PlanGoalPerimeter(const Puzzle& puzzle, size_t after, size_t most_positions) {
     perimeter_puzzle_ = &puzzle;
     perimeter_after_ = after;
-    perimeter_positions_ = positions;
+    perimeter_most_ = most_positions;
+    perimeter_positions_ = std::min(most_positions, std::max<size_t>(after * 5, 1000));
   }
   // Asks the processor to fetch the slot where a look-up of `hash` starts.
   void Prefetch(uint64_t hash) const { __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]); }
@@ -73,9 +76,8 @@ class BoundCache {
   static constexpr uint64_t kHiMask = (uint64_t{1} << kBoundShift) - 1;
   void Place(const Slot& slot, uint64_t hash);
   void Grow();
-  bool PerimeterDue(size_t more) const {
-    return perimeter_puzzle_ != nullptr && perimeter_ == nullptr && used_ + more >= perimeter_after_;
-  }
+  bool PerimeterDue(size_t more) const { return perimeter_puzzle_ != nullptr && used_ + more >= perimeter_after_; }
+  void BuildPerimeter();
   // The matching, with the pair penalties when their tables are up.
   int MatchingWithPairs(const PushDistances& distances, const CellSet& boxes);
   using Slots = std::vector<Slot, HugePageAllocator<Slot>>;
@@ -92,8 +94,9 @@ class BoundCache {
   size_t pair_raised_ = 0;
   const Puzzle* perimeter_puzzle_ = nullptr;
   size_t perimeter_after_ = 0;
-  size_t perimeter_positions_ = 0;
-  std::shared_ptr<const GoalPerimeter> perimeter_;
+  size_t perimeter_positions_ = 0;  // in the next build or deepening
+  size_t perimeter_most_ = 0;
+  std::shared_ptr<GoalPerimeter> perimeter_;
 };
 
 }  // namespace qs::solver

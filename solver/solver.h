@@ -50,12 +50,12 @@ struct Prunings {
   int pair_penalties_after = 2000;
   // Both searches: once `goal_perimeter_after` bounds are worked out, a backward search
   // of pulls from the solved position finds every box set within a few pushes of the
-  // end (the layers that fit in `goal_perimeter_positions` positions), with its exact
-  // pushes; every other box set then needs more than that depth. Every box must be
-  // needed on a place.
+  // end, with its exact pushes; every other box set then needs more than that depth.
+  // It is deepened as the search grows, to at most `goal_perimeter_positions`
+  // positions. Every box must be needed on a place.
   bool goal_perimeter = true;
-  int goal_perimeter_after = 20000;
-  int goal_perimeter_positions = 200000;
+  int goal_perimeter_after = 10000;
+  int goal_perimeter_positions = 300000;
 };
 
 struct SolveLimits {

@@ -436,16 +436,22 @@ TEST(Solver, GoalPerimeterIsExactWithinItsDepthAndALowerBoundBeyond) {
     if (puzzle.boxes.Count() != puzzle.places.Count()) continue;
     const int optimum = ReferenceOptimum(board, true).first;
     const uint64_t hash = solver::Zobrist::Keys().Boxes(puzzle.boxes);
+    // Each budget from the start, and one perimeter deepened through them in turn.
+    solver::GoalPerimeter deepened(puzzle, 1);
     for (const size_t positions : {size_t{1}, size_t{40}, size_t{400}, size_t{1'000'000}}) {
-      const solver::GoalPerimeter perimeter(puzzle, positions);
-      const int pushes = perimeter.Pushes(hash, puzzle.boxes);
-      if (pushes != solver::GoalPerimeter::kOutside) {
-        EXPECT_EQ(pushes, optimum);
-        EXPECT_LE(pushes, perimeter.Depth());
-        ++within;
-      } else {
-        EXPECT_TRUE(optimum < 0 || optimum > perimeter.Depth()) << positions;
-        ++beyond;
+      const solver::GoalPerimeter fresh(puzzle, positions);
+      deepened.Deepen(positions);
+      EXPECT_EQ(deepened.Depth(), fresh.Depth()) << positions;
+      for (const solver::GoalPerimeter* perimeter : {&fresh, static_cast<const solver::GoalPerimeter*>(&deepened)}) {
+        const int pushes = perimeter->Pushes(hash, puzzle.boxes);
+        if (pushes != solver::GoalPerimeter::kOutside) {
+          EXPECT_EQ(pushes, optimum);
+          EXPECT_LE(pushes, perimeter->Depth());
+          ++within;
+        } else {
+          EXPECT_TRUE(optimum < 0 || optimum > perimeter->Depth()) << positions;
+          ++beyond;
+        }
       }
     }
     // The solved box set itself, at 0 pushes, whatever the budget.
