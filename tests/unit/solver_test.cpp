@@ -464,6 +464,7 @@ TEST(Solver, GoalPerimeterIsExactWithinItsDepthAndALowerBoundBeyond) {
   // two boxes get in each other's way (the pair penalties, off here, would see that too).
   const BoardMatrix room = BoardFromXsb("#######\n#. .$.#\n# $#  #\n#  $  #\n#  @  #\n#######\n");
   solver::SolveLimits with, without;
+  with.prunings.goal_perimeter = true;
   with.prunings.goal_perimeter_after = 0;
   with.prunings.pair_penalties = without.prunings.pair_penalties = false;
   without.prunings.goal_perimeter = false;
