@@ -1,6 +1,7 @@
-// Solves every board of an XSB file, each in its own child process on one core, and
-// prints per board the CPU time, positions, peak memory and pushes, then the total,
-// the median, the worst board and the boards given up.
+// Solves every board of an XSB file (or the ones chosen with --boards), each in its own
+// child process on one core, and prints per board the CPU time, positions, positions per
+// second, peak memory and pushes, then the total, the median, the worst board and the
+// boards given up.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -112,22 +113,56 @@ Result SolveInChild(const Board& board, const qs::solver::SolveLimits& limits) {
   return result;
 }
 
+// The boards named in `list` (comma-separated: numbers from 1 in file order, or
+// titles), in file order; false, with a message, when an entry names no board.
+bool ChooseBoards(const std::string& list, const std::vector<Board>& boards, std::vector<size_t>& chosen) {
+  std::vector<bool> wanted(boards.size(), false);
+  std::istringstream entries(list);
+  for (std::string entry; std::getline(entries, entry, ',');) {
+    if (entry.empty()) continue;
+    bool found = false;
+    if (entry.find_first_not_of("0123456789") == std::string::npos && entry.size() < 9) {
+      const size_t number = std::stoul(entry);
+      found = number >= 1 && number <= boards.size();
+      if (found) wanted[number - 1] = true;
+    } else {
+      for (size_t i = 0; i < boards.size(); ++i) {
+        if (boards[i].title == entry) wanted[i] = found = true;
+      }
+    }
+    if (!found) {
+      std::cerr << "--boards: no board " << entry << " (numbers run from 1 to " << boards.size() << ")\n";
+      return false;
+    }
+  }
+  for (size_t i = 0; i < boards.size(); ++i) {
+    if (wanted[i]) chosen.push_back(i);
+  }
+  return true;
+}
+
 int Usage() {
-  std::cerr << "usage: bench_solve_practice_boards FILE.xsb [--max-memory MB] [--max-seconds S] [--pushes-only]\n"
+  std::cerr << "usage: bench_solve_practice_boards FILE.xsb [--boards N,N,TITLE...] [--max-memory MB]\n"
+               "       [--max-seconds S] [--pushes-only]\n"
                "       [--[no-]cheap-bound] [--[no-]closed-deadlocks] [--[no-]bipartite-deadlocks]\n"
                "       [--[no-]place-deadlocks] [--[no-]pi-corrals] [--[no-]tunnel-macros] [--[no-]pair-penalties]\n"
-               "       [--pair-penalties-after N]\n";
+               "       [--pair-penalties-after N] [--[no-]goal-perimeter] [--goal-perimeter-after N]\n"
+               "       [--goal-perimeter-positions N]\n";
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string path;
+  std::string path, board_list;
+  bool board_list_given = false;
   qs::solver::SolveLimits limits;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--max-memory" && i + 1 < argc) {
+    if (arg == "--boards" && i + 1 < argc) {
+      board_list = argv[++i];
+      board_list_given = true;
+    } else if (arg == "--max-memory" && i + 1 < argc) {
       limits.max_memory_bytes = std::stoull(argv[++i]) << 20;
     } else if (arg == "--max-seconds" && i + 1 < argc) {
       limits.max_seconds = std::stod(argv[++i]);
@@ -149,6 +184,12 @@ int main(int argc, char** argv) {
       limits.prunings.pair_penalties = arg == "--pair-penalties";
     } else if (arg == "--pair-penalties-after" && i + 1 < argc) {
       limits.prunings.pair_penalties_after = std::stoi(argv[++i]);
+    } else if (arg == "--goal-perimeter" || arg == "--no-goal-perimeter") {
+      limits.prunings.goal_perimeter = arg == "--goal-perimeter";
+    } else if (arg == "--goal-perimeter-after" && i + 1 < argc) {
+      limits.prunings.goal_perimeter_after = std::stoi(argv[++i]);
+    } else if (arg == "--goal-perimeter-positions" && i + 1 < argc) {
+      limits.prunings.goal_perimeter_positions = std::stoi(argv[++i]);
     } else if (!arg.empty() && arg[0] != '-' && path.empty()) {
       path = arg;
     } else {
@@ -158,15 +199,22 @@ int main(int argc, char** argv) {
   if (path.empty()) return Usage();
   std::vector<Board> boards;
   if (!ReadBoards(path, boards)) return 2;
+  std::vector<size_t> chosen;
+  if (!board_list_given) {
+    for (size_t i = 0; i < boards.size(); ++i) chosen.push_back(i);
+  } else if (!ChooseBoards(board_list, boards, chosen)) {
+    return 2;
+  }
 
   std::vector<Result> results;
-  std::printf("%4s %-9s %6s %6s %12s %9s %8s  %s\n", "#", "outcome", "pushes", "moves", "positions",
-              "cpu_s", "peak_MB", "board");
-  for (size_t i = 0; i < boards.size(); ++i) {
+  std::printf("%4s %-9s %6s %6s %12s %9s %10s %8s  %s\n", "#", "outcome", "pushes", "moves", "positions",
+              "cpu_s", "pos_per_s", "peak_MB", "board");
+  for (const size_t i : chosen) {
     const Result result = SolveInChild(boards[i], limits);
     results.push_back(result);
-    std::printf("%4zu %-9s %6d %6d %12llu %9.3f %8.1f  %s\n", i + 1, result.outcome.c_str(), result.pushes,
-                result.moves, result.nodes, result.cpu_seconds, result.peak_mb, boards[i].title.c_str());
+    const double rate = result.cpu_seconds > 0 ? static_cast<double>(result.nodes) / result.cpu_seconds : 0.0;
+    std::printf("%4zu %-9s %6d %6d %12llu %9.3f %10.0f %8.1f  %s\n", i + 1, result.outcome.c_str(), result.pushes,
+                result.moves, result.nodes, result.cpu_seconds, rate, result.peak_mb, boards[i].title.c_str());
     std::fflush(stdout);
   }
   std::vector<double> times;
@@ -179,17 +227,19 @@ int main(int argc, char** argv) {
     if (results[i].cpu_seconds > results[worst].cpu_seconds) worst = i;
   }
   std::sort(times.begin(), times.end());
-  std::printf("\nboards %zu, total CPU %.2f s, median %.3f s, peak memory %.1f MB\n", boards.size(), total,
+  std::printf("\nboards %zu, total CPU %.2f s, median %.3f s, peak memory %.1f MB\n", results.size(), total,
               times.empty() ? 0.0 : times[times.size() / 2], peak);
   if (!results.empty()) {
-    std::printf("worst: #%zu %.3f s  %s\n", worst + 1, results[worst].cpu_seconds, boards[worst].title.c_str());
+    std::printf("worst: #%zu %.3f s  %s\n", chosen[worst] + 1, results[worst].cpu_seconds,
+                boards[chosen[worst]].title.c_str());
   }
   int gave_up = 0, not_proven = 0;
   for (size_t i = 0; i < results.size(); ++i) {
     if (results[i].outcome == "solved") continue;
     // solved-p: fewest pushes found, but the moves were not proven the fewest.
     (results[i].outcome == "solved-p" ? not_proven : gave_up) += 1;
-    std::printf("not solved: #%zu %s  %s\n", i + 1, results[i].outcome.c_str(), boards[i].title.c_str());
+    std::printf("not solved: #%zu %s  %s\n", chosen[i] + 1, results[i].outcome.c_str(),
+                boards[chosen[i]].title.c_str());
   }
   std::printf("gave up or failed: %d, moves not proven the fewest: %d\n", gave_up, not_proven);
   return 0;

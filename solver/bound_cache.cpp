@@ -2,6 +2,8 @@
 // by its Zobrist hash.
 #include "solver/bound_cache.h"
 
+#include <algorithm>
+
 #include "solver/matching_bound.h"
 #include "solver/zobrist.h"
 
@@ -21,26 +23,49 @@ int BoundCache::Find(uint64_t hash, const CellSet& boxes) const {
 
 int BoundCache::Matching(const PushDistances& distances, const CellSet& boxes, uint64_t hash) {
   int bound = Find(hash, boxes);
-  if (bound == kUnknown) {
-    if (pair_puzzle_ != nullptr && pairs_ == nullptr && used_ >= pairs_after_) {
-      pairs_ = std::make_shared<const PairPenalties>(*pair_puzzle_, distances);
+  if (bound != kUnknown) return bound;
+  if (PerimeterDue(0)) BuildPerimeter();
+  const int exact = perimeter_ != nullptr ? perimeter_->Pushes(hash, boxes) : GoalPerimeter::kOutside;
+  if (exact != GoalPerimeter::kOutside) {
+    bound = exact;
+  } else {
+    bound = MatchingWithPairs(distances, boxes);
+    if (perimeter_ != nullptr && bound < kNoMatching) bound = std::max(bound, perimeter_->Depth() + 1);
+  }
+  Insert(hash, boxes, bound);
+  return bound;
+}
+
+void BoundCache::BuildPerimeter() {
+  if (perimeter_ == nullptr) {
+    perimeter_ = std::make_shared<GoalPerimeter>(*perimeter_puzzle_, perimeter_positions_);
+  } else {
+    perimeter_->Deepen(perimeter_positions_);
+  }
+  if (perimeter_->Whole() || perimeter_positions_ >= perimeter_most_) {
+    perimeter_->StopDeepening();
+    perimeter_puzzle_ = nullptr;  // as deep as it goes
+    return;
+  }
+  perimeter_after_ = std::max<size_t>(perimeter_after_ * 4, 1);
+  perimeter_positions_ = std::min(perimeter_most_, perimeter_positions_ * 4);
+}
+
+int BoundCache::MatchingWithPairs(const PushDistances& distances, const CellSet& boxes) {
+  if (pair_puzzle_ != nullptr && pairs_ == nullptr && used_ >= pairs_after_) {
+    pairs_ = std::make_shared<const PairPenalties>(*pair_puzzle_, distances);
+  }
+  if (pairs_ == nullptr) return MatchingLowerBound(distances, boxes);
+  MatchingDuals duals;
+  int bound = MatchingLowerBound(distances, boxes, &duals);
+  if (bound < kNoMatching) {
+    const int penalty = pairs_->Penalty(duals);
+    bound += penalty;
+    pair_raised_ += penalty > 0 ? 1 : 0;
+    if (++pair_bounds_ == kPairTrial && pair_raised_ * 100 < kPairTrial * kPairsPayPercent) {
+      pairs_.reset();
+      pair_puzzle_ = nullptr;
     }
-    if (pairs_ != nullptr) {
-      MatchingDuals duals;
-      bound = MatchingLowerBound(distances, boxes, &duals);
-      if (bound < kNoMatching) {
-        const int penalty = pairs_->Penalty(duals);
-        bound += penalty;
-        pair_raised_ += penalty > 0 ? 1 : 0;
-        if (++pair_bounds_ == kPairTrial && pair_raised_ * 100 < kPairTrial * kPairsPayPercent) {
-          pairs_.reset();
-          pair_puzzle_ = nullptr;
-        }
-      }
-    } else {
-      bound = MatchingLowerBound(distances, boxes);
-    }
-    Insert(hash, boxes, bound);
   }
   return bound;
 }

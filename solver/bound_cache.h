@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "solver/cell_set.h"
+#include "solver/goal_perimeter.h"
 #include "solver/huge_page_allocator.h"
 #include "solver/pair_penalties.h"
 #include "solver/push_distances.h"
@@ -34,18 +35,33 @@ class BoundCache {
     pair_puzzle_ = &puzzle;
     pairs_after_ = after * std::max<size_t>(1, places * (places - 1) / 2 / 45);
   }
+  // Raises the bounds worked out after `after` box sets by a goal perimeter
+  // (goal_perimeter.h): its exact pushes for the box sets within it, at least its depth
+  // + 1 for the rest. It starts small and is deepened each time the box sets worked
+  // out grow fourfold, to at most `most_positions` positions, so that its cost keeps in
+  // step with the search's. Every box of `puzzle` must be needed on a place; `puzzle`
+  // must outlive the cache's use.
+  void PlanGoalPerimeter(const Puzzle& puzzle, size_t after, size_t most_positions) {
+    perimeter_puzzle_ = &puzzle;
+    perimeter_after_ = after;
+    perimeter_most_ = most_positions;
+    perimeter_positions_ = std::min(most_positions, std::max<size_t>(after * 5, 1000));
+  }
   // Asks the processor to fetch the slot where a look-up of `hash` starts.
   void Prefetch(uint64_t hash) const { __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]); }
   size_t MemoryBytes() const {
-    return slots_.capacity() * sizeof(Slot) + (pairs_ != nullptr ? pairs_->MemoryBytes() : 0);
+    return slots_.capacity() * sizeof(Slot) + (pairs_ != nullptr ? pairs_->MemoryBytes() : 0) +
+           (perimeter_ != nullptr ? perimeter_->MemoryBytes() : 0);
   }
   size_t Used() const { return used_; }
   // Bytes a new table would take if `more` box sets were stored now, else 0.
-  // The pair tables count once they are due.
+  // The pair tables and the perimeter count once they are due.
   size_t GrowthBytes(size_t more) const {
     const size_t slots = (used_ + more) * 2 > slots_.size() ? slots_.size() * 2 * sizeof(Slot) : 0;
     const bool tables_due = pair_puzzle_ != nullptr && pairs_ == nullptr && used_ + more >= pairs_after_;
-    return slots + (tables_due ? PairPenalties::BytesFor(pair_puzzle_->places.Count()) : 0);
+    const bool perimeter_due = PerimeterDue(more);
+    return slots + (tables_due ? PairPenalties::BytesFor(pair_puzzle_->places.Count()) : 0) +
+           (perimeter_due ? GoalPerimeter::BytesFor(perimeter_positions_) : 0);
   }
 
  private:
@@ -60,6 +76,10 @@ class BoundCache {
   static constexpr uint64_t kHiMask = (uint64_t{1} << kBoundShift) - 1;
   void Place(const Slot& slot, uint64_t hash);
   void Grow();
+  bool PerimeterDue(size_t more) const { return perimeter_puzzle_ != nullptr && used_ + more >= perimeter_after_; }
+  void BuildPerimeter();
+  // The matching, with the pair penalties when their tables are up.
+  int MatchingWithPairs(const PushDistances& distances, const CellSet& boxes);
   using Slots = std::vector<Slot, HugePageAllocator<Slot>>;
   Slots slots_ = Slots(1 << 10);
   size_t used_ = 0;
@@ -72,6 +92,11 @@ class BoundCache {
   static constexpr size_t kPairsPayPercent = 10;
   size_t pair_bounds_ = 0;
   size_t pair_raised_ = 0;
+  const Puzzle* perimeter_puzzle_ = nullptr;
+  size_t perimeter_after_ = 0;
+  size_t perimeter_positions_ = 0;  // in the next build or deepening
+  size_t perimeter_most_ = 0;
+  std::shared_ptr<GoalPerimeter> perimeter_;
 };
 
 }  // namespace qs::solver

@@ -1,6 +1,7 @@
 // Cell sets as one 128-bit word for whole-board flood fills and shifts: bit k is cell k.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 
@@ -51,6 +52,25 @@ inline Bits Flood(Bits seeds, Bits free) {
     seen |= layer;
   }
   return seen;
+}
+
+// True when the free neighbours of `cell` (free: bit set in `free`) are all joined to
+// one another through free cells around it, corners included: taking `cell` out of a
+// free area then splits it nowhere. False may also mean they are joined farther off.
+inline bool JoinedAround(Bits free, int cell) {
+  auto is_free = [&](int c) { return c != kNoCell && ((free >> c) & 1) != 0; };
+  // The ring around the cell, clockwise from above: side, corner, side, corner...
+  const int up = Step(cell, kUp), down = Step(cell, kDown);
+  const int ring[8] = {up,   Step(up, kRight),   Step(cell, kRight), Step(down, kRight),
+                       down, Step(down, kLeft),  Step(cell, kLeft),  Step(up, kLeft)};
+  int sides = 0, joins = 0;
+  for (int k = 0; k < 8; k += 2) {
+    const bool side = is_free(ring[k]);
+    sides += side;
+    joins += side && is_free(ring[k + 1]) && is_free(ring[(k + 2) & 7]);
+  }
+  // Each join links two neighbouring sides; four joins close a ring of four sides.
+  return sides - std::min(joins, 3) <= 1;
 }
 
 inline int LowestCell(Bits cells) {

@@ -47,12 +47,13 @@ class PlaceMatcher {
   std::array<int, kMostBoxes> owner_;
 };
 
-}  // namespace
-
-CellSet BoxesThatCanNeverMove(const PushDistances& distances, const CellSet& boxes, int worker) {
+// The boxes that can never move, as BoxesThatCanNeverMove, except that the sweeps stop
+// once every box left lies in `enough`: what stays in the end is then in it too.
+Bits NeverMovingWithin(const PushDistances& distances, const CellSet& boxes, int worker, Bits enough) {
   const Bits open = ToBits(distances.OpenCells());
   const Bits live = ToBits(distances.LiveCells());
   Bits left = ToBits(boxes);
+  if ((left & ~enough) == 0) return left;
   Bits reach = Flood(Bits(1) << worker, open & ~left);
   for (;;) {
     const Bits landing = live & ~left;
@@ -62,10 +63,17 @@ CellSet BoxesThatCanNeverMove(const PushDistances& distances, const CellSet& box
     for (int dir = 0; dir < kDirections; ++dir) {
       movable |= left & Shift(reach, dir) & Shift(landing, Opposite(dir));
     }
-    if (movable == 0) return ToCellSet(left);
+    if (movable == 0) return left;
     left &= ~movable;
+    if ((left & ~enough) == 0) return left;
     reach = Flood(reach, open & ~left);
   }
+}
+
+}  // namespace
+
+CellSet BoxesThatCanNeverMove(const PushDistances& distances, const CellSet& boxes, int worker) {
+  return ToCellSet(NeverMovingWithin(distances, boxes, worker, 0));
 }
 
 bool EveryPlaceCanGetABox(const PushDistances& distances, const CellSet& boxes, const CellSet& fixed) {
@@ -95,7 +103,10 @@ bool DeadPosition(const Puzzle& puzzle, const PushDistances& distances, const Ce
   if (CausesFreezeDeadlock(puzzle, distances, boxes, moved_to)) return true;
   CellSet fixed;
   if (prunings.closed_deadlocks) {
-    fixed = BoxesThatCanNeverMove(distances, boxes, worker);
+    // Without the bipartite test only a box off a place that can never move matters,
+    // so the sweeps may stop once all boxes left are on places.
+    const Bits enough = prunings.bipartite_deadlocks ? 0 : ToBits(puzzle.places);
+    fixed = ToCellSet(NeverMovingWithin(distances, boxes, worker, enough));
     if (!puzzle.places.Contains(fixed)) return true;
   }
   return prunings.bipartite_deadlocks && !EveryPlaceCanGetABox(distances, boxes, fixed);

@@ -31,14 +31,13 @@
 #include "solver/open_list.h"
 #include "solver/reachability.h"
 #include "solver/search_board.h"
+#include "solver/search_limits.h"
 #include "solver/state_table.h"
 #include "solver/zobrist.h"
 
 namespace qs::solver {
 namespace {
 
-constexpr size_t kMostChildren = 4 * 64;    // pushes one position can have, at most
-constexpr uint64_t kTimeCheckMask = 1023;   // look at the clock every 1024 positions
 constexpr uint32_t kNone = UINT32_MAX;
 
 // The push that turns box set `before` into `after`: the box's cell and the direction.
@@ -78,7 +77,7 @@ class MovesSearch {
  public:
   MovesSearch(const SearchBoard& board, const SolveLimits& limits, double deadline)
       : board_(board), limits_(limits), deadline_(deadline) {
-    board.PlanPairPenalties(limits.prunings, bounds_);
+    board.PlanBounds(limits.prunings, bounds_);
   }
 
   Solution Run() {
@@ -172,10 +171,13 @@ class MovesSearch {
   // The first cell of the worker's region after pushing the box on `box` to `to`, when
   // the worker's region before the push was `region`. Unless the box went into that
   // region, all of it is still walkable from the box's old cell, so the fill starts
-  // from the whole of it and only has to explore what the push opened.
+  // from the whole of it and only has to explore what the push opened. So it does when
+  // the box went into the region but the cells around its new one are joined without
+  // it: the region is then not split.
   int ChildKeyWorker(const CellSet& region, const CellSet& boxes, int box, int to) const {
     const Bits free = ToBits(board_.open_cells.cells) & ~ToBits(boxes);
-    const Bits seeds = region.Has(to) ? Bits(1) << box : ToBits(region) | Bits(1) << box;
+    Bits seeds = ToBits(region) | Bits(1) << box;
+    if (region.Has(to)) seeds = JoinedAround(free, to) ? seeds & ~(Bits(1) << to) : Bits(1) << box;
     return LowestCell(Flood(seeds, free));
   }
 

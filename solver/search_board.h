@@ -19,11 +19,17 @@ struct SearchBoard {
         needs_every_box(puzzle.boxes.Count() == puzzle.places.Count()),
         place_deadlocks(prunings.place_deadlocks ? PlaceDeadlocks(puzzle) : PlaceDeadlocks()) {}
 
-  // Lets `bounds` add the pair penalties, when they are asked for and every box is
-  // needed on a place.
-  void PlanPairPenalties(const Prunings& prunings, BoundCache& bounds) const {
-    if (!prunings.pair_penalties || !needs_every_box) return;
-    bounds.PlanPairPenalties(puzzle, static_cast<size_t>(std::max(0, prunings.pair_penalties_after)));
+  // Lets `bounds` add the pair penalties and the goal perimeter, those asked for, when
+  // every box is needed on a place.
+  void PlanBounds(const Prunings& prunings, BoundCache& bounds) const {
+    if (!needs_every_box) return;
+    if (prunings.pair_penalties) {
+      bounds.PlanPairPenalties(puzzle, static_cast<size_t>(std::max(0, prunings.pair_penalties_after)));
+    }
+    if (prunings.goal_perimeter) {
+      bounds.PlanGoalPerimeter(puzzle, static_cast<size_t>(std::max(0, prunings.goal_perimeter_after)),
+                               static_cast<size_t>(std::max(0, prunings.goal_perimeter_positions)));
+    }
   }
 
   const Puzzle& puzzle;

@@ -20,6 +20,7 @@
 #include "solver/pi_corral.h"
 #include "solver/reachability.h"
 #include "solver/search_board.h"
+#include "solver/search_limits.h"
 #include "solver/state_table.h"
 #include "solver/tunnel_macro.h"
 #include "solver/zobrist.h"
@@ -27,15 +28,13 @@
 namespace qs::solver {
 namespace {
 
-constexpr size_t kMostChildren = 4 * 64;  // pushes one expansion can add, at most
-constexpr uint64_t kTimeCheckMask = 1023;  // look at the clock every 1024 expansions
 
 class Search {
  public:
   // Fewest pushes over normalised workers.
   Search(const SearchBoard& board, const SolveLimits& limits, double deadline)
       : board_(board), limits_(limits), deadline_(deadline) {
-    board.PlanPairPenalties(limits.prunings, bounds_);
+    board.PlanBounds(limits.prunings, bounds_);
   }
 
   size_t MemoryBytes() const {

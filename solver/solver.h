@@ -48,6 +48,16 @@ struct Prunings {
   // small search). Every box must be needed on a place.
   bool pair_penalties = true;
   int pair_penalties_after = 2000;
+  // Both searches: once `goal_perimeter_after` bounds are worked out, a backward search
+  // of pulls from the solved position finds every box set within a few pushes of the
+  // end, with its exact pushes; every other box set then needs more than that depth.
+  // It is deepened as the search grows, to at most `goal_perimeter_positions`
+  // positions. Every box must be needed on a place. Off by default: it cuts the
+  // positions (a quarter on the practice boards) but on the shipped levels it cost more
+  // than it saved.
+  bool goal_perimeter = false;
+  int goal_perimeter_after = 10000;
+  int goal_perimeter_positions = 300000;
 };
 
 struct SolveLimits {

@@ -10,6 +10,7 @@
 
 #include "solver/bound_cache.h"
 #include "solver/matching_bound.h"
+#include "solver/goal_perimeter.h"
 #include "solver/pair_penalties.h"
 #include "solver/solver.h"
 #include "solver/zobrist.h"
@@ -135,13 +136,18 @@ constexpr bool solver::Prunings::*kSwitches[] = {
     &solver::Prunings::pi_corrals,
     &solver::Prunings::tunnel_macros,
     &solver::Prunings::pair_penalties,
+    &solver::Prunings::goal_perimeter,
 };
 
-// With the pair tables built from the start, so that small boards use them too.
+// With the pair tables and the goal perimeter built from the start, so that small
+// boards use them too; the perimeter cut short after a few layers, so that box sets
+// beyond it meet its depth.
 solver::SolveLimits AllSwitches(bool on) {
   solver::SolveLimits limits;
   for (bool solver::Prunings::*flag : kSwitches) limits.prunings.*flag = on;
   limits.prunings.pair_penalties_after = 0;
+  limits.prunings.goal_perimeter_after = 0;
+  limits.prunings.goal_perimeter_positions = 60;
   return limits;
 }
 
@@ -229,9 +235,12 @@ TEST(Solver, AgreesWithAnUnprunedSearchOnRandomRooms) {
     SCOPED_TRACE(solver::FormatXsb(board));
     const auto [pushes, moves] = ReferenceOptimum(board);
     const solver::Solution exact = solver::Solve(board);
-    // No pruning beyond dead squares and freezing; all of them.
+    // No pruning beyond dead squares and freezing; all of them; all of them with a goal
+    // perimeter that holds every position that can be solved.
     const solver::SolveLimits plain = AllSwitches(false), every = AllSwitches(true);
-    for (const solver::SolveLimits& limits : {plain, every}) {
+    solver::SolveLimits whole = every;
+    whole.prunings.goal_perimeter_positions = 1'000'000;
+    for (const solver::SolveLimits& limits : {plain, every, whole}) {
       const solver::Solution other = solver::Solve(board, limits);
       EXPECT_EQ(other.outcome, exact.outcome);
       EXPECT_EQ(other.pushes, exact.pushes);
@@ -323,6 +332,8 @@ TEST(Solver, PruningsKeepTheOptimumOnBoardsMadeForThem) {
        &solver::Prunings::place_deadlocks},
       // A room of places behind one door.
       {"goal room", "#########\n#   #..##\n# $$  . #\n# $ #####\n#@  #\n#####\n", nullptr},
+      // Three boxes in an open room, each with many pushes that keep the matching.
+      {"open room", "#######\n#     #\n# $ $ #\n#  $@ #\n#. . .#\n#######\n", nullptr},
       // The box on the top row can only slide along it, and the box below must go up
       // beside it: the matching sends both to the place next door at once.
       {"boxes in each other's way", "#######\n#. .$.#\n# $#  #\n#  $  #\n#  @  #\n#######\n",
@@ -409,6 +420,59 @@ TEST(Solver, PairPenaltiesAreExactForTwoBoxesAndNeverOverestimate) {
   }
   EXPECT_GT(pairs_checked, 20);
   EXPECT_GE(raised, 4);
+}
+
+// The goal perimeter against the reference search with the worker starting anywhere:
+// a box set within it has exactly the fewest pushes over all worker cells; one beyond
+// it needs more than its depth. Budgets from a few layers to the whole space.
+TEST(Solver, GoalPerimeterIsExactWithinItsDepthAndALowerBoundBeyond) {
+  std::mt19937 random(4242);
+  int within = 0, beyond = 0;
+  for (int round = 0; round < 60; ++round) {
+    const BoardMatrix board = RandomRoom(random);
+    SCOPED_TRACE(solver::FormatXsb(board));
+    solver::Puzzle puzzle;
+    ASSERT_TRUE(solver::Puzzle::FromBoard(board, puzzle, nullptr));
+    if (puzzle.boxes.Count() != puzzle.places.Count()) continue;
+    const int optimum = ReferenceOptimum(board, true).first;
+    const uint64_t hash = solver::Zobrist::Keys().Boxes(puzzle.boxes);
+    // Each budget from the start, and one perimeter deepened through them in turn.
+    solver::GoalPerimeter deepened(puzzle, 1);
+    for (const size_t positions : {size_t{1}, size_t{40}, size_t{400}, size_t{1'000'000}}) {
+      const solver::GoalPerimeter fresh(puzzle, positions);
+      deepened.Deepen(positions);
+      EXPECT_EQ(deepened.Depth(), fresh.Depth()) << positions;
+      for (const solver::GoalPerimeter* perimeter : {&fresh, static_cast<const solver::GoalPerimeter*>(&deepened)}) {
+        const int pushes = perimeter->Pushes(hash, puzzle.boxes);
+        if (pushes != solver::GoalPerimeter::kOutside) {
+          EXPECT_EQ(pushes, optimum);
+          EXPECT_LE(pushes, perimeter->Depth());
+          ++within;
+        } else {
+          EXPECT_TRUE(optimum < 0 || optimum > perimeter->Depth()) << positions;
+          ++beyond;
+        }
+      }
+    }
+    // The solved box set itself, at 0 pushes, whatever the budget.
+    const solver::GoalPerimeter smallest(puzzle, 1);
+    EXPECT_EQ(smallest.Pushes(solver::Zobrist::Keys().Boxes(puzzle.places), puzzle.places), 0);
+  }
+  EXPECT_GT(within, 10);
+  EXPECT_GT(beyond, 10);
+  // The fewest-moves search stores fewer positions with it, for the same answer, where
+  // two boxes get in each other's way (the pair penalties, off here, would see that too).
+  const BoardMatrix room = BoardFromXsb("#######\n#. .$.#\n# $#  #\n#  $  #\n#  @  #\n#######\n");
+  solver::SolveLimits with, without;
+  with.prunings.goal_perimeter = true;
+  with.prunings.goal_perimeter_after = 0;
+  with.prunings.pair_penalties = without.prunings.pair_penalties = false;
+  without.prunings.goal_perimeter = false;
+  const solver::Solution fewer = solver::Solve(room, with), more = solver::Solve(room, without);
+  ASSERT_EQ(fewer.outcome, Outcome::kSolved);
+  EXPECT_EQ(fewer.pushes, more.pushes);
+  EXPECT_EQ(fewer.moves, more.moves);
+  EXPECT_LT(fewer.nodes, more.nodes);
 }
 
 TEST(BoxLines, CountRunsOfOneBoxInOneDirection) {
