@@ -106,12 +106,12 @@ TEST_F(GamePadTest, APadPluggedInWhilePlayingWalksUndoesAsksForHintsAndIsLetGo) 
   EXPECT_EQ(State().UndoTop, 0);
   Tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
   Ticks(10);
-  Tap(SDL_CONTROLLER_BUTTON_A);  // Enter: the push undone as designed
+  Tap(SDL_CONTROLLER_BUTTON_A);  // Enter: the push undone
   EXPECT_EQ(State().WorkerCol, 5);
   EXPECT_EQ(State().MoveCount, 2) << "three steps, the push undone by B and made again, then Enter";
 
   int hints = 0;
-  game_->Session().Additions().OnHint = [&hints] { ++hints; };
+  game_->Session().ExtrasPart().OnHint = [&hints] { ++hints; };
   Tap(SDL_CONTROLLER_BUTTON_X);
   EXPECT_EQ(hints, 1);
 
