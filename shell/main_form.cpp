@@ -89,7 +89,8 @@ TForm1::TForm1(WindowServices& services, SettingsStore& settings, std::string ap
   OutlineBottom = kClientHeight;
   state_.AppDir = std::move(app_dir);
   scene_ = std::make_unique<scene::GameScene>(state_.AppDir);
-  rules_ = std::make_unique<PlayRules>(state_, *scene_, *this);
+  RulesHost& rules_host = *this;
+  rules_ = std::make_unique<PlayRules>(state_, *scene_, rules_host);
   play_.Declare({rules_.get()});
   scene_->GLCadencer1.OnProgress = [this](double dt, double t) {
     play_.BeforeFrame();
