@@ -15,6 +15,14 @@ struct BackgroundSolve::Job {
   solver::Solution result;
 };
 
+solver::SolveLimits BackgroundLimits(double seconds) {
+  solver::SolveLimits limits;
+  limits.fewest_moves = false;
+  limits.max_seconds = seconds;
+  limits.max_memory_bytes = 256ull << 20;
+  return limits;
+}
+
 BackgroundSolve::BackgroundSolve(const solver::SolveLimits& limits) : limits_(limits) {}
 
 BackgroundSolve::~BackgroundSolve() { Cancel(); }

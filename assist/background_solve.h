@@ -11,6 +11,10 @@
 
 namespace qs::assist {
 
+// The limits of a solve in play's background: any solution (not the fewest moves), at
+// most `seconds` of the solving thread's CPU time and 256 MiB.
+solver::SolveLimits BackgroundLimits(double seconds = 2.0);
+
 class BackgroundSolve {
  public:
   explicit BackgroundSolve(const solver::SolveLimits& limits);

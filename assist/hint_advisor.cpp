@@ -20,14 +20,6 @@ bool Playing(const GameState& state) { return state.GameMode == gmPlay && state.
 
 }  // namespace
 
-solver::SolveLimits HintLimits(double seconds) {
-  solver::SolveLimits limits;
-  limits.fewest_moves = false;
-  limits.max_seconds = seconds;
-  limits.max_memory_bytes = 256ull << 20;
-  return limits;
-}
-
 HintAdvisor::HintAdvisor(AssistView& view, MessageFn show_message, const solver::SolveLimits& limits)
     : view_(view), show_message_(std::move(show_message)), solve_(limits) {}
 

@@ -18,8 +18,8 @@ namespace qs::assist {
 inline constexpr char kNoSolutionHint[] = "No solution from here: undo";
 inline constexpr char kHintTooHard[] = "No hint: the solver found no answer in 2 seconds";
 
-// Fewest pushes, at most `seconds` of the solving thread's CPU time.
-solver::SolveLimits HintLimits(double seconds = 2.0);
+// The hint's solve: at most `seconds` of the solving thread's CPU time.
+inline solver::SolveLimits HintLimits(double seconds = 2.0) { return BackgroundLimits(seconds); }
 
 class HintAdvisor {
  public:

@@ -39,14 +39,6 @@ std::optional<std::string> BoardProblem(const BoardMatrix& board, int worker_row
   return std::nullopt;
 }
 
-solver::SolveLimits CheckLimits(double seconds) {
-  solver::SolveLimits limits;
-  limits.fewest_moves = false;
-  limits.max_seconds = seconds;
-  limits.max_memory_bytes = 256ull << 20;
-  return limits;
-}
-
 void SolvabilityLine::Update(const GameState& state) {
   if (state.GameMode != gmEditor || !state.BoardBuilt) {
     solve_.Cancel();

@@ -22,8 +22,8 @@ std::string SolvableText(int pushes);
 // on a wall or a box; no boxes; unequal boxes and places. Nothing for a sound board.
 std::optional<std::string> BoardProblem(const BoardMatrix& board, int worker_row, int worker_col);
 
-// Fewest pushes, at most `seconds` of the checking thread's CPU time.
-solver::SolveLimits CheckLimits(double seconds = 2.0);
+// The check's solve: at most `seconds` of the checking thread's CPU time.
+inline solver::SolveLimits CheckLimits(double seconds = 2.0) { return BackgroundLimits(seconds); }
 
 class SolvabilityLine {
  public:

@@ -1,4 +1,4 @@
-// The game's sound, wired in its designed steps.
+// The game's sound, wired in its steps.
 #include "audio/game_audio.h"
 
 namespace qs::audio {

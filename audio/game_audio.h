@@ -1,6 +1,6 @@
 // Everything the game hears, in one place for the main window: the sound library's
 // start-up and shutdown, the effects, the music loop and the volumes, each in its
-// designed step. Holds no device of its own: the real program passes the SDL2_mixer
+// own step. Holds no device of its own: the real program passes the SDL2_mixer
 // device, the tests an in-memory one.
 #pragma once
 

@@ -1,5 +1,5 @@
 // Time of one change of level as the game does it: FreeMap, LoadMatrix on the level
-// set, LoadIdentities into the designed scene, cycling through all 100 levels.
+// set, LoadIdentities into the scene, cycling through all 100 levels.
 // Goal: 5 ms or less per change.
 #include <benchmark/benchmark.h>
 

@@ -1,21 +1,22 @@
-// Key numbers the controls understand: the classic virtual-key codes, letters and
-// digits as the codes of their capitals.
+// The key numbers the controls act on, by the names the controls use.
 #pragma once
+
+#include "base/input.h"
 
 namespace qs::controls::key {
 
-inline constexpr int kTab = 9;
-inline constexpr int kReturn = 13;
-inline constexpr int kEscape = 27;
-inline constexpr int kSpace = 32;
-inline constexpr int kPrior = 33;
-inline constexpr int kNext = 34;
-inline constexpr int kEnd = 35;
-inline constexpr int kHome = 36;
-inline constexpr int kLeft = 37;
-inline constexpr int kUp = 38;
-inline constexpr int kRight = 39;
-inline constexpr int kDown = 40;
-inline constexpr int kF4 = 115;
+inline constexpr int kTab = vkTab;
+inline constexpr int kReturn = vkReturn;
+inline constexpr int kEscape = vkEscape;
+inline constexpr int kSpace = vkSpace;
+inline constexpr int kPrior = vkPrior;
+inline constexpr int kNext = vkNext;
+inline constexpr int kEnd = vkEnd;
+inline constexpr int kHome = vkHome;
+inline constexpr int kLeft = vkLeft;
+inline constexpr int kUp = vkUp;
+inline constexpr int kRight = vkRight;
+inline constexpr int kDown = vkDown;
+inline constexpr int kF4 = vkF4;
 
 }  // namespace qs::controls::key

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 
 #include "controls/control_keys.h"
 
@@ -27,37 +26,6 @@ void TWispComboBox::SetFont(const TFont& font) {
   Font = font;
   item_height_ = 13;
   Repaint();
-}
-
-void TWispComboBox::SetUseAdvColors(bool use) {
-  if (use == use_adv_colors_) return;
-  use_adv_colors_ = use;
-  RecomputeAdvColors();
-  Repaint();
-}
-
-void TWispComboBox::SetAdvColorBorder(int percent) {
-  adv_color_border_ = std::clamp(percent, 0, 100);
-  RecomputeAdvColors();
-  Repaint();
-}
-
-void TWispComboBox::SetAdvColorArrowBackground(int percent) {
-  adv_color_arrow_background_ = std::clamp(percent, 0, 100);
-  RecomputeAdvColors();
-  Repaint();
-}
-
-void TWispComboBox::SetParentColor(TColor c) {
-  parent_color_ = c;
-  RecomputeAdvColors();
-  Repaint();
-}
-
-void TWispComboBox::RecomputeAdvColors() {
-  if (!use_adv_colors_) return;
-  color_border_ = AdvColor(parent_color_, color_border_, adv_color_border_);
-  color_arrow_background_ = AdvColor(parent_color_, color_arrow_background_, adv_color_arrow_background_);
 }
 
 void TWispComboBox::SetArrow(int state) {
@@ -303,68 +271,6 @@ int TWispComboBox::ListItemAt(int x, int y) const {
   if (!list.Contains(x, y)) return -1;
   const int i = (y - list.y - 1) / item_height_;
   return (i >= 0 && i < static_cast<int>(Items.size())) ? i : -1;
-}
-
-// Hue, lightness and saturation on the desktop's 0..240 scale (hue 0..239).
-void ColorToHls(TColor c, int& hue, int& lightness, int& saturation) {
-  constexpr int kMax = 240;
-  const int r = c.r, g = c.g, b = c.b;
-  const int mx = std::max({r, g, b}), mn = std::min({r, g, b});
-  lightness = ((mx + mn) * kMax + 255) / (2 * 255);
-  if (mx == mn) {
-    saturation = 0;
-    hue = 160;  // undefined hue, as the desktop gives it
-    return;
-  }
-  const int d = mx - mn;
-  if (lightness <= kMax / 2) {
-    saturation = (d * kMax + (mx + mn) / 2) / (mx + mn);
-  } else {
-    saturation = (d * kMax + (2 * 255 - mx - mn) / 2) / (2 * 255 - mx - mn);
-  }
-  const int rd = ((mx - r) * (kMax / 6) + d / 2) / d;
-  const int gd = ((mx - g) * (kMax / 6) + d / 2) / d;
-  const int bd = ((mx - b) * (kMax / 6) + d / 2) / d;
-  if (r == mx) {
-    hue = bd - gd;
-  } else if (g == mx) {
-    hue = kMax / 3 + rd - bd;
-  } else {
-    hue = 2 * kMax / 3 + gd - rd;
-  }
-  if (hue < 0) hue += kMax;
-  if (hue >= kMax) hue -= kMax;
-}
-
-namespace {
-
-double HueToChannel(double m1, double m2, double h) {
-  if (h < 0) h += 1.0;
-  if (h > 1) h -= 1.0;
-  if (6.0 * h < 1.0) return m1 + (m2 - m1) * 6.0 * h;
-  if (2.0 * h < 1.0) return m2;
-  if (3.0 * h < 2.0) return m1 + (m2 - m1) * (2.0 / 3.0 - h) * 6.0;
-  return m1;
-}
-
-uint8_t Channel(double v) { return static_cast<uint8_t>(std::clamp(std::lround(v * 255.0), 0L, 255L)); }
-
-}  // namespace
-
-TColor HlsToColor(int hue, int lightness, int saturation) {
-  const double h = hue / 240.0, l = std::clamp(lightness, 0, 240) / 240.0, s = std::clamp(saturation, 0, 240) / 240.0;
-  if (s == 0.0) return {Channel(l), Channel(l), Channel(l)};
-  const double m2 = l <= 0.5 ? l * (1.0 + s) : l + s - l * s;
-  const double m1 = 2.0 * l - m2;
-  return {Channel(HueToChannel(m1, m2, h + 1.0 / 3.0)), Channel(HueToChannel(m1, m2, h)),
-          Channel(HueToChannel(m1, m2, h - 1.0 / 3.0))};
-}
-
-TColor AdvColor(TColor base, TColor current, int percent) {
-  if (percent == 0) return current;
-  int h = 0, l = 0, s = 0;
-  ColorToHls(base, h, l, s);
-  return HlsToColor(h, std::max(0, l + 10 - percent), s);
 }
 
 }  // namespace qs::controls

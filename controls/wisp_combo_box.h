@@ -52,14 +52,6 @@ class TWispComboBox : public TControl {
   void SetColorArrow(TColor c) { color_arrow_ = c; Repaint(); }
   void SetColorArrowBackground(TColor c) { color_arrow_background_ = c; Repaint(); }
   void SetColorBorder(TColor c) { color_border_ = c; Repaint(); }
-  bool UseAdvColors() const { return use_adv_colors_; }
-  void SetUseAdvColors(bool use);
-  int AdvColorBorder() const { return adv_color_border_; }
-  int AdvColorArrowBackground() const { return adv_color_arrow_background_; }
-  void SetAdvColorBorder(int percent);
-  void SetAdvColorArrowBackground(int percent);
-  // The parent's colour, which the advanced colours start from.
-  void SetParentColor(TColor c);
 
   int ArrowState() const { return arrow_state_; }
   bool DroppedDown() const { return dropped_down_; }
@@ -127,7 +119,6 @@ class TWispComboBox : public TControl {
   enum class Press { None, Box, ListItem, Outside };
   void Repaint() { Invalidate(); }
   void SetArrow(int state);
-  void RecomputeAdvColors();
   void UpdateActive();
   // A selection made by the player: OnChange, then the arrow by where the pointer is.
   void SelectionChanged(int index);
@@ -138,10 +129,6 @@ class TWispComboBox : public TControl {
   TColor color_arrow_{0, 0, 0};
   TColor color_arrow_background_{217, 214, 197};
   TColor color_border_{160, 150, 131};
-  bool use_adv_colors_ = false;
-  int adv_color_arrow_background_ = 10;
-  int adv_color_border_ = 50;
-  TColor parent_color_{255, 255, 255};
   int arrow_state_ = asNormal;
   bool dropped_down_ = false;
   bool focused_ = false;
@@ -150,12 +137,5 @@ class TWispComboBox : public TControl {
   int hot_item_ = -1;
   Press press_ = Press::None;
 };
-
-// Adv(base, current, p): `current` when p is 0; otherwise `base` with its lightness
-// (0..240 scale) set to max(0, lightness + 10 - p).
-TColor AdvColor(TColor base, TColor current, int percent);
-// Hue (0..239), lightness and saturation (0..240) of a colour, and back.
-void ColorToHls(TColor c, int& hue, int& lightness, int& saturation);
-TColor HlsToColor(int hue, int lightness, int saturation);
 
 }  // namespace qs::controls

@@ -32,7 +32,7 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
-bool IsDesignedKey(int key) { return key == vkReturn || DirectionForKey(key) != nullptr; }
+bool KeepsItsMeaning(int key) { return key == vkReturn || DirectionForKey(key) != nullptr; }
 
 }  // namespace
 
@@ -99,6 +99,34 @@ std::string KeyChordName(const KeyChord& chord) {
   return name + static_cast<char>(chord.key);
 }
 
+int ArrowOf(PlayAction action) {
+  switch (action) {
+    case PlayAction::Up: return vkUp;
+    case PlayAction::Down: return vkDown;
+    case PlayAction::Left: return vkLeft;
+    case PlayAction::Right: return vkRight;
+    default: return 0;
+  }
+}
+
+PlayAction KeyBindings::ActionFor(const KeyPress& press) const {
+  const int key = press.virtual_key;
+  if (key == 0) return PlayAction::None;
+  if (const PlayAction bound = ActionFor(KeyChord{key, press.shift.ctrl, press.shift.shift});
+      bound != PlayAction::None) {
+    return bound;
+  }
+  switch (key) {
+    case vkUp: return PlayAction::Up;
+    case vkDown: return PlayAction::Down;
+    case vkLeft: return PlayAction::Left;
+    case vkRight: return PlayAction::Right;
+    case vkReturn: return PlayAction::UndoPush;
+    case kHintKey: return press.shift.AnyModifier() ? PlayAction::None : PlayAction::Hint;
+    default: return PlayAction::None;
+  }
+}
+
 KeyAction KeyBindings::ActionFor(const KeyChord& chord) const {
   for (const auto& [c, action] : chords) {
     if (c == chord) return action;
@@ -132,7 +160,7 @@ KeyBindings ReadKeyBindings(const std::function<std::optional<std::string>(const
       const std::optional<KeyChord> chord = ParseKeyChord(item);
       if (!chord) {
         problem(std::string(b.ini_key) + ": unknown key \"" + std::string(item) + "\"");
-      } else if (IsDesignedKey(chord->key)) {
+      } else if (KeepsItsMeaning(chord->key)) {
         problem(std::string(b.ini_key) + ": \"" + std::string(item) + "\" keeps its own meaning");
       } else if (bindings.ActionFor(*chord) != KeyAction::None) {
         problem(std::string(b.ini_key) + ": \"" + std::string(item) + "\" is taken already");

@@ -1,7 +1,9 @@
-// The extra keys of the "Keys" section of qst.ini: alternatives to the arrow keys
-// (WASD by default, vi keys if the player likes), the keys of the move undo and redo,
-// restart and help, and whether an arrow pressed during a step is kept for the next
-// step. The designed keys, the arrows and Enter, can't be taken by any of them.
+// The key binding table: which key press (modifiers included) asks for which
+// PlayAction. The arrows walk and Enter takes back a push, whatever modifier is held;
+// H asks for a hint only alone. The "Keys" section of qst.ini edits the rest:
+// alternatives to the arrows (WASD by default, vi keys if the player likes), the keys
+// of the move undo and redo, restart and help, and whether an arrow pressed during a
+// step is kept for the next step. The arrows and Enter can't be taken by any of them.
 #pragma once
 
 #include <functional>
@@ -10,13 +12,15 @@
 #include <string_view>
 #include <vector>
 
+#include "base/input.h"
+#include "game/play_action.h"
+
 namespace qs {
 
 inline constexpr const char* kKeysSection = "Keys";
 
-// More Windows virtual-key codes the extra keys speak (letters and digits are their
-// capital ASCII codes).
-enum ExtraVirtualKey : int { vkBack = 8, vkTab = 9, vkEscape = 27, vkSpace = 32, vkF1 = 112, vkF12 = 123 };
+// The hint key: H, alone.
+inline constexpr int kHintKey = 'H';
 
 struct KeyChord {
   int key = 0;
@@ -25,7 +29,8 @@ struct KeyChord {
   bool operator==(const KeyChord&) const = default;
 };
 
-enum class KeyAction { None, Up, Down, Left, Right, UndoMove, RedoMove, Restart, Help };
+// The actions the "Keys" section binds.
+using KeyAction = PlayAction;
 
 struct KeyBinding {
   KeyAction action;
@@ -48,15 +53,19 @@ struct KeyBindings {
   // = 1). Off by default: such presses are dropped, as they always were.
   bool queue_steps = false;
 
+  // The action the section binds to exactly this chord (Alt is not part of a chord).
   KeyAction ActionFor(const KeyChord& chord) const;
+  // The whole table: the section's chords first, then the arrows and Enter (with any
+  // modifier) and H (alone). None for any other press.
+  PlayAction ActionFor(const KeyPress& press) const;
   // The chords of an action, as names ("W", "Ctrl+Z").
   std::vector<std::string> NamesOf(KeyAction action) const;
 };
 
 // Reads the section through `value_of` (the text of a key of the "Keys" section, or
 // nothing when it is missing). Each value is a comma-separated list of chords; an
-// empty value unbinds the action. A chord that can't be read, or that names a designed
-// key (an arrow, Enter), is left out and described in `problems`.
+// empty value unbinds the action. A chord that can't be read, or that names a key
+// with a fixed meaning (an arrow, Enter), is left out and described in `problems`.
 KeyBindings ReadKeyBindings(const std::function<std::optional<std::string>(const char*)>& value_of,
                             std::vector<std::string>* problems = nullptr);
 

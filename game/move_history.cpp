@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "game/moves.h"
+#include "game/undo.h"
 
 namespace qs {
 
@@ -57,27 +58,7 @@ std::optional<HistoryStep> MoveHistory::Undo(GameState& state, BoardView& view) 
   const HistoryStep step = steps_[--cursor_];
   const BoardPosition& p = step.before;
 
-  for (int k = 1; k <= kCellCount; ++k) {
-    int32_t& cell = state.Matrix.Cell(k);
-    if (cell != ccWall) cell = (cell == ccPlace || cell == ccBoxOnPlace) ? ccPlace : ccFloor;
-  }
-  for (int i = 1; i <= p.box_count; ++i) {
-    BoxRec& box = state.Boxes[i];
-    box = p.boxes[i];
-    if (BoardMatrix::Inside(box.Row, box.Col)) {
-      int32_t& cell = state.Matrix(box.Row, box.Col);
-      const bool on_place = cell == ccPlace;
-      cell = on_place ? ccBoxOnPlace : ccBox;
-      view.SetBoxLook(i, on_place ? BoxLook::OnPlace : BoxLook::Plain);
-    }
-    view.SetBoxPosition(i, CellPoint(box.Row, box.Col));
-  }
-  state.WorkerRow = p.worker_row;
-  state.WorkerCol = p.worker_col;
-  const BoardPoint worker = CellPoint(p.worker_row, p.worker_col);
-  view.SetWorkerPosition(worker);
-  state.WorkerTargetX = worker.x;
-  state.WorkerTargetZ = worker.z;
+  PutBack(state, view, p.worker_row, p.worker_col, [&p](int i) { return p.boxes[i]; });
   if (const StepDirection* d = DirectionForKey(step.key)) view.SetWorkerRollAngle(d->roll_angle);
   view.SwitchWorkerAnimation(WorkerAnimation::Stand);
 

@@ -51,6 +51,7 @@ void StepWorker(GameState& state, BoardView& view, RulesHost& host, int key) {
     state.WorkerRow = next_row;
     state.WorkerCol = next_col;
     state.Walking = true;
+    host.Happened({PlayEventKind::Step});
     return;
   }
 
@@ -82,11 +83,11 @@ void StepWorker(GameState& state, BoardView& view, RulesHost& host, int key) {
   if (arrival == ccPlace) {
     arrival = ccBoxOnPlace;
     view.SetBoxLook(slot, BoxLook::OnPlace);
-    host.Effects().PlayEffect(audio::SoundEffect::PlaceSound);
+    host.Happened({PlayEventKind::BoxPlaced});
   } else {
     arrival = ccBox;
     view.SetBoxLook(slot, BoxLook::Plain);
-    host.Effects().PlayEffect(audio::SoundEffect::PushSound);
+    host.Happened({PlayEventKind::Push});
   }
   if (dir->axis == MoveAxis::Z) box.Row = beyond_row; else box.Col = beyond_col;
 }

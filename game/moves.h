@@ -1,14 +1,12 @@
 // The worker's steps and box pushes by the arrow keys.
 #pragma once
 
+#include "base/input.h"
 #include "game/board_view.h"
 #include "game/game_state.h"
 #include "game/rules_host.h"
 
 namespace qs {
-
-// Windows virtual-key codes, which the game's key handling speaks.
-enum VirtualKey : int { vkReturn = 13, vkLeft = 37, vkUp = 38, vkRight = 39, vkDown = 40 };
 
 enum class MoveAxis { X, Z };
 

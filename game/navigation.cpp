@@ -17,7 +17,7 @@ void CheckForWin(GameState& state, BoardView& view, RulesHost& host) {
     if (state.Matrix.Cell(k) == ccPlace) solved = false;
   }
   if (!solved) return;
-  host.Effects().PlayEffect(audio::VictorySound(sound));
+  host.Happened({PlayEventKind::Win, sound});
   state.Walking = false;
   state.BoxMoving = false;
   state.UndoTop = 0;

@@ -5,10 +5,13 @@
 
 #include <cstdint>
 
+#include "game/play_action.h"
+
 namespace qs {
 
 enum class PadButton { A, B, X, Y, DpadUp, DpadDown, DpadLeft, DpadRight, Other };
-enum class PadAction { None, Up, Down, Left, Right, UndoPush, UndoMove, Hint };
+// The pad speaks the same actions as the keys.
+using PadAction = PlayAction;
 
 class PadInput {
  public:

@@ -1,4 +1,4 @@
-// The play additions, hooked around the designed key handler and frame loop.
+// The extras of play around the rules and the frame loop.
 #include "game/play_extras.h"
 
 #include "game/moves.h"
@@ -7,16 +7,6 @@
 namespace qs {
 
 namespace {
-
-int ArrowOf(KeyAction action) {
-  switch (action) {
-    case KeyAction::Up: return vkUp;
-    case KeyAction::Down: return vkDown;
-    case KeyAction::Left: return vkLeft;
-    case KeyAction::Right: return vkRight;
-    default: return 0;
-  }
-}
 
 std::string FirstName(const KeyBindings& b, KeyAction action) {
   const std::vector<std::string> names = b.NamesOf(action);
@@ -43,49 +33,58 @@ void PlayExtras::OpenProgress(const std::string& path) {
   if (!load.message.empty()) host_.Notify(load.message);
 }
 
-void PlayExtras::KeyDown(const KeyChord& chord) {
+void PlayExtras::Pressed() {
   // Any key ends a walk after the step under way.
   StopWalk();
   if (state_.MoveCount == 0) history_.CounterReset();
-  const KeyAction action = bindings_.ActionFor(chord);
+}
+
+bool PlayExtras::Act(PlayAction action, int key) {
   if (const int arrow = ArrowOf(action)) {
     if (Busy() && bindings_.queue_steps && InPlay()) queued_arrow_ = arrow;
     Press(arrow);
-    return;
+    return true;
   }
-  if (action != KeyAction::None) {
-    host_.DesignedKeyDown(chord.key);  // as every key does, it dismisses the logo
-    switch (action) {
-      case KeyAction::UndoMove: UndoMove(); break;
-      case KeyAction::RedoMove: RedoMove(); break;
-      case KeyAction::Restart:
-        if (state_.GameMode == gmPlay) host_.RestartLevel();
-        break;
-      case KeyAction::Help: ShowHelp(); break;
-      default: break;
+  switch (action) {
+    case PlayAction::UndoPush: {
+      const int32_t top = state_.UndoTop;
+      host_.RulesKeyDown(vkReturn);
+      if (state_.UndoTop < top) history_.PushUndone();
+      queued_arrow_.reset();
+      return true;
     }
-    return;
+    case PlayAction::UndoMove:
+    case PlayAction::RedoMove:
+    case PlayAction::Restart:
+    case PlayAction::Help: break;
+    default: return false;
   }
-  if (DirectionForKey(chord.key) != nullptr) {
-    if (Busy() && bindings_.queue_steps && InPlay()) queued_arrow_ = chord.key;
-    Press(chord.key);
-    return;
+  host_.RulesKeyDown(key);  // as every key does, it dismisses the logo
+  switch (action) {
+    case PlayAction::UndoMove: UndoMove(); break;
+    case PlayAction::RedoMove: RedoMove(); break;
+    case PlayAction::Restart:
+      if (state_.GameMode == gmPlay) host_.RestartLevel();
+      break;
+    default: ShowHelp(); break;
   }
-  if (chord.key == vkReturn) {
-    const int32_t top = state_.UndoTop;
-    host_.DesignedKeyDown(vkReturn);
-    if (state_.UndoTop < top) history_.PushUndone();
-    queued_arrow_.reset();
-    return;
-  }
-  host_.DesignedKeyDown(chord.key);
+  return true;
+}
+
+void PlayExtras::KeyDown(const KeyChord& chord) {
+  Pressed();
+  KeyPress press;
+  press.virtual_key = chord.key;
+  press.shift.ctrl = chord.ctrl;
+  press.shift.shift = chord.shift;
+  if (!Act(bindings_.ActionFor(press), chord.key)) host_.RulesKeyDown(chord.key);
 }
 
 bool PlayExtras::Press(int arrow) {
   if (!history_.Matches(state_)) history_.Clear();
   const BoardPosition before = PositionOf(state_);
   const bool was_busy = Busy();
-  host_.DesignedKeyDown(arrow);
+  host_.RulesKeyDown(arrow);
   if (was_busy || !state_.Walking || PositionOf(state_) == before) return false;
   history_.Record(before, state_, arrow, state_.BoxMoving);
   return true;
@@ -116,8 +115,6 @@ void PlayExtras::ClickCell(int row, int col) {
   walk_.pop_front();
   if (!Press(key)) walk_.clear();
 }
-
-void PlayExtras::PadDirection(int arrow_key) { KeyDown({arrow_key, false, false}); }
 
 void PlayExtras::ShowHelp() {
   for (const std::string& page : HelpPages()) host_.ShowMessage(page);

@@ -1,9 +1,9 @@
-// The play additions around the designed key handler and frame loop: walking to a
-// clicked cell, the move undo and redo, the push counter, progress and best scores,
-// the extra keys, F1 help, R restart, steps kept for after the current one, and the
-// ending after the last level. The main window hands it every key and its viewer's
-// play clicks, and calls it around each frame; what it needs of the window comes
-// through PlayExtrasHost. Every designed key still reaches the designed handler.
+// The extras of play around the rules and the frame loop: walking to a clicked cell,
+// the move undo and redo, the push counter, progress and best scores, the extra keys,
+// F1 help, R restart, steps kept for after the current one, and the ending after the
+// last level. The window hands it the actions of the key binding table and its
+// viewer's play clicks, and calls it around each frame; what it needs of the window
+// comes through PlayExtrasHost. Steps and Enter's push undo reach the rules through it.
 #pragma once
 
 #include <cstdint>
@@ -24,8 +24,9 @@ namespace qs {
 class PlayExtrasHost {
  public:
   virtual ~PlayExtrasHost() = default;
-  // The main window's own key handler, as a key press reaches it.
-  virtual void DesignedKeyDown(int virtual_key) = 0;
+  // The rules' handling of a key: it dismisses the logo; an arrow steps, Enter takes
+  // back a push.
+  virtual void RulesKeyDown(int virtual_key) = 0;
   // What a left click on the level number does: restart the level.
   virtual void RestartLevel() = 0;
   // The game's message dialog; returns when the player has closed it.
@@ -34,8 +35,6 @@ class PlayExtrasHost {
   virtual void Notify(const std::string& text) = 0;
   // Offers a level to play next: the go-to dialog with `level` filled in.
   virtual void OfferLevel(int level) = 0;
-  // The hint of the solver (pad button X).
-  virtual void AskHint() = 0;
   // The board's picture, for undo and the worker's celebration.
   virtual BoardView& Board() = 0;
   // The ending's celebration in the room: seconds since it began, and its end.
@@ -65,16 +64,18 @@ class PlayExtras {
     read_level_ = std::move(reader);
   }
 
-  // A key pressed in the main window. Every key reaches the designed handler, an
-  // extra key as the arrow it stands for.
+  // Every key press and pad button, before its action: ends a click walk after the
+  // step under way.
+  void Pressed();
+  // An action of the key binding table: the steps (recorded), Enter's push undo, the
+  // move undo and redo, restart and help. False for an action this leaves to others
+  // (the hint). `key` is the key that asked for it, 0 for the pad.
+  bool Act(PlayAction action, int key = 0);
+  // A key pressed in the main window, with Pressed and Act through the binding table.
+  // A key without an action reaches the main window's handler as itself.
   void KeyDown(const KeyChord& chord);
   // A left click in the 3D view on the board's cell (row, col), in play.
   void ClickCell(int row, int col);
-  // The pad's actions.
-  void PadDirection(int arrow_key);
-  void PadUndoPush() { KeyDown({vkReturnKey, false, false}); }
-  void PadUndoMove() { UndoMove(); }
-  void PadHint() { host_.AskHint(); }
 
   // Around each frame of the frame loop; `now` is the millisecond tick count.
   void BeforeFrame();
@@ -93,12 +94,11 @@ class PlayExtras {
   MoveHistory& History() { return history_; }
 
  private:
-  static constexpr int vkReturnKey = 13;
   enum class Ending { None, Due, Celebrating };
 
   bool Busy() const { return state_.Walking || state_.BoxMoving; }
   bool InPlay() const { return state_.GameMode == gmPlay && state_.BoardBuilt; }
-  // An arrow as the designed handler takes it, recorded when it made a step.
+  // An arrow as the rules take it, recorded when it made a step.
   bool Press(int arrow);
   void UndoMove();
   void RedoMove();

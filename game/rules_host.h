@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "audio/sound_effects.h"
+#include "game/play_events.h"
 
 namespace qs {
 
@@ -21,8 +21,8 @@ class RulesHost {
   virtual void SetLevelCaption(const std::string& caption) = 0;
   // A load failed: the text goes to the error box.
   virtual void ReportError(const std::string& text) = 0;
-  // Sound effects; heard only while the sound switch is on.
-  virtual audio::EffectPlayer& Effects() = 0;
+  // A step, a push, a box placed or a win has just happened.
+  virtual void Happened(const PlayEvent& event) = 0;
   // The millisecond tick count.
   virtual uint32_t TickCount() = 0;
   // A whole number drawn uniformly from 1 to 3.

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-
 namespace qs {
 
 void SaveUndo(GameState& state, int column, int row) {
@@ -18,33 +17,40 @@ void SaveUndo(GameState& state, int column, int row) {
   snapshot.Pairs[0] = {column, row};
 }
 
+void PutBack(GameState& state, BoardView& view, int worker_row, int worker_col,
+             const std::function<BoxRec(int)>& box_cell) {
+  for (int k = 1; k <= kCellCount; ++k) {
+    int32_t& cell = state.Matrix.Cell(k);
+    if (cell != ccWall) cell = (cell == ccPlace || cell == ccBoxOnPlace) ? ccPlace : ccFloor;
+  }
+  const int box_count = std::clamp(state.BoxCount, 0, kMaxBoxes);
+  for (int i = 1; i <= box_count; ++i) {
+    BoxRec& box = state.Boxes[i];
+    box = box_cell(i);
+    if (BoardMatrix::Inside(box.Row, box.Col)) {
+      int32_t& cell = state.Matrix(box.Row, box.Col);
+      const bool on_place = cell == ccPlace;
+      cell = on_place ? ccBoxOnPlace : ccBox;
+      view.SetBoxLook(i, on_place ? BoxLook::OnPlace : BoxLook::Plain);
+    }
+    view.SetBoxPosition(i, CellPoint(box.Row, box.Col));
+  }
+  state.WorkerRow = worker_row;
+  state.WorkerCol = worker_col;
+  const BoardPoint worker = CellPoint(worker_row, worker_col);
+  view.SetWorkerPosition(worker);
+  state.WorkerTargetX = worker.x;
+  state.WorkerTargetZ = worker.z;
+}
+
 void RestoreUndo(GameState& state, BoardView& view) {
   if (state.UndoTop > 0 && state.BoardBuilt) {
     state.MoveCount = std::max(0, state.MoveCount - 1);
-    for (int k = 1; k <= kCellCount; ++k) {
-      int32_t& cell = state.Matrix.Cell(k);
-      if (cell != ccWall) cell = (cell == ccPlace || cell == ccBoxOnPlace) ? ccPlace : ccFloor;
-    }
     const UndoSnapshot& snapshot = state.UndoStack[state.UndoTop];
-    for (int i = 1; i <= state.BoxCount; ++i) {
-      BoxRec& box = state.Boxes[i];
-      box.Row = snapshot.Pairs[i].first;
-      box.Col = snapshot.Pairs[i].second;
-      if (BoardMatrix::Inside(box.Row, box.Col)) {
-        int32_t& cell = state.Matrix(box.Row, box.Col);
-        const bool on_place = cell == ccPlace;
-        cell = on_place ? ccBoxOnPlace : ccBox;
-        view.SetBoxLook(i, on_place ? BoxLook::OnPlace : BoxLook::Plain);
-      }
-      view.SetBoxPosition(i, CellPoint(box.Row, box.Col));
-    }
-    state.WorkerCol = snapshot.Pairs[0].first;
-    state.WorkerRow = snapshot.Pairs[0].second;
-    const BoardPoint worker = CellPoint(state.WorkerRow, state.WorkerCol);
-    view.SetWorkerPosition(worker);
+    PutBack(state, view, snapshot.Pairs[0].second, snapshot.Pairs[0].first, [&snapshot](int i) {
+      return BoxRec{snapshot.Pairs[i].first, snapshot.Pairs[i].second};
+    });
     --state.UndoTop;
-    state.WorkerTargetX = worker.x;
-    state.WorkerTargetZ = worker.z;
   }
   view.SwitchWorkerAnimation(WorkerAnimation::Stand);
 }

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/event_keys.h"
+
 namespace qs::platform {
 
 void WindowRegistry::Add(Window& window) {
@@ -55,11 +57,9 @@ bool DispatchEvent(const SDL_Event& event, const WindowRegistry& windows) {
     case SDL_KEYUP: {
       Window* w = windows.Find(event.key.windowID);
       if (w == nullptr) return false;
-      KeyPress key;
-      key.key = event.key.keysym.sym;
-      key.shift = ShiftStateFrom(SDL_GetMouseState(nullptr, nullptr), event.key.keysym.mod);
+      const uint16_t mod = event.key.keysym.mod;
+      KeyPress key = KeyPressFromSdl(event.key.keysym.sym, mod, ShiftStateFrom(SDL_GetMouseState(nullptr, nullptr), mod));
       key.repeat = event.key.repeat != 0;
-      key.num_lock = (event.key.keysym.mod & KMOD_NUM) != 0;
       if (event.type == SDL_KEYDOWN) {
         w->OnKeyDown(key);
       } else {

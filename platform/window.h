@@ -7,31 +7,13 @@
 
 #include <cstdint>
 
+#include "base/input.h"
+
 namespace qs::platform {
 
-enum class MouseButton { Left, Right, Middle };
-
-// Held mouse buttons and modifier keys at the time of an event.
-struct ShiftState {
-  bool left = false;
-  bool right = false;
-  bool middle = false;
-  bool shift = false;
-  bool ctrl = false;
-  bool alt = false;
-  bool double_click = false;  // a press that is the second of a double click
-
-  // Exactly the right button: no other button and no modifier key.
-  bool OnlyRightButton() const { return right && !left && !middle && !shift && !ctrl && !alt; }
-  bool operator==(const ShiftState&) const = default;
-};
-
-struct KeyPress {
-  SDL_Keycode key = SDLK_UNKNOWN;
-  ShiftState shift;
-  bool repeat = false;  // produced by holding the key down
-  bool num_lock = false;  // NumLock on: the numpad types digits instead of moving
-};
+using qs::MouseButton;
+using qs::ShiftState;
+using qs::KeyPress;
 
 class Window {
  public:

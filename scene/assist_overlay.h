@@ -1,7 +1,7 @@
 // What the play helpers lay over the room: the hinted box glows and arrows on the floor
 // show where it goes; lost boxes wear a dull red shell; in the editor a line at the
 // foot of the view says whether the board can be solved. Made of objects of its own,
-// none pickable; the designed objects are only read.
+// none pickable; the room's own objects are only read.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-// The designed scene's objects, positions and settings.
+// The scene's objects, positions and settings.
 #include "scene/game_scene.h"
 
 #include "base/app_paths.h"

@@ -1,4 +1,4 @@
-// The game's designed scene: the room around the board (sky, light, mirror, ground,
+// The game's scene: the room around the board (sky, light, mirror, ground,
 // frame planes, bench, lanterns and their halos), the worker actor, the two on-screen
 // texts, the camera, the material libraries, fonts, cadencer and time events.
 // One instance lives as long as the main window.
@@ -19,7 +19,7 @@
 
 namespace qs::scene {
 
-// Texture files of the designed materials, relative to the data folder.
+// Texture files of the scene's materials, relative to the data folder.
 namespace texture_files {
 inline constexpr const char* kBox = "\\MDL\\box.jpg";
 inline constexpr const char* kBoxOnPlace = "\\MDL\\boxplace.jpg";
@@ -35,7 +35,7 @@ inline constexpr const char* kGlow = "\\MDL\\glow.jpg";
 
 class GameScene {
  public:
-  // Builds the designed tree; `app_dir` locates the designed textures.
+  // Builds the tree; `app_dir` locates the textures.
   explicit GameScene(const std::string& app_dir);
   ~GameScene();
   GameScene(const GameScene&) = delete;

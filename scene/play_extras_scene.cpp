@@ -59,11 +59,11 @@ std::optional<std::pair<int, int>> PickBoardCell(GameScene& scene, int viewer_wi
 
 void HaloCelebration(GameScene& scene, double seconds) {
   const float rise = static_cast<float>(std::clamp(seconds / kHaloRiseSeconds, 0.0, 1.0));
-  const TSprite& designed = scene.Sprite1();
-  ForEachHalo(scene, [&designed, rise](TSprite& halo) {
-    halo.Width = designed.Width * (1.0f + kHaloGrowth * rise);
-    halo.Height = designed.Height * (1.0f + kHaloGrowth * rise);
-    const Color& base = designed.Material.FrontProperties.Diffuse;
+  const TSprite& original = scene.Sprite1();
+  ForEachHalo(scene, [&original, rise](TSprite& halo) {
+    halo.Width = original.Width * (1.0f + kHaloGrowth * rise);
+    halo.Height = original.Height * (1.0f + kHaloGrowth * rise);
+    const Color& base = original.Material.FrontProperties.Diffuse;
     Color& diffuse = halo.Material.FrontProperties.Diffuse;
     for (int i = 0; i < 3; ++i) diffuse[i] = base[i] * (1.0f + kHaloBrightening * rise);
   });

@@ -1,4 +1,4 @@
-// What the play additions show in the room: the push counter beside the move counter,
+// What the extras of play show in the room: the push counter beside the move counter,
 // the board cell under a click, and the lantern halos brightening for the ending.
 #pragma once
 
@@ -21,7 +21,7 @@ void UpdatePushesText(GameScene& scene, THUDText& pushes, const std::string& tex
 std::optional<std::pair<int, int>> PickBoardCell(GameScene& scene, int viewer_width, int viewer_height, int x, int y);
 
 // The ending: over `seconds` of the celebration the halos grow and shine brighter,
-// then stay so; EndHaloCelebration puts them back as they were designed.
+// then stay so; EndHaloCelebration puts them back as they were.
 void HaloCelebration(GameScene& scene, double seconds);
 void EndHaloCelebration(GameScene& scene);
 

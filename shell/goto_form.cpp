@@ -51,7 +51,10 @@ TFormGoto::TFormGoto(TForm1& main) : main_(main) {
   feMapNo.Font.Height = -13;
   feMapNo.Font.Color = controls::clBlack;
   feMapNo.ShowHint = false;
-  feMapNo.OnChange = [this] { feMapNoChange(); };
+  feMapNo.OnChange = [this] {
+    feMapNoChange();
+    if (OnFieldChange) OnFieldChange();
+  };
   DialogButton(fbLoadMap, "fbLoadMap", 64, "Load", "load");
   DialogButton(fbCancel, "fbCancel", 170, "Cancel", "cancel");
   fbCancel.XOffset = 16;

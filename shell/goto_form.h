@@ -1,6 +1,7 @@
 // The go-to-level dialog: a one-to-three-digit field, Load and Cancel.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "controls/control.h"
@@ -30,6 +31,8 @@ class TFormGoto : public TDialog {
   // MaxLength), then runs the change handler.
   void SetFieldText(const std::string& text);
   void feMapNoChange();
+  // Told after each change of the field, once the field has been checked.
+  std::function<void()> OnFieldChange;
   void fbLoadMapClick();
   void fbCancelClick() { Close(); }
 

@@ -10,19 +10,19 @@
 
 namespace qs::shell {
 
-AdditionSettings ReadAdditionSettings(const std::string& path) {
+PlaySettings ReadPlaySettings(const std::string& path) {
   std::string bytes;
   if (FileResult read = ReadWholeFile(path, bytes); !read) {
-    AdditionSettings defaults = ParseAdditionSettings({});
+    PlaySettings defaults = ParsePlaySettings({});
     // A missing file is the defaults, as for the options; anything else is said.
     if (read.message != SystemErrorText(ENOENT)) defaults.read_problem = read.Describe();
     return defaults;
   }
-  return ParseAdditionSettings(bytes);
+  return ParsePlaySettings(bytes);
 }
 
-AdditionSettings ParseAdditionSettings(const std::string& bytes) {
-  AdditionSettings settings;
+PlaySettings ParsePlaySettings(const std::string& bytes) {
+  PlaySettings settings;
   CSimpleIniA ini;
   ini.SetUnicode(false);
   if (!bytes.empty() && ini.LoadData(bytes) < 0) ini.Reset();

@@ -1,5 +1,5 @@
-// The sections of qst.ini that belong to the play additions, kept apart from the
-// designed "Options": "Keys" (extra keys, and whether an arrow pressed during a step
+// The sections of qst.ini that belong to the extras of play, kept apart from the
+// "Options": "Keys" (extra keys, and whether an arrow pressed during a step
 // plays next) and "Progress" (start at the first unsolved level). Only read: the game
 // never writes them, so the file stays as the player wrote it.
 #pragma once
@@ -13,7 +13,7 @@ namespace qs::shell {
 
 inline constexpr const char* kProgressSection = "Progress";
 
-struct AdditionSettings {
+struct PlaySettings {
   KeyBindings keys;
   // "StartAtFirstUnsolved" of "Progress": start-up opens the first unsolved level
   // instead of level 1. Off by default: the game starts at level 1.
@@ -25,8 +25,8 @@ struct AdditionSettings {
 };
 
 // Reads the file at `path`; a missing file or section gives the defaults.
-AdditionSettings ReadAdditionSettings(const std::string& path);
+PlaySettings ReadPlaySettings(const std::string& path);
 // The same from the file's bytes.
-AdditionSettings ParseAdditionSettings(const std::string& bytes);
+PlaySettings ParsePlaySettings(const std::string& bytes);
 
 }  // namespace qs::shell

@@ -9,9 +9,8 @@
 #include "editor/board_editor.h"
 #include "game/board_objects.h"
 #include "game/motion.h"
-#include "game/moves.h"
-#include "game/undo.h"
 #include "scene/frame_loop.h"
+#include "shell/event_sounds.h"
 #include "scene/picking.h"
 #include "scene/room.h"
 
@@ -90,7 +89,14 @@ TForm1::TForm1(WindowServices& services, SettingsStore& settings, std::string ap
   OutlineBottom = kClientHeight;
   state_.AppDir = std::move(app_dir);
   scene_ = std::make_unique<scene::GameScene>(state_.AppDir);
-  scene_->GLCadencer1.OnProgress = [this](double dt, double t) { GLCadencer1Progress(dt, t); };
+  RulesHost& rules_host = *this;
+  rules_ = std::make_unique<PlayRules>(state_, *scene_, rules_host);
+  play_.Declare({rules_.get()});
+  scene_->GLCadencer1.OnProgress = [this](double dt, double t) {
+    play_.BeforeFrame();
+    GLCadencer1Progress(dt, t);
+    play_.AfterFrame(t);
+  };
   LayOutControls();
 }
 
@@ -156,6 +162,7 @@ void TForm1::LayOutControls() {
   GLSceneViewer1.ShowHint = false;
   GLSceneViewer1.OnMouseDown = [this](MouseButton b, const controls::ShiftState& shift, int x, int y) {
     GLSceneViewer1MouseDown(b, SceneShift(shift), x, y);
+    play_.ViewerMouseDown(b, shift, x, y);
   };
   GLSceneViewer1.OnMouseMove = [this](const controls::ShiftState& shift, int x, int y) {
     GLSceneViewer1MouseMove(SceneShift(shift), x, y);
@@ -185,7 +192,7 @@ void TForm1::LayOutControls() {
   // Keyboard preview: every key reaches the game's key handler first.
   Host.KeyPreview = true;
   Host.OnKeyDown = [this](const controls::KeyPress& key) {
-    FormKeyDown(key.virtual_key);
+    FormKeyDown(key);
     return true;
   };
 }
@@ -213,7 +220,7 @@ void TForm1::LoadPanel(const char* relative) {
   if (std::string error = services_.LoadPanel(*this, relative); !error.empty()) throw StartupError(error);
 }
 
-void TForm1::_RebuildWindowRgn() { services_.RebuildWindowRgn(*this); }
+void TForm1::RebuildWindowRgn() { services_.RebuildWindowRgn(*this); }
 
 void TForm1::FormCreate() {
   try {
@@ -223,7 +230,7 @@ void TForm1::FormCreate() {
     state_.MoveCount = 0;
     state_.VictoryPending = false;
     LoadPanel("\\mdl\\panel1.jpg");
-    _RebuildWindowRgn();
+    RebuildWindowRgn();
     state_.PlaySource = psLevelSet;
     DisabledButtonFont = controls::TFont{};
     DisabledButtonFont.Color = controls::clGray;
@@ -295,18 +302,9 @@ void TForm1::FormClose() {
   audio_->Volumes().RestoreVolumes();
 }
 
-void TForm1::FormKeyDown(int virtual_key) {
-  if (state_.IntroShown) scene::DismissLogo(state_, *scene_);
-  if (state_.GameMode != gmPlay) return;
-  if (virtual_key == vkReturn) {
-    FinishStepNow(state_, Board());
-    RestoreUndo(state_, Board());
-    return;
-  }
-  if (state_.Walking || state_.BoxMoving) return;
-  if (!state_.BoardBuilt) return;
-  StepWorker(state_, Board(), *this, virtual_key);
-}
+void TForm1::FormKeyDown(const KeyPress& key) { play_.KeyDown(key); }
+
+void TForm1::FormKeyDown(int virtual_key) { FormKeyDown(KeyPress{Key::Other, virtual_key, {}}); }
 
 void TForm1::FormResize(int viewer_width) { scene_->GLCamera1->SceneScale = scene::SceneScaleForWidth(viewer_width); }
 
@@ -332,7 +330,6 @@ void TForm1::GLCadencer1Progress(double, double) {
     if (state_.PlaySource == psLevelSet) fbNextLevelClick(); else fbContinueClick();
   }
   if (AdvanceMotion(state_, Board())) CheckForWin();
-  services_.Invalidate();
 }
 
 void TForm1::CheckForWin() { qs::CheckForWin(state_, Board(), *this); }
@@ -486,6 +483,10 @@ void TForm1::DisableEditorButtons() {
 }
 
 int TForm1::DrawVictorySound() { return std::uniform_int_distribution<int>(1, 3)(random_); }
+
+void TForm1::Happened(const PlayEvent& event) {
+  if (const std::optional<audio::SoundEffect> sound = SoundOf(event)) PlayEffect(*sound);
+}
 
 void TForm1::PlayEffect(audio::SoundEffect effect) {
   if (!FormOpt || !FormOpt->bcbEnableSounds.Checked()) return;

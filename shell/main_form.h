@@ -28,6 +28,8 @@
 #include "shell/message_form.h"
 #include "shell/sound_volumes.h"
 #include "shell/options_form.h"
+#include "shell/play_road.h"
+#include "shell/play_rules.h"
 #include "shell/settings_store.h"
 #include "shell/window_services.h"
 
@@ -38,7 +40,7 @@ using controls::MouseButton;
 // What a press on the main window's own surface asks of the window manager.
 enum class SurfacePressAction { None, Minimize, StartDrag };
 
-class TForm1 : public TForm, private RulesHost, private audio::EffectPlayer, private editor::EditorHost {
+class TForm1 : public TForm, private RulesHost, private editor::EditorHost {
   // First of all members: SongIndex below refers into the music.
   audio::NullAudioDevice silent_output_;
   std::unique_ptr<audio::GameAudio> audio_;
@@ -73,6 +75,10 @@ class TForm1 : public TForm, private RulesHost, private audio::EffectPlayer, pri
   // Gives the options dialog, just made, the volumes and the music switch.
   void OptionsCreated(TFormOpt& options);
   WindowServices& Services() { return services_; }
+  // Where keys, the pad, the 3D view's presses and frames reach the play components.
+  PlayRoad& Play() { return play_; }
+  // The rules' own play component, last in the road.
+  PlayRules& Rules() { return *rules_; }
 
   // The 3D view's rectangle, which takes the view's mouse.
   controls::TMouseArea GLSceneViewer1;
@@ -106,11 +112,14 @@ class TForm1 : public TForm, private RulesHost, private audio::EffectPlayer, pri
   void FormCreate();
   void FormActivate();
   void FormClose();
+  // A key press: the play road turns it into an action for the play components.
+  void FormKeyDown(const KeyPress& key);
+  // A key alone, without modifiers.
   void FormKeyDown(int virtual_key);
   void FormResize(int viewer_width = kViewerWidth);
   SurfacePressAction FormMouseDown(MouseButton button, int x, int y);
   // Cuts the window to the main outline and the controls' rectangles.
-  void _RebuildWindowRgn();
+  void RebuildWindowRgn();
 
   // One frame of the fixed 60 Hz loop: advances the cadencer by 1/60 s.
   void Tick();
@@ -152,7 +161,7 @@ class TForm1 : public TForm, private RulesHost, private audio::EffectPlayer, pri
   std::function<void(const std::string& caption)> OnLevelCaption;
   // Told each new Caption; the real window takes its title from it.
   std::function<void(const std::string& caption)> OnCaption;
-  // Added after the victory message's designed text (the matched optimum), if set.
+  // Added after the victory message's own text (the matched optimum), if set.
   std::function<std::string()> VictorySuffix;
 
   // The 3D view's mouse.
@@ -197,11 +206,12 @@ class TForm1 : public TForm, private RulesHost, private audio::EffectPlayer, pri
     if (OnLevelCaption) OnLevelCaption(caption);
   }
   void ReportError(const std::string& text) override { services_.ShowErrorBox(text); }
-  audio::EffectPlayer& Effects() override { return *this; }
+  // What happened in play, heard as its sound.
+  void Happened(const PlayEvent& event) override;
   uint32_t TickCount() override { return services_.TickCount(); }
   int DrawVictorySound() override;
-  // EffectPlayer: plays only while the sound switch is on.
-  void PlayEffect(audio::SoundEffect effect) override;
+  // Plays only while the sound switch is on.
+  void PlayEffect(audio::SoundEffect effect);
 
   WindowServices& services_;
   SettingsStore& settings_;
@@ -210,6 +220,8 @@ class TForm1 : public TForm, private RulesHost, private audio::EffectPlayer, pri
   bool closed_ = false;
   GameState state_;
   std::unique_ptr<scene::GameScene> scene_;
+  std::unique_ptr<PlayRules> rules_;
+  PlayRoad play_;
   std::mt19937 random_{std::random_device{}()};
   uint64_t frames_ = 0;
 };

@@ -1,5 +1,5 @@
-// The hooks wrap the main window's key handler and the cadencer's frame; the picture
-// side is the room's overlay, which also tells the log what it shows.
+// The hint action and the frames of the solver's help; the picture side is the room's
+// overlay, which also tells the log what it shows.
 #include "shell/play_assist.h"
 
 #include <utility>
@@ -42,34 +42,22 @@ PlayAssist::PlayAssist(TForm1& form) : form_(form), overlay_(std::make_unique<sc
   logged_ = std::make_unique<LoggedView>(*overlay_, [this](const std::string& line) { Log(line); });
   hints_ = std::make_unique<assist::HintAdvisor>(*logged_, [this](const std::string& text) { form_.ShowPMessage(text); });
   dead_ = std::make_unique<assist::DeadBoxWatch>(*logged_);
-
-  designed_keys_ = form.Host.OnKeyDown;
-  form.Host.OnKeyDown = [this](const controls::KeyPress& key) {
-    if (key.virtual_key == kHintKey && !key.shift.ctrl && !key.shift.alt && !key.shift.shift) {
-      // As every key does, it dismisses the logo first.
-      if (designed_keys_) designed_keys_(key);
-      AskHint();
-      return true;
-    }
-    return designed_keys_ ? designed_keys_(key) : false;
-  };
-  designed_frame_ = form.Scene().GLCadencer1.OnProgress;
-  form.Scene().GLCadencer1.OnProgress = [this](double dt, double t) {
-    if (designed_frame_) designed_frame_(dt, t);
-    Frame(t);
-  };
 }
 
 PlayAssist::~PlayAssist() {
-  form_.Host.OnKeyDown = designed_keys_;
-  form_.Scene().GLCadencer1.OnProgress = designed_frame_;
   hints_.reset();  // its solving thread stops here
   dead_.reset();
 }
 
 void PlayAssist::AskHint() { hints_->Ask(form_.State()); }
 
-void PlayAssist::Frame(double new_time) {
+bool PlayAssist::Act(PlayAction action) {
+  if (action != PlayAction::Hint) return false;
+  AskHint();
+  return true;
+}
+
+void PlayAssist::AfterFrame(double new_time) {
   const GameState& state = form_.State();
   hints_->Update(state);
   dead_->Update(state);

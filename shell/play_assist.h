@@ -1,7 +1,6 @@
-// The solver's help hooked into the main window: H asks for a hint, each frame takes
-// the hint's answer, tints lost boxes after a push and, in the editor, keeps the
-// solvability line. Keys other than H and every frame are handed on to the handlers
-// that were there before. Made by the session once the main window exists.
+// The solver's help as a play component: the hint action (H, the pad's X) asks for a
+// hint, each frame takes the hint's answer, tints lost boxes after a push and, in the
+// editor, keeps the solvability line. Made by the session once the main window exists.
 #pragma once
 
 #include <functional>
@@ -11,20 +10,21 @@
 #include "assist/dead_boxes.h"
 #include "assist/hint_advisor.h"
 #include "assist/solvability_line.h"
-#include "controls/input.h"
+#include "game/key_bindings.h"
 #include "scene/assist_overlay.h"
+#include "shell/play_component.h"
 
 namespace qs::shell {
 
 class TForm1;
 
 // The hint key: H, which the game's own keys leave free.
-inline constexpr int kHintKey = 'H';
+using qs::kHintKey;
 
-class PlayAssist {
+class PlayAssist : public PlayComponent {
  public:
   explicit PlayAssist(TForm1& form);
-  ~PlayAssist();
+  ~PlayAssist() override;
   PlayAssist(const PlayAssist&) = delete;
   PlayAssist& operator=(const PlayAssist&) = delete;
 
@@ -40,8 +40,11 @@ class PlayAssist {
   // "solvability TEXT".
   std::function<void(const std::string&)> OnLog;
 
+  // PlayComponent
+  bool Act(PlayAction action) override;
+  void AfterFrame(double new_time) override;
+
  private:
-  void Frame(double new_time);
   void Log(const std::string& line) {
     if (OnLog) OnLog(line);
   }
@@ -53,8 +56,6 @@ class PlayAssist {
   std::unique_ptr<assist::DeadBoxWatch> dead_;
   assist::SolvabilityLine solvability_;
   std::string editor_line_;
-  std::function<bool(const controls::KeyPress&)> designed_keys_;
-  std::function<void(double, double)> designed_frame_;
 };
 
 }  // namespace qs::shell

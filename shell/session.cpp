@@ -6,7 +6,9 @@ namespace qs::shell {
 GameSession::GameSession(WindowServices& services, SettingsStore& settings, std::string app_dir)
     : services_(services), settings_(settings), app_dir_(std::move(app_dir)) {}
 
-GameSession::~GameSession() = default;
+GameSession::~GameSession() {
+  if (form_) form_->Play().Declare({&form_->Rules()});  // the components go before the window
+}
 
 void GameSession::Start() {
   form_ = std::make_unique<TForm1>(services_, settings_, app_dir_);
@@ -29,9 +31,12 @@ void GameSession::Start() {
   form_->FormResize();
 
   assist_ = std::make_unique<PlayAssist>(*form_);
-  additions_ = std::make_unique<PlayAdditions>(*form_, services_.ProgressFolder());
-  additions_->StartUp();
-  additions_->OnHint = [this] { assist_->AskHint(); };
+  extras_part_ = std::make_unique<PlayExtrasPart>(*form_, services_.ProgressFolder());
+  // The order in which every action is offered and every frame is run: the solver's
+  // help takes the hint, the move history the steps and undos it records, the rules
+  // what is left.
+  form_->Play().Declare({assist_.get(), extras_part_.get(), &form_->Rules()});
+  extras_part_->StartUp();
 }
 
 void GameSession::Activate() { form_->FormActivate(); }

@@ -10,7 +10,7 @@
 
 #include "shell/main_form.h"
 #include "shell/play_assist.h"
-#include "shell/play_additions.h"
+#include "shell/play_extras_part.h"
 #include "shell/settings_store.h"
 #include "shell/window_services.h"
 
@@ -34,8 +34,8 @@ class GameSession {
   TForm1& Form() { return *form_; }
   // The solver's help around the main window, made once the four windows exist.
   PlayAssist& Assist() { return *assist_; }
-  // The play additions around the main window, made once the four windows exist.
-  PlayAdditions& Additions() { return *additions_; }
+  // The move history, progress and extra keys, made once the four windows exist.
+  PlayExtrasPart& ExtrasPart() { return *extras_part_; }
   bool Started() const { return form_ != nullptr; }
 
  private:
@@ -44,7 +44,7 @@ class GameSession {
   std::string app_dir_;
   std::unique_ptr<TForm1> form_;
   std::unique_ptr<PlayAssist> assist_;  // after form_: goes first
-  std::unique_ptr<PlayAdditions> additions_;  // wraps the assist's handlers: goes before it
+  std::unique_ptr<PlayExtrasPart> extras_part_;
   bool shut_down_ = false;
 };
 

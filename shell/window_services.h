@@ -43,7 +43,6 @@ class WindowServices {
   virtual audio::AudioDevice* AudioOutput() { return nullptr; }
   // A plain message box with a caption ("" is the application's title).
   virtual void ShowMessageBox(const std::string& /*caption*/, const std::string& text) { ShowErrorBox(text); }
-  virtual void Invalidate() {}
   virtual void MinimizeApplication() {}
   virtual void CloseMainWindow() {}
   // Where the player's progress is kept ($XDG_DATA_HOME/quarrystep); none keeps none.

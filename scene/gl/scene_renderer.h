@@ -1,4 +1,4 @@
-// Draws the scene graph with OpenGL 3.3: the tree in its designed order without
+// Draws the scene graph with OpenGL 3.3: the tree in its own order without
 // sorting (sky dome, light, planes, cubes, MD2 actors, glow sprites, the mirror with
 // its stencil-masked reflection, on-screen texts), through the camera's own view and
 // projection. It only reads the scene; models and textures are cached by file path,

@@ -3,7 +3,6 @@
 
 #include <cstdio>
 
-#include "game/moves.h"
 
 namespace qs::shell::app {
 
@@ -28,7 +27,7 @@ constexpr uint32_t kScanEveryMs = 1000;
 
 }  // namespace
 
-GamePad::GamePad(PlayAdditions& additions) : additions_(additions) {
+GamePad::GamePad(PlayRoad& road) : road_(road) {
   subsystem_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
   if (!subsystem_) std::fprintf(stderr, "game pads are not available: %s\n", SDL_GetError());
 }
@@ -79,17 +78,7 @@ void GamePad::Poll(uint32_t now) {
 }
 
 void GamePad::Act(PadAction action) {
-  PlayExtras& extras = additions_.Extras();
-  switch (action) {
-    case PadAction::Up: extras.PadDirection(vkUp); break;
-    case PadAction::Down: extras.PadDirection(vkDown); break;
-    case PadAction::Left: extras.PadDirection(vkLeft); break;
-    case PadAction::Right: extras.PadDirection(vkRight); break;
-    case PadAction::UndoPush: extras.PadUndoPush(); break;
-    case PadAction::UndoMove: extras.PadUndoMove(); break;
-    case PadAction::Hint: extras.PadHint(); break;
-    case PadAction::None: break;
-  }
+  if (action != PadAction::None) road_.Offer(action);
 }
 
 }  // namespace qs::shell::app

@@ -9,13 +9,13 @@
 #include <cstdint>
 
 #include "game/pad_input.h"
-#include "shell/play_additions.h"
+#include "shell/play_road.h"
 
 namespace qs::shell::app {
 
 class GamePad {
  public:
-  explicit GamePad(PlayAdditions& additions);
+  explicit GamePad(PlayRoad& road);
   ~GamePad();
   GamePad(const GamePad&) = delete;
   GamePad& operator=(const GamePad&) = delete;
@@ -27,7 +27,7 @@ class GamePad {
   void Act(PadAction action);
   void Close();
 
-  PlayAdditions& additions_;
+  PlayRoad& road_;
   bool subsystem_ = false;
   SDL_GameController* controller_ = nullptr;
   PadInput input_;

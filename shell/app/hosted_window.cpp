@@ -5,7 +5,6 @@
 #include "platform/image_loader.h"
 #include "platform/window_shape.h"
 #include "shell/app/desktop_services.h"
-#include "shell/app/mouse_translation.h"
 
 namespace qs::shell::app {
 
@@ -71,13 +70,13 @@ void HostedWindow::Idle() {
 
 void HostedWindow::OnMouseDown(platform::MouseButton button, const platform::ShiftState& shift, int x, int y) {
   tooltip_.Suppress();
-  if (!form_.Host.MouseDown(ToFormButton(button), ToControlShift(shift), x, y)) SurfaceMouseDown(button, x, y);
+  if (!form_.Host.MouseDown(button, shift, x, y)) SurfaceMouseDown(button, x, y);
   Repaint();
 }
 
 void HostedWindow::OnMouseMove(const platform::ShiftState& shift, int x, int y) {
   DragMove(x, y);
-  form_.Host.MouseMove(ToControlShift(shift), x, y);
+  form_.Host.MouseMove(shift, x, y);
   int wx = 0, wy = 0;
   Position(wx, wy);
   tooltip_.Hover(form_.Host.HintAt(x, y), wx + x, wy + y, kit_.services.Clock().TickCount());
@@ -86,7 +85,7 @@ void HostedWindow::OnMouseMove(const platform::ShiftState& shift, int x, int y) 
 
 void HostedWindow::OnMouseUp(platform::MouseButton button, const platform::ShiftState& shift, int x, int y) {
   DragEnd();
-  form_.Host.MouseUp(ToFormButton(button), ToControlShift(shift), x, y);
+  form_.Host.MouseUp(button, shift, x, y);
   Repaint();
 }
 
@@ -96,7 +95,7 @@ void HostedWindow::OnMouseWheel(int steps) {
 }
 
 void HostedWindow::OnKeyDown(const platform::KeyPress& key) {
-  form_.Host.KeyDown(ToControlKey(key));
+  form_.Host.KeyDown(key);
   Repaint();
 }
 

@@ -9,7 +9,6 @@
 #include "platform/application.h"
 #include "platform/image_loader.h"
 #include "shell/app/desktop_services.h"
-#include "shell/app/mouse_translation.h"
 #include "shell/app/test_lines.h"
 
 namespace qs::shell::app {
@@ -169,7 +168,7 @@ void MainWindow::OnKeyDown(const platform::KeyPress& key) {
 void MainWindow::SurfaceMouseDown(platform::MouseButton button, int x, int y) {
   SyncPlace();
   // A left press in the strip never gets here: the window manager moves the window.
-  if (form1_.FormMouseDown(ToFormButton(button), x, y) == SurfacePressAction::StartDrag) StartDrag(x, y);
+  if (form1_.FormMouseDown(button, x, y) == SurfacePressAction::StartDrag) StartDrag(x, y);
 }
 
 }  // namespace qs::shell::app

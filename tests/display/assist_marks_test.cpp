@@ -21,6 +21,7 @@
 #include "scene/room.h"
 #include "shell/app/desktop_game.h"
 #include "tests/unit/board_fixtures.h"
+#include "tests/support/rgba_picture.h"
 
 namespace qs {
 namespace {
@@ -38,32 +39,7 @@ std::string LevelLine() {
   return EncodeLevelLine(testing::BoardFromRows({std::begin(kBoard), std::end(kBoard)}), LineEnd::CrLf);
 }
 
-struct Picture {
-  std::vector<uint8_t> rgba;
-  glm::vec3 At(int x, int y) const {
-    const size_t i = (static_cast<size_t>(y) * kW + x) * 4;
-    return {rgba[i], rgba[i + 1], rgba[i + 2]};
-  }
-  glm::vec3 Mean(glm::ivec2 c, int half) const {
-    glm::vec3 sum(0.0f);
-    int n = 0;
-    for (int y = c.y - half; y <= c.y + half; ++y) {
-      for (int x = c.x - half; x <= c.x + half; ++x) {
-        if (x < 0 || y < 0 || x >= kW || y >= kH) continue;
-        sum += At(x, y);
-        ++n;
-      }
-    }
-    return n ? sum / static_cast<float>(n) : sum;
-  }
-  void Save(const std::string& name) const {
-    const char* dir = std::getenv("QS_ASSIST_SHOTS");
-    if (dir == nullptr) return;
-    std::ofstream out(fs::path(dir) / (name + ".ppm"), std::ios::binary);
-    out << "P6\n" << kW << " " << kH << "\n255\n";
-    for (size_t i = 0; i < rgba.size(); i += 4) out.write(reinterpret_cast<const char*>(&rgba[i]), 3);
-  }
-};
+using Picture = testing::RgbaPicture<kW, kH>;
 
 class AssistMarksTest : public ::testing::Test {
  protected:
@@ -111,13 +87,13 @@ float Redness(glm::vec3 c) { return c.r - (c.g + c.b) / 2; }
 TEST_F(AssistMarksTest, HintGlowArrowAndRedShellShowOverTheBoard) {
   for (int i = 0; i < 2; ++i) game_->Form().Tick();
   const Picture plain = Shoot();
-  plain.Save("assist_plain");
+  plain.Save("QS_ASSIST_SHOTS", "assist_plain");
   const glm::ivec2 box = PixelOf(4, 6, 1.1f), next = PixelOf(4, 7, scene::kTileY), lost = PixelOf(6, 4, 1.1f);
 
   overlay_->ShowHint({{4, 6, 0, 1}});
   overlay_->Progress(0.3);
   const Picture hinted = Shoot();
-  hinted.Save("assist_hint");
+  hinted.Save("QS_ASSIST_SHOTS", "assist_hint");
   const glm::vec3 before = plain.Mean(box, 4), after = hinted.Mean(box, 4);
   EXPECT_GT(after.r + after.g, before.r + before.g + 40) << "the hinted box does not glow";
   EXPECT_GT(after.g - after.b, before.g - before.b) << "the glow is not warm";
@@ -129,7 +105,7 @@ TEST_F(AssistMarksTest, HintGlowArrowAndRedShellShowOverTheBoard) {
   overlay_->SetDeadBoxes({2});
   overlay_->Progress(0.0);
   const Picture tinted = Shoot();
-  tinted.Save("assist_dead");
+  tinted.Save("QS_ASSIST_SHOTS", "assist_dead");
   EXPECT_GT(Redness(tinted.Mean(lost, 4)), Redness(plain.Mean(lost, 4)) + 25) << "the lost box is not redder";
   EXPECT_GT(tinted.Mean(lost, 4).r, 40.0f) << "the lost box is hidden, not tinted";
   EXPECT_LT(glm::length(tinted.Mean(box, 4) - plain.Mean(box, 4)), 3.0f) << "a free box changed";
@@ -137,7 +113,7 @@ TEST_F(AssistMarksTest, HintGlowArrowAndRedShellShowOverTheBoard) {
   overlay_->SetDeadBoxes({});
   overlay_->SetEditorLine("Solvable: 12 pushes");
   const Picture line = Shoot();
-  line.Save("assist_editor_line");
+  line.Save("QS_ASSIST_SHOTS", "assist_editor_line");
   int changed = 0;  // the 19 letters are 12 pixels wide and high
   for (int y = scene::kEditorLineTop; y < scene::kEditorLineTop + 12; ++y) {
     for (int x = 10; x < 10 + 19 * 12; ++x) changed += glm::length(line.At(x, y) - plain.At(x, y)) > 40.0f;

@@ -20,13 +20,14 @@
 #include "game/level_file.h"
 #include "glkit/offscreen_target.h"
 #include "platform/application.h"
-#include "platform/gl_window.h"
+#include "tests/support/gl_window.h"
 #include "platform/image_loader.h"
 #include "scene/game_scene.h"
 #include "scene/gl/scene_renderer.h"
 #include "scene/room.h"
 #include "scene/viewer_input.h"
 #include "tests/unit/board_fixtures.h"
+#include "tests/support/rgba_picture.h"
 
 namespace qs {
 namespace {
@@ -46,13 +47,7 @@ const char* const kBoard[] = {"##########", "#@       #", "#        #", "# . .  
 
 BoardMatrix Board() { return testing::BoardFromRows({std::begin(kBoard), std::end(kBoard)}); }
 
-struct Picture {
-  std::vector<uint8_t> rgba;  // top row first
-  glm::vec3 At(int x, int y) const {
-    const size_t i = (static_cast<size_t>(y) * kW + x) * 4;
-    return {rgba[i], rgba[i + 1], rgba[i + 2]};
-  }
-};
+using Picture = testing::RgbaPicture<kW, kH>;
 
 // Red above the other two channels: 0 for any grey.
 float Redness(glm::vec3 c) { return c.r - (c.g + c.b) / 2.0f; }
@@ -65,7 +60,7 @@ class BoardLookTest : public ::testing::Test {
   void SetUp() override {
     if (!platform::Application::HasDisplay()) GTEST_SKIP() << "no display";
     app_ = std::make_unique<platform::Application>();
-    window_ = std::make_unique<platform::GlWindow>("board look", kW, kH, SDL_WINDOW_HIDDEN);
+    window_ = std::make_unique<testing::GlWindow>("board look", kW, kH, SDL_WINDOW_HIDDEN);
     window_->MakeCurrent();
     renderer_ = std::make_unique<scene::gl::SceneRenderer>(
         platform::LoadImageFile, [this](const std::string& message) { errors_.push_back(message); });
@@ -144,7 +139,7 @@ class BoardLookTest : public ::testing::Test {
   }
 
   std::unique_ptr<platform::Application> app_;
-  std::unique_ptr<platform::GlWindow> window_;
+  std::unique_ptr<testing::GlWindow> window_;
   std::unique_ptr<scene::gl::SceneRenderer> renderer_;
   std::unique_ptr<glkit::OffscreenTarget> target_;
   std::unique_ptr<scene::GameScene> scene_;

@@ -106,14 +106,26 @@ TEST_F(GamePadTest, APadPluggedInWhilePlayingWalksUndoesAsksForHintsAndIsLetGo) 
   EXPECT_EQ(State().UndoTop, 0);
   Tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
   Ticks(10);
-  Tap(SDL_CONTROLLER_BUTTON_A);  // Enter: the push undone as designed
+  Tap(SDL_CONTROLLER_BUTTON_A);  // Enter: the push undone
   EXPECT_EQ(State().WorkerCol, 5);
   EXPECT_EQ(State().MoveCount, 2) << "three steps, the push undone by B and made again, then Enter";
 
-  int hints = 0;
-  game_->Session().Additions().OnHint = [&hints] { ++hints; };
+  // X's hint action, seen first on the play road.
+  struct HintCount : shell::PlayComponent {
+    int hints = 0;
+    bool Act(PlayAction action) override {
+      if (action == PlayAction::Hint) ++hints;
+      return false;
+    }
+  } hint_count;
+  shell::PlayRoad& road = game_->Form().Play();
+  const std::vector<shell::PlayComponent*> order = road.Components();
+  std::vector<shell::PlayComponent*> watched = order;
+  watched.insert(watched.begin(), &hint_count);
+  road.Declare(watched);
   Tap(SDL_CONTROLLER_BUTTON_X);
-  EXPECT_EQ(hints, 1);
+  EXPECT_EQ(hint_count.hints, 1);
+  road.Declare(order);
 
   SDL_JoystickClose(joystick_);
   joystick_ = nullptr;

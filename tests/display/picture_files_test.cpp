@@ -9,16 +9,14 @@
 #include <string>
 
 #include "platform/image_loader.h"
+#include "tests/support/read_all.h"
 
 namespace qs {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing::ReadAll;
 
 size_t Count(const std::string& text, const std::string& part) {
   size_t n = 0;

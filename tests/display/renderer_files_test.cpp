@@ -11,7 +11,7 @@
 
 #include "glkit/offscreen_target.h"
 #include "platform/application.h"
-#include "platform/gl_window.h"
+#include "tests/support/gl_window.h"
 #include "platform/image_loader.h"
 #include "scene/actor.h"
 #include "scene/camera.h"
@@ -34,7 +34,7 @@ TEST(RendererFiles, EachUnreadableFileIsReportedOnceAndDrawingGoesOn) {
   std::ofstream(broken_model, std::ios::binary) << "IDP2 but nothing after it";
 
   platform::Application app;
-  platform::GlWindow window("renderer files", 64, 64, SDL_WINDOW_HIDDEN);
+  testing::GlWindow window("renderer files", 64, 64, SDL_WINDOW_HIDDEN);
   std::vector<std::string> errors;
   {
     scene::gl::SceneRenderer renderer(platform::LoadImageFile, [&](const std::string& message) { errors.push_back(message); });

@@ -23,6 +23,7 @@
 #include "scene/viewer_input.h"
 #include "shell/app/desktop_game.h"
 #include "tests/unit/board_fixtures.h"
+#include "tests/support/rgba_picture.h"
 
 namespace qs {
 namespace {
@@ -40,13 +41,7 @@ std::string LevelLine() {
   return EncodeLevelLine(testing::BoardFromRows({std::begin(kBoard), std::end(kBoard)}), LineEnd::CrLf);
 }
 
-struct Picture {
-  std::vector<uint8_t> rgba;
-  glm::vec3 At(int x, int y) const {
-    const size_t i = (static_cast<size_t>(y) * kW + x) * 4;
-    return {rgba[i], rgba[i + 1], rgba[i + 2]};
-  }
-};
+using Picture = testing::RgbaPicture<kW, kH>;
 
 struct Stats {
   glm::vec3 mean{0.0f};

@@ -12,7 +12,7 @@ struct PixelCase {
   bool inside;
 };
 
-TEST(WindowShape, MainWindowCornersAreCutAsDesigned) {
+TEST(WindowShape, MainWindowCornersAreCutToTheOutline) {
   WindowShape shape(559, 499);
   shape.AddPolygon(MainWindowOutline());
   const PixelCase cases[] = {

@@ -10,7 +10,7 @@ start_game
 [ "$OWN_LEVELS" = 0 ] || { echo "SKIP: the click positions are those of the shipped level 1"; exit 0; }
 xdotool windowactivate --sync "$MAIN_WIN" 2>/dev/null || true
 
-# Main-window pixels of the cells at the designed camera (worker at row 4, column 9;
+# Main-window pixels of the cells at the starting camera (worker at row 4, column 9;
 # its box at column 8; the place at column 5).
 BOX_R4C8="292 290"   # top of the box at row 4, column 8
 BOX_R4C7="277 271"

@@ -48,7 +48,7 @@ palette_shown() {
   [ "$lit" -gt 8 ]
 }
 
-# Client pixels of the cells (row, column) at the designed camera, on the floor tiles.
+# Client pixels of the cells (row, column) at the starting camera, on the floor tiles.
 declare -A CELL=(
   [3,3]="248 221" [3,4]="258 233" [3,5]="269 247"
   [5,4]="219 247" [5,6]="240 278" [6,5]="208 270"

@@ -7,7 +7,7 @@ set -euo pipefail
 source "$(dirname "$0")/common.bash" "$@"
 start_game
 
-# The victory message of a solution: the designed text, then the optimum when the
+# The victory message of a solution: the game's text, then the optimum when the
 # shipped level set (whose fewest pushes are on record) is played.
 victory_text() {
   local pushes

@@ -11,7 +11,6 @@
 #include <string>
 #include <string_view>
 
-#include "audio/sound_effects.h"
 #include "game/board_builder.h"
 #include "game/board_objects.h"
 #include "game/game_state.h"
@@ -56,17 +55,16 @@ class ScratchFile {
 };
 
 // The main window's side of the rules, reduced to what a board in play needs.
-class QuietHost : public RulesHost, public audio::EffectPlayer {
+class QuietHost : public RulesHost {
  public:
   void SetCaption(const std::string&) override {}
   void Triggers(bool) override {}
   void DisableEditorButtons() override {}
   void SetLevelCaption(const std::string&) override {}
   void ReportError(const std::string& text) override { Expect(!text.empty(), "an error without a message"); }
-  audio::EffectPlayer& Effects() override { return *this; }
   uint32_t TickCount() override { return 0; }
   int DrawVictorySound() override { return 1; }
-  void PlayEffect(audio::SoundEffect) override {}
+  void Happened(const PlayEvent&) override {}
 };
 
 // A scene built once per process; every board is freed before the next is built.

@@ -26,7 +26,7 @@ std::string ReadBack(const std::string& path) {
   return text.str();
 }
 
-void CheckKeys(const qs::shell::AdditionSettings& settings) {
+void CheckKeys(const qs::shell::PlaySettings& settings) {
   for (const std::string& problem : settings.problems) qs::fuzz::Expect(!problem.empty(), "an empty problem");
   for (const auto& [chord, action] : settings.keys.chords) {
     qs::fuzz::Expect(action != qs::KeyAction::None, "a key bound to nothing");
@@ -73,9 +73,9 @@ void CheckFiles(const std::string& bytes) {
   static const qs::fuzz::ScratchFile progress("origin.progress");
   static const qs::fuzz::ScratchFile pushes("optimal_pushes.txt");
   ini.Write(bytes);
-  const qs::shell::AdditionSettings settings = qs::shell::ReadAdditionSettings(ini.path());
+  const qs::shell::PlaySettings settings = qs::shell::ReadPlaySettings(ini.path());
   qs::fuzz::Expect(settings.read_problem.empty(), "a file that is there was not read");
-  qs::fuzz::Expect(settings.problems == qs::shell::ParseAdditionSettings(bytes).problems,
+  qs::fuzz::Expect(settings.problems == qs::shell::ParsePlaySettings(bytes).problems,
                    "the file reads otherwise than its bytes");
 
   progress.Write(bytes);
@@ -105,7 +105,7 @@ void CheckFiles(const std::string& bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  CheckKeys(qs::shell::ParseAdditionSettings(bytes));
+  CheckKeys(qs::shell::ParsePlaySettings(bytes));
   CheckProgress(bytes);
   CheckOptimalPushes(qs::ParseOptimalPushes(bytes));
   // Writing files is slow: one input in sixteen goes through them as well.

@@ -2,6 +2,7 @@
 // has the size its window, control or font layout needs, and the models load with the
 // animations and proportions the scene expects.
 #include "scene/md2_model.h"
+#include "tests/support/read_all.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +25,7 @@ struct Size {
   bool operator==(const Size&) const = default;
 };
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
+using testing::ReadAll;
 
 unsigned Byte(const std::string& b, size_t i) { return static_cast<unsigned char>(b[i]); }
 

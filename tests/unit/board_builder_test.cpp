@@ -23,11 +23,11 @@ class BoardBuilderTest : public ::testing::Test {
     ASSERT_TRUE(LoadIdentities(state_, board()).ok());
   }
   scene::BoardScene& board() { return scene_.Board(); }
-  size_t LevelObjects() const { return scene_.NonReflecting->Children().size() - designed_; }
+  size_t LevelObjects() const { return scene_.NonReflecting->Children().size() - scene_objects_; }
 
   GameState state_;
   GameScene scene_;
-  size_t designed_ = scene_.NonReflecting->Children().size();
+  size_t scene_objects_ = scene_.NonReflecting->Children().size();
 };
 
 TEST_F(BoardBuilderTest, BuildsTilesWallsBoxesAndWorker) {

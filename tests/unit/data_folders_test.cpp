@@ -10,18 +10,15 @@
 
 #include "base/app_paths.h"
 #include "game/data_folders.h"
+#include "tests/support/read_all.h"
 
 namespace qs {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using testing::ReadAll;
+
 void WriteAll(const fs::path& p, const std::string& text) {
   fs::create_directories(p.parent_path());
   std::ofstream(p, std::ios::binary) << text;

@@ -53,7 +53,7 @@ TEST(ExtraKeys, DefaultsAreWasdUndoRedoRestartAndHelp) {
   EXPECT_FALSE(b.queue_steps) << "arrows during a step are dropped unless asked for";
 }
 
-TEST(ExtraKeys, ThePlayerRebindsAndCanNotTakeTheDesignedKeys) {
+TEST(ExtraKeys, ThePlayerRebindsAndCanNotTakeTheArrowsOrEnter) {
   std::vector<std::string> problems;
   const KeyBindings b = FromSection({{"Up", "w, k"},
                                      {"Left", "A,H"},

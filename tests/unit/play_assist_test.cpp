@@ -1,5 +1,5 @@
 // The solver's help around the main window, without a display: H through the window's
-// key routing asks for a hint (and still reaches the designed handler), other keys play
+// key routing asks for a hint (and still reaches the rules), other keys play
 // as before, a lost position answers in the message dialog, and lost boxes are marked
 // after a push and unmarked by Enter.
 #include <gtest/gtest.h>
@@ -38,7 +38,7 @@ TEST_F(PlayAssistTest, HShowsTheHintAndOtherKeysStillPlay) {
   ASSERT_TRUE(state().IntroShown);
   const BoardMatrix before = state().Matrix;
   Key(shell::kHintKey);
-  EXPECT_FALSE(state().IntroShown);  // H is a key like any other for the designed handler
+  EXPECT_FALSE(state().IntroShown);  // H is a key like any other for the rules
   ASSERT_TRUE(FramesUntil([&] { return !assist().Hints().Shown().empty(); }));
   EXPECT_EQ(assist().Hints().Shown(), (std::vector<HintPush>{{2, 3, 0, 1}}));
   EXPECT_NE(assist().Overlay().HintGlow(), nullptr);
@@ -67,7 +67,7 @@ TEST_F(PlayAssistTest, ALostBoxIsMarkedAndTheHintSaysUndoUntilEnterFreesIt) {
   EXPECT_EQ(services.messages, std::vector<std::string>{"No solution from here: undo"});
   EXPECT_TRUE(assist().Hints().Shown().empty());
 
-  Key(vkReturn);  // the designed undo of the push
+  Key(vkReturn);  // Enter's undo of the push
   form->Tick();
   EXPECT_EQ(state().Boxes[1].Row, 3);
   EXPECT_TRUE(assist().DeadBoxes().Tinted().empty());

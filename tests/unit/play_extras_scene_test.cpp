@@ -1,4 +1,4 @@
-// The room's side of the play additions: the cell under a click, the push counter
+// The room's side of the extras of play: the cell under a click, the push counter
 // beside the move counter, and the halos of the ending.
 #include <gtest/gtest.h>
 

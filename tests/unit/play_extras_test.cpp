@@ -1,4 +1,4 @@
-// The play additions around a stand-in for the main window that runs the designed key
+// The extras of play around a stand-in for the main window that runs the rules' key
 // handling and frame loop steps: click walks, keys that stop them, move undo beside
 // Enter, steps kept for later, the win's record, the optimum message and the ending.
 #include <gtest/gtest.h>
@@ -16,18 +16,19 @@
 #include "game/undo.h"
 #include "tests/unit/board_fixtures.h"
 #include "tests/unit/recording_board_view.h"
+#include "tests/support/recording_rules_host.h"
 
 namespace qs {
 namespace {
 
 namespace fs = std::filesystem;
 
-class StandInWindow : public PlayExtrasHost, public RulesHost, public audio::EffectPlayer {
+class StandInWindow : public PlayExtrasHost, public testing::RecordingRulesHost {
  public:
-  StandInWindow() : extras(state, *this) {}
+  StandInWindow() : RecordingRulesHost(100000), extras(state, *this) {}
 
-  // The designed key handler's steps, in their order.
-  void DesignedKeyDown(int key) override {
+  // The rules' key handling steps, in their order.
+  void RulesKeyDown(int key) override {
     keys_seen.push_back(key);
     if (state.GameMode != gmPlay) return;
     if (key == vkReturn) {
@@ -42,7 +43,6 @@ class StandInWindow : public PlayExtrasHost, public RulesHost, public audio::Eff
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
   void Notify(const std::string& text) override { notes.push_back(text); }
   void OfferLevel(int level) override { offered = level; }
-  void AskHint() override { ++hints; }
   BoardView& Board() override { return view; }
   void CelebrationFrame(double seconds) override { celebration.push_back(seconds); }
   void CelebrationOver() override { celebration_over = true; }
@@ -50,27 +50,17 @@ class StandInWindow : public PlayExtrasHost, public RulesHost, public audio::Eff
   std::string TimeStamp() override { return "20261216-120000"; }
   void Log(const std::string& line) override { logs.push_back(line); }
 
-  // RulesHost
-  void SetCaption(const std::string&) override {}
-  void Triggers(bool) override {}
-  void DisableEditorButtons() override {}
-  void SetLevelCaption(const std::string&) override {}
-  void ReportError(const std::string&) override {}
-  audio::EffectPlayer& Effects() override { return *this; }
-  uint32_t TickCount() override { return now; }
-  int DrawVictorySound() override { return 1; }
-  void PlayEffect(audio::SoundEffect) override {}
 
   // One frame of the loop: victory message when due, motion, win test.
   void Frame() {
-    now += 16;
+    now_ms += 16;
     extras.BeforeFrame();
-    if (state.VictoryPending && now - state.VictoryTime > 1000) {
+    if (state.VictoryPending && now_ms - state.VictoryTime > 1000) {
       state.VictoryPending = false;
       messages.push_back("Victory! Moves: " + std::to_string(state.MoveCount) + extras.VictorySuffix());
     }
     if (AdvanceMotion(state, view)) CheckForWin(state, view, *this);
-    extras.AfterFrame(now);
+    extras.AfterFrame(now_ms);
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) Frame();
@@ -94,12 +84,11 @@ class StandInWindow : public PlayExtrasHost, public RulesHost, public audio::Eff
   GameState state;
   testing::RecordingBoardView view;
   PlayExtras extras;
-  uint32_t now = 100000;
   std::vector<int> keys_seen;
   std::vector<std::string> messages, notes, logs;
   std::vector<double> celebration;
   bool celebration_over = false;
-  int restarts = 0, hints = 0, offered = 0;
+  int restarts = 0, offered = 0;
 };
 
 const std::vector<std::string> kCorridor = {
@@ -116,7 +105,7 @@ TEST(PlayExtras, AClickWalksStepByStepAndAnyKeyStopsItAfterTheStepUnderWay) {
   w.extras.ClickCell(2, 9);  // seven cells along the top row
   EXPECT_TRUE(w.state.Walking) << "the first step starts at once";
   EXPECT_EQ(w.state.MoveCount, 1);
-  w.Frames(11);  // one step at the designed speed
+  w.Frames(11);  // one step at the default speed
   EXPECT_EQ(w.state.MoveCount, 2) << "the next step follows as soon as one ends";
   w.Key('Q');    // any key
   w.Settle();
@@ -165,7 +154,7 @@ TEST(PlayExtras, MoveUndoRedoAndEnterWorkTogetherAndPushesFollowTheCounter) {
   w.Settle();
   EXPECT_EQ(w.state.Boxes[1].Col, 5);
   EXPECT_EQ(w.extras.Pushes(), 2);
-  w.Key(vkReturn);  // Enter, the designed push undo
+  w.Key(vkReturn);  // Enter, the push undo
   EXPECT_EQ(w.state.Boxes[1].Col, 4);
   EXPECT_EQ(w.extras.Pushes(), 1);
   EXPECT_EQ(w.state.MoveCount, 1);
@@ -176,7 +165,7 @@ TEST(PlayExtras, MoveUndoRedoAndEnterWorkTogetherAndPushesFollowTheCounter) {
   EXPECT_EQ(w.state.UndoTop, 0);
   w.Key(vkBack);  // nothing left
   EXPECT_EQ(w.state.WorkerCol, 2);
-  // Every key reached the designed handler, the extra ones as themselves.
+  // Every key reached the rules, the extra ones as themselves.
   EXPECT_EQ(w.keys_seen, (std::vector<int>{vkDown, vkDown, vkBack, 'Y', vkDown, vkReturn, 'Z', vkBack}));
 
   // A level change sets the move counter to 0, and the pushes with it.
@@ -192,10 +181,10 @@ TEST(PlayExtras, ExtraKeysWalkAndAnArrowDuringAStepIsDroppedUnlessKept) {
   StandInWindow w;
   w.Load(kCorridor);
   w.Key('D');  // WASD: D is the Right arrow... which is up a row: a wall here
-  EXPECT_EQ(w.keys_seen.back(), vkRight) << "the designed handler hears the arrow it stands for";
+  EXPECT_EQ(w.keys_seen.back(), vkRight) << "the rules hears the arrow it stands for";
   w.Key('S');  // the Down arrow: one column on
   EXPECT_TRUE(w.state.Walking);
-  w.Key(vkDown);  // during the step: dropped, as designed
+  w.Key(vkDown);  // during the step: dropped, as always
   w.Settle();
   EXPECT_EQ(w.state.MoveCount, 1);
 

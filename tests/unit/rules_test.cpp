@@ -16,25 +16,14 @@
 #include "scene/game_scene.h"
 #include "tests/unit/board_fixtures.h"
 #include "tests/unit/recording_board_view.h"
+#include "tests/support/recording_rules_host.h"
 
 namespace qs {
 namespace {
 
-class FakeHost : public RulesHost, public audio::EffectPlayer {
- public:
-  void SetCaption(const std::string& text) override { caption = text; }
-  void Triggers(bool) override {}
-  void DisableEditorButtons() override {}
-  void SetLevelCaption(const std::string&) override {}
-  void ReportError(const std::string& text) override { errors.push_back(text); }
-  audio::EffectPlayer& Effects() override { return *this; }
-  uint32_t TickCount() override { return 5000; }
-  int DrawVictorySound() override { return 1; }
-  void PlayEffect(audio::SoundEffect effect) override { effects.push_back(effect); }
-
-  std::string caption = "Quarrystep";
-  std::vector<std::string> errors;
-  std::vector<audio::SoundEffect> effects;
+// The rules' window, at a clock of 5000 ms.
+struct FakeHost : testing::RecordingRulesHost {
+  FakeHost() : RecordingRulesHost(5000) {}
 };
 
 // The two pictures, and how a test reads a box's look and a tile's place mark in each.
@@ -171,7 +160,7 @@ TYPED_TEST(RulesTest, ABoxPushedOffAPlaceLeavesThePlaceAndLooksPlain) {
   EXPECT_EQ(this->state.Matrix(4, 5), ccBox);
   EXPECT_EQ(this->picture.LookOf(1), BoxLook::Plain);
   EXPECT_TRUE(this->picture.TileShowsPlace(this->TileIndex(5, 5)));
-  EXPECT_EQ(this->host.effects.back(), audio::SoundEffect::PushSound);
+  EXPECT_EQ(this->host.events.back(), PlayEvent{PlayEventKind::Push});
 
   // Undo puts it back onto the place, with the place's code and look.
   RestoreUndo(this->state, this->view());
@@ -191,11 +180,33 @@ TYPED_TEST(RulesTest, ABoxPushedOntoAPlaceTakesThePlaceLookAndUndoTakesItOff) {
   EXPECT_EQ(this->state.Matrix(5, 5), ccBoxOnPlace);
   EXPECT_EQ(this->state.Matrix(5, 4), ccFloor);
   EXPECT_EQ(this->picture.LookOf(1), BoxLook::OnPlace);
-  EXPECT_EQ(this->host.effects.back(), audio::SoundEffect::PlaceSound);
+  EXPECT_EQ(this->host.events.back(), PlayEvent{PlayEventKind::BoxPlaced});
   RestoreUndo(this->state, this->view());
   EXPECT_EQ(this->state.Matrix(5, 5), ccPlace);
   EXPECT_EQ(this->state.Matrix(5, 4), ccBox);
   EXPECT_EQ(this->picture.LookOf(1), BoxLook::Plain);
+}
+
+TYPED_TEST(RulesTest, TheRulesReportEachStepPushPlacedBoxAndWin) {
+  // The worker at (5, 2), the box at (5, 4), the only place at (5, 6): a walk, a push,
+  // and the push onto the place that wins.
+  std::vector<std::string> rows(kBoardSize, "#        #");
+  rows.front() = rows.back() = "##########";
+  rows[4] = "#@ $ .   #";
+  this->Load(rows);
+  this->PressAndSettle(vkDown);  // a step to (5, 3)
+  EXPECT_EQ(this->host.events, (std::vector<PlayEvent>{{PlayEventKind::Step}}));
+  this->PressAndSettle(vkDown);  // the box to (5, 5)
+  this->PressAndSettle(vkUp);    // a step back: the box stays
+  this->PressAndSettle(vkDown);
+  this->PressAndSettle(vkDown);  // the box onto the place
+  EXPECT_EQ(this->host.events,
+            (std::vector<PlayEvent>{{PlayEventKind::Step},
+                                    {PlayEventKind::Push},
+                                    {PlayEventKind::Step},
+                                    {PlayEventKind::Step},
+                                    {PlayEventKind::BoxPlaced},
+                                    {PlayEventKind::Win, 1}}));
 }
 
 TYPED_TEST(RulesTest, AWorkerThatStartsOnAPlaceLeavesARedPlaceBehind) {

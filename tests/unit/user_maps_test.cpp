@@ -8,6 +8,7 @@
 #include "editor/level_set_tools.h"
 #include "editor/user_maps.h"
 #include "tests/unit/main_form_fixture.h"
+#include "tests/support/read_all.h"
 
 namespace qs {
 namespace {
@@ -17,10 +18,7 @@ using testing::BoardFromRows;
 using testing::LevelTextFromRows;
 using testing::MainFormTest;
 
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using testing::ReadAll;
 
 // Three levels; level 1 is won by pushing down once (the arrow key "Down" is +X).
 const std::vector<std::vector<std::string>> kLevels = {
@@ -73,7 +71,7 @@ TEST(MapFileName, TheQstRuleIsACaseSensitiveSearchOfTheWholePath) {
   }
 }
 
-TEST_F(UserMapsTest, ButtonsFollowTheDesignedTable) {
+TEST_F(UserMapsTest, ButtonsFollowTheirTable) {
   EXPECT_EQ(Buttons(), "0001");  // start-up
   form->fbEditMapClick();
   EXPECT_EQ(Buttons(), "1101");

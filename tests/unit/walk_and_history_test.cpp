@@ -213,7 +213,7 @@ TEST_F(WalkAndHistoryTest, EnterPushUndoTrimsTheStepsBackToBeforeThePush) {
   Load(kRoom);
   Play({vkUp, vkRight, vkUp, vkLeft});  // walk, push, walk, walk
   FinishStepNow(state, view);
-  RestoreUndo(state, view);  // Enter, exactly as designed
+  RestoreUndo(state, view);  // Enter, exactly as the key does
   history.PushUndone();
   EXPECT_EQ(state.MoveCount, 3) << "Enter takes one move off, as it always did";
   EXPECT_EQ(history.Pushes(), 0);

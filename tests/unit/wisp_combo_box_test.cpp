@@ -215,39 +215,5 @@ TEST(WispComboBoxGeometry, ButtonBorderStripAndFont) {
   EXPECT_EQ(box.ColorArrow(), (TColor{1, 2, 3}));
 }
 
-TEST(WispComboBoxColours, AdvancedColoursStartFromTheParent) {
-  TWispComboBox box;
-  const TColor border = box.ColorBorder();
-  box.SetParentColor(TColor{255, 255, 255});
-  EXPECT_EQ(box.ColorBorder(), border);  // off: untouched
-  box.SetUseAdvColors(true);
-  // White has lightness 240: 240 + 10 - 50 = 200 for the border, 240 for the arrow.
-  EXPECT_EQ(box.ColorBorder(), (TColor{213, 213, 213}));
-  EXPECT_EQ(box.ColorArrowBackground(), (TColor{255, 255, 255}));
-  box.SetAdvColorBorder(50);  // recomputed from the parent: the same again
-  EXPECT_EQ(box.ColorBorder(), (TColor{213, 213, 213}));
-  box.SetAdvColorBorder(0);  // p 0 keeps the colour
-  EXPECT_EQ(box.ColorBorder(), (TColor{213, 213, 213}));
-  box.SetAdvColorBorder(255);  // a percentage: 100 at most, lightness 150
-  EXPECT_EQ(box.ColorBorder(), (TColor{159, 159, 159}));
-  box.SetAdvColorBorder(50);
-  box.SetParentColor(TColor{0, 0, 0});  // lightness never goes below 0
-  EXPECT_EQ(box.ColorBorder(), (TColor{0, 0, 0}));
-
-  const TColor red_dark = AdvColor(TColor{255, 0, 0}, TColor{1, 1, 1}, 60);  // L 120 -> 70
-  EXPECT_EQ(red_dark, (TColor{149, 0, 0}));
-  EXPECT_EQ(AdvColor(TColor{255, 0, 0}, TColor{1, 1, 1}, 0), (TColor{1, 1, 1}));
-
-  for (TColor c : {TColor{0, 0, 0}, TColor{255, 255, 255}, TColor{160, 150, 131}, TColor{42, 33, 25},
-                   TColor{12, 200, 90}, TColor{217, 214, 197}}) {
-    int h = 0, l = 0, s = 0;
-    ColorToHls(c, h, l, s);
-    const TColor back = HlsToColor(h, l, s);
-    EXPECT_NEAR(back.r, c.r, 2);
-    EXPECT_NEAR(back.g, c.g, 2);
-    EXPECT_NEAR(back.b, c.b, 2);
-  }
-}
-
 }  // namespace
 }  // namespace qs::controls

@@ -18,18 +18,14 @@
 #include "game/level_file.h"
 #include "shell/settings_file.h"
 #include "tests/unit/board_fixtures.h"
+#include "tests/support/read_all.h"
 
 namespace qs {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using testing::ReadAll;
 
 // While it lives, no file of this process may grow past `bytes`.
 class FileSizeLimit {

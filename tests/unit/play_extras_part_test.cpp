@@ -1,5 +1,5 @@
-// The play additions in the main window, driven through its real control host: a
-// click in the 3D view walks, keys pass through the additions to the designed handler,
+// The extras of play in the main window, driven through its real control host: a
+// click in the 3D view walks, keys pass through the extras to the rules,
 // a win is recorded and marked beside the level number and in the go-to dialog, and
 // start-up can open the first unsolved level.
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ const std::vector<std::string> kRoom = {
     "##########",
 };
 
-class PlayAdditionsTest : public MainFormTest {
+class PlayExtrasPartTest : public MainFormTest {
  protected:
   void TearDown() override {
     if (!progress_dir.empty()) fs::remove_all(progress_dir);
@@ -52,7 +52,7 @@ class PlayAdditionsTest : public MainFormTest {
     form->Host.KeyDown(press);
   }
   void Settle() {
-    for (int i = 0; i < 1000 && (state().Walking || state().BoxMoving || session->Additions().Extras().Walking()); ++i) {
+    for (int i = 0; i < 1000 && (state().Walking || state().BoxMoving || session->ExtrasPart().Extras().Walking()); ++i) {
       form->Tick();
     }
   }
@@ -63,14 +63,14 @@ class PlayAdditionsTest : public MainFormTest {
     return nullptr;
   }
   void UseProgressFolder() {
-    progress_dir = fs::temp_directory_path() / ("qs_additions_" + std::to_string(::getpid()));
+    progress_dir = fs::temp_directory_path() / ("qs_extras_part_" + std::to_string(::getpid()));
     fs::remove_all(progress_dir);
     services.progress_folder = progress_dir.string();
   }
   fs::path progress_dir;
 };
 
-TEST_F(PlayAdditionsTest, AClickInTheViewWalksAndKeysReachTheDesignedHandlerThroughTheAdditions) {
+TEST_F(PlayExtrasPartTest, AClickInTheViewWalksAndKeysReachTheRulesThroughTheExtras) {
   StartWith({kRoom});
   ClickCell(5, 6);  // from row 3, column 3: two rows down, three columns right
   Settle();
@@ -89,7 +89,7 @@ TEST_F(PlayAdditionsTest, AClickInTheViewWalksAndKeysReachTheDesignedHandlerThro
   EXPECT_EQ(state().MoveCount, 5);
   EXPECT_EQ(state().WorkerCol, 6);
 
-  // The arrows still go to the designed handler: the Right arrow goes up a row.
+  // The arrows still go to the rules: the Right arrow goes up a row.
   Key(vkRight);
   Settle();
   EXPECT_EQ(state().WorkerRow, 4);
@@ -114,10 +114,10 @@ TEST_F(PlayAdditionsTest, AClickInTheViewWalksAndKeysReachTheDesignedHandlerThro
   EXPECT_EQ(state().MoveCount, moves);
 }
 
-TEST_F(PlayAdditionsTest, AWinIsKeptMarkedAndNamedInTheGotoDialog) {
+TEST_F(PlayExtrasPartTest, AWinIsKeptMarkedAndNamedInTheGotoDialog) {
   UseProgressFolder();
   StartWith({kRoom, kRoom});
-  EXPECT_FALSE(session->Additions().labSolved.Visible);
+  EXPECT_FALSE(session->ExtrasPart().labSolved.Visible);
   for (int i = 0; i < 3; ++i) {
     Key(vkDown);  // one column on, up to the box
     Settle();
@@ -136,19 +136,19 @@ TEST_F(PlayAdditionsTest, AWinIsKeptMarkedAndNamedInTheGotoDialog) {
   EXPECT_EQ(saved.progress.Find(1)->best_moves, 4);
   EXPECT_EQ(saved.progress.Find(1)->best_pushes, 1);
 
-  EXPECT_FALSE(session->Additions().labSolved.Visible) << "level 2 is not solved";
+  EXPECT_FALSE(session->ExtrasPart().labSolved.Visible) << "level 2 is not solved";
   form->fbPrevLevelClick();
   form->Tick();
-  EXPECT_TRUE(session->Additions().labSolved.Visible);
-  EXPECT_NE(session->Additions().labSolved.Hint.find("best 4 moves, 1 pushes"), std::string::npos);
+  EXPECT_TRUE(session->ExtrasPart().labSolved.Visible);
+  EXPECT_NE(session->ExtrasPart().labSolved.Hint.find("best 4 moves, 1 pushes"), std::string::npos);
   form->FormGoto->SetFieldText("1");
-  EXPECT_EQ(session->Additions().labGotoSolved.Caption.Get(), "Level 1: solved, best 4 moves, 1 pushes");
+  EXPECT_EQ(session->ExtrasPart().labGotoSolved.Caption.Get(), "Level 1: solved, best 4 moves, 1 pushes");
   form->FormGoto->SetFieldText("2");
-  EXPECT_EQ(session->Additions().labGotoSolved.Caption.Get(), "Level 2: not solved yet");
+  EXPECT_EQ(session->ExtrasPart().labGotoSolved.Caption.Get(), "Level 2: not solved yet");
   form->FormGoto->SetFieldText("0");
-  EXPECT_EQ(session->Additions().labGotoSolved.Caption.Get(), "Level 1: solved, best 4 moves, 1 pushes");
+  EXPECT_EQ(session->ExtrasPart().labGotoSolved.Caption.Get(), "Level 1: solved, best 4 moves, 1 pushes");
 
-  // Next run: level 1 as designed, or the first unsolved level when the setting asks.
+  // Next run: level 1 as always, or the first unsolved level when the setting asks.
   for (bool first_unsolved : {false, true}) {
     session->Shutdown();
     session.reset();
@@ -159,7 +159,7 @@ TEST_F(PlayAdditionsTest, AWinIsKeptMarkedAndNamedInTheGotoDialog) {
   }
 }
 
-TEST_F(PlayAdditionsTest, FoldersInPlaceOfTheSettingsAndTheOptimalPushesAreNamedOnceAndPlayGoesOn) {
+TEST_F(PlayExtrasPartTest, FoldersInPlaceOfTheSettingsAndTheOptimalPushesAreNamedOnceAndPlayGoesOn) {
   StartWith({kRoom});
   session->Shutdown();
   session.reset();
@@ -185,7 +185,7 @@ TEST_F(PlayAdditionsTest, FoldersInPlaceOfTheSettingsAndTheOptimalPushesAreNamed
   EXPECT_EQ(state().WorkerCol, 2);
 }
 
-TEST_F(PlayAdditionsTest, KeysEntriesLeftOutAreNamedTogetherInOneBox) {
+TEST_F(PlayExtrasPartTest, KeysEntriesLeftOutAreNamedTogetherInOneBox) {
   StartWith({kRoom});
   session->Shutdown();
   session.reset();

@@ -1,5 +1,5 @@
-// Hooking the play additions into the main window.
-#include "shell/play_additions.h"
+// The extras of play as a play component of the main window.
+#include "shell/play_extras_part.h"
 
 #include <ctime>
 
@@ -30,11 +30,12 @@ std::string BestText(const LevelRecord& r) {
 
 }  // namespace
 
-PlayAdditions::PlayAdditions(TForm1& form, const std::string& progress_folder)
+PlayExtrasPart::PlayExtrasPart(TForm1& form, const std::string& progress_folder)
     : form_(form),
-      settings_(ReadAdditionSettings(DataPath(form.State().AppDir, kSettingsFile))),
+      settings_(ReadPlaySettings(DataPath(form.State().AppDir, kSettingsFile))),
       extras_(form.State(), *this) {
   extras_.SetBindings(settings_.keys);
+  form.Play().SetBindings(settings_.keys);
   const std::string app_dir = form.State().AppDir;
   std::string pushes_problem;
   extras_.SetOptimalPushes(ReadOptimalPushes(DataPath(app_dir, kOptimalPushesFile), &pushes_problem));
@@ -58,21 +59,6 @@ PlayAdditions::PlayAdditions(TForm1& form, const std::string& progress_folder)
   });
   if (!progress_folder.empty()) extras_.OpenProgress(ProgressFilePath(progress_folder, "origin.dat"));
 
-  designed_keys_ = form.Host.OnKeyDown;
-  form.Host.OnKeyDown = [this](const controls::KeyPress& key) {
-    extras_.KeyDown({key.virtual_key, key.shift.ctrl, key.shift.shift});
-    return true;
-  };
-  designed_viewer_down_ = form.GLSceneViewer1.OnMouseDown;
-  form.GLSceneViewer1.OnMouseDown = [this](controls::MouseButton b, const controls::ShiftState& s, int x, int y) {
-    ViewerMouseDown(b, s, x, y);
-  };
-  designed_frame_ = form.Scene().GLCadencer1.OnProgress;
-  form.Scene().GLCadencer1.OnProgress = [this](double dt, double t) {
-    extras_.BeforeFrame();
-    if (designed_frame_) designed_frame_(dt, t);
-    Frame();
-  };
   form.VictorySuffix = [this] { return extras_.VictorySuffix(); };
   pushes_text_ = scene::AddPushesText(form.Scene());
 
@@ -101,31 +87,23 @@ PlayAdditions::PlayAdditions(TForm1& form, const std::string& progress_folder)
     labGotoSolved.Font.Color = controls::TColor{235, 222, 190};  // light, on the frame under the plaque
     labGotoSolved.ShowHint = false;
     go.Host.Add(labGotoSolved);
-    designed_goto_change_ = go.feMapNo.OnChange;
-    go.feMapNo.OnChange = [this] {
-      if (designed_goto_change_) designed_goto_change_();
-      ShowSolvedMarks();
-    };
+    go.OnFieldChange = [this] { ShowSolvedMarks(); };
   }
   ShowSolvedMarks();
 }
 
-PlayAdditions::~PlayAdditions() {
+PlayExtrasPart::~PlayExtrasPart() {
   form_.VictorySuffix = nullptr;
-  form_.Host.OnKeyDown = designed_keys_;
-  form_.GLSceneViewer1.OnMouseDown = designed_viewer_down_;
-  form_.Scene().GLCadencer1.OnProgress = designed_frame_;
-  if (form_.FormGoto) form_.FormGoto->feMapNo.OnChange = designed_goto_change_;
+  if (form_.FormGoto) form_.FormGoto->OnFieldChange = nullptr;
 }
 
-void PlayAdditions::StartUp() {
+void PlayExtrasPart::StartUp() {
   if (!settings_.start_at_first_unsolved) return;
   const int first = extras_.PlayerProgress().FirstUnsolved(kLevelCount);
   if (first > 1 && form_.State().CurrentLevel == 1) form_.LoadLevelFromGoto(first);
 }
 
-void PlayAdditions::ViewerMouseDown(controls::MouseButton button, const controls::ShiftState& shift, int x, int y) {
-  if (designed_viewer_down_) designed_viewer_down_(button, shift, x, y);
+void PlayExtrasPart::ViewerMouseDown(controls::MouseButton button, const controls::ShiftState& shift, int x, int y) {
   if (button != controls::MouseButton::Left || shift.shift || shift.ctrl || shift.alt) return;
   if (form_.State().GameMode != gmPlay) return;
   if (const auto cell = scene::PickBoardCell(form_.Scene(), TForm1::kViewerWidth, TForm1::kViewerHeight, x, y)) {
@@ -133,14 +111,14 @@ void PlayAdditions::ViewerMouseDown(controls::MouseButton button, const controls
   }
 }
 
-void PlayAdditions::Frame() {
+void PlayExtrasPart::Frame() {
   extras_.AfterFrame(form_.Services().TickCount());
   scene::UpdatePushesText(form_.Scene(), *pushes_text_, extras_.PushesText());
   ShowSolvedMarks();
   if (OnFrame) OnFrame(form_.Services().TickCount());
 }
 
-void PlayAdditions::ShowSolvedMarks() {
+void PlayExtrasPart::ShowSolvedMarks() {
   const GameState& state = form_.State();
   const LevelRecord* record = extras_.PlayerProgress().Find(state.CurrentLevel);
   const bool shown = record != nullptr && state.GameMode == gmPlay && state.PlaySource == psLevelSet;
@@ -159,39 +137,36 @@ void PlayAdditions::ShowSolvedMarks() {
   labGotoSolved.Caption = line;
 }
 
-void PlayAdditions::DesignedKeyDown(int virtual_key) {
-  controls::KeyPress press;
-  press.virtual_key = virtual_key;
-  if (designed_keys_) designed_keys_(press);
+void PlayExtrasPart::RulesKeyDown(int virtual_key) {
+  PlayRules& rules = form_.Rules();
+  rules.Pressed();
+  if (virtual_key == vkReturn) rules.UndoPush();
+  else rules.Step(virtual_key);
 }
 
-void PlayAdditions::RestartLevel() {
+void PlayExtrasPart::RestartLevel() {
   form_.labLevelMouseDown(controls::MouseButton::Left);
   form_.labLevelClick();
 }
 
-void PlayAdditions::ShowMessage(const std::string& text) { form_.ShowPMessage(text); }
+void PlayExtrasPart::ShowMessage(const std::string& text) { form_.ShowPMessage(text); }
 
-void PlayAdditions::Notify(const std::string& text) { form_.Services().ShowMessageBox("Quarrystep", text); }
+void PlayExtrasPart::Notify(const std::string& text) { form_.Services().ShowMessageBox("Quarrystep", text); }
 
-void PlayAdditions::OfferLevel(int level) {
+void PlayExtrasPart::OfferLevel(int level) {
   if (!form_.FormGoto) return;
   form_.FormGoto->SetFieldText(std::to_string(level));
   form_.labLevelMouseDown(controls::MouseButton::Right);
 }
 
-void PlayAdditions::AskHint() {
-  if (OnHint) OnHint();
-}
+BoardView& PlayExtrasPart::Board() { return form_.Board(); }
 
-BoardView& PlayAdditions::Board() { return form_.Board(); }
+void PlayExtrasPart::CelebrationFrame(double seconds) { scene::HaloCelebration(form_.Scene(), seconds); }
 
-void PlayAdditions::CelebrationFrame(double seconds) { scene::HaloCelebration(form_.Scene(), seconds); }
+void PlayExtrasPart::CelebrationOver() { scene::EndHaloCelebration(form_.Scene()); }
 
-void PlayAdditions::CelebrationOver() { scene::EndHaloCelebration(form_.Scene()); }
+std::string PlayExtrasPart::Today() { return FormatNow("%Y-%m-%d"); }
 
-std::string PlayAdditions::Today() { return FormatNow("%Y-%m-%d"); }
-
-std::string PlayAdditions::TimeStamp() { return FormatNow("%Y%m%d-%H%M%S"); }
+std::string PlayExtrasPart::TimeStamp() { return FormatNow("%Y%m%d-%H%M%S"); }
 
 }  // namespace qs::shell
