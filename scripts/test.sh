@@ -26,7 +26,7 @@ PIDS=()
 trap 'for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null || true; done' EXIT
 
 # Starts COUNT displays (Xvfb with openbox), each on a free display number, and writes
-# CTest's resource spec of them to FILE.
+# CTest's description of them (its resource file) to FILE.
 start_displays() {
   local count=$1 file=$2 n=90 ids=()
   while [ ${#ids[@]} -lt "$count" ]; do
