@@ -30,13 +30,15 @@ class GamePadTest : public ::testing::Test {
     fs::create_directory_symlink(fs::path(QS_DATA_DIR) / "MDL", data_ / "MDL");
     fs::create_directory_symlink(fs::path(QS_DATA_DIR) / "sys", data_ / "sys");
     ::setenv("XDG_DATA_HOME", (data_ / "xdg").c_str(), 1);
-    // Walls round a room; the worker at row 2, column 3, a box at row 2, column 6.
+    // Walls round a room; the worker at row 2, column 3, a box at row 2, column 6 and its
+    // place further along that row, so the level stays solvable: a hint for a dead box
+    // would answer with a message box, which would wait for a click the test never makes.
     BoardMatrix board;
     for (int r = 1; r <= 4; ++r)
       for (int c = 1; c <= 10; ++c) board(r, c) = (r == 1 || r == 4 || c == 1 || c == 10) ? ccWall : ccFloor;
     board(2, 3) = ccWorker;
     board(2, 6) = ccBox;
-    board(3, 8) = ccPlace;
+    board(2, 8) = ccPlace;
     std::ofstream(data_ / "origin.dat", std::ios::binary) << EncodeLevelLine(board, LineEnd::CrLf);
     std::ofstream(data_ / "qst.ini") << "[Options]\nCalcMoves=1\nSpeed=3\n";
     // The test's window may not have the keyboard focus, without which SDL keeps pad
