@@ -11,6 +11,7 @@
 #include "game/motion.h"
 #include "scene/frame_loop.h"
 #include "shell/event_sounds.h"
+#include "scene/board_pick.h"
 #include "scene/picking.h"
 #include "scene/room.h"
 
@@ -353,24 +354,20 @@ void TForm1::Triggers(bool show) {
 
 void TForm1::fbEditMapClick() { editor::EnterEditor(EditorCommands()); }
 
-void TForm1::SelectTool(controls::TWispButton& tool) {
-  for (controls::TWispButton* b : {&sbWall, &sbBox, &sbWorker, &sbPlace}) b->SetDown(b == &tool);
+void TForm1::SelectTool(controls::TWispButton& button, editor::EditorTool tool) {
+  Editor.Tool = tool;
+  for (controls::TWispButton* b : {&sbWall, &sbBox, &sbWorker, &sbPlace}) b->SetDown(b == &button);
 }
 
-void TForm1::sbWallClick() { SelectTool(sbWall); }
-void TForm1::sbBoxClick() { SelectTool(sbBox); }
-void TForm1::sbWorkerClick() { SelectTool(sbWorker); }
-void TForm1::sbPlaceClick() { SelectTool(sbPlace); }
+void TForm1::sbWallClick() { SelectTool(sbWall, editor::EditorTool::Wall); }
+void TForm1::sbBoxClick() { SelectTool(sbBox, editor::EditorTool::Box); }
+void TForm1::sbWorkerClick() { SelectTool(sbWorker, editor::EditorTool::Worker); }
+void TForm1::sbPlaceClick() { SelectTool(sbPlace, editor::EditorTool::Place); }
 
-editor::EditorTool TForm1::SelectedTool() const {
-  if (sbBox.Down()) return editor::EditorTool::Box;
-  if (sbWorker.Down()) return editor::EditorTool::Worker;
-  if (sbPlace.Down()) return editor::EditorTool::Place;
-  return editor::EditorTool::Wall;
-}
+editor::EditorTool TForm1::SelectedTool() const { return Editor.Tool; }
 
 int TForm1::FindWall(int column, int row) { return editor::FindWall(state_, *this, column, row); }
-int TForm1::AvaliableBox() const { return editor::AvaliableBox(state_, scene_->Board()); }
+int TForm1::AvaliableBox() const { return editor::AvaliableBox(state_, Editor); }
 
 std::optional<std::string> TForm1::RunFileDialog(TFileDialog& dialog) {
   dialog.InitialDir = DataPath(state_.AppDir, "\\Save");
@@ -424,9 +421,9 @@ void TForm1::fbExitClick() {
 
 void TForm1::GLSceneViewer1MouseDown(MouseButton button, scene::ShiftState, int x, int y) {
   if (button == MouseButton::Left && state_.GameMode == gmEditor) {
-    scene::TGLBaseSceneObject* picked =
-        scene::GetPickedObject(scene_->Root(), *scene_->GLCamera1, kViewerWidth, kViewerHeight, x, y);
-    editor::EditClick(state_, Board(), Editor, *this, SelectedTool(), picked);
+    if (const std::optional<BoardHit> hit = scene::PickBoard(*scene_, kViewerWidth, kViewerHeight, x, y)) {
+      editor::EditClick(state_, Board(), Editor, *this, *hit);
+    }
   }
   state_.LastMouseX = x;
   state_.LastMouseY = y;

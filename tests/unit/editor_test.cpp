@@ -334,14 +334,14 @@ TEST_F(EditorTest, AMapFromAFileShowsBoxesOnPlacesAndTheWorkerOnAPlace) {
 TEST(EditorLookups, TransformCoordsDecodesTileNames) {
   struct Case { const char* name; int row, col; };
   for (const Case& c : {Case{"k10", 1, 10}, Case{"a1", 10, 1}, Case{"e5", 6, 5}, Case{"k1", 1, 1}}) {
-    const auto cell = editor::TransformCoords(c.name);
+    const auto cell = scene::TransformCoords(c.name);
     ASSERT_TRUE(cell) << c.name;
     EXPECT_EQ(*cell, std::make_pair(c.row, c.col)) << c.name;
   }
   for (int r = 1; r <= 10; ++r) {
-    for (int c = 1; c <= 10; ++c) EXPECT_EQ(editor::TransformCoords(scene::TileName(r, c)), std::make_pair(r, c));
+    for (int c = 1; c <= 10; ++c) EXPECT_EQ(scene::TransformCoords(scene::TileName(r, c)), std::make_pair(r, c));
   }
-  for (const char* bad : {"", "j1", "Plane1", "k", "kx"}) EXPECT_FALSE(editor::TransformCoords(bad)) << bad;
+  for (const char* bad : {"", "j1", "Plane1", "k", "kx"}) EXPECT_FALSE(scene::TransformCoords(bad)) << bad;
 }
 
 TEST_F(EditorTest, FindWallTakesTheLastMatchOrSaysNotFound) {
