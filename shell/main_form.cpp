@@ -241,7 +241,7 @@ void TForm1::FormCreate() {
     state_.CurrentLevel = 1;
     state_.WallCount = 0;
     state_.TileCount = 0;
-    state_.WalkStep = 0.1f;
+    scene_->View.WalkStep = kNormalWalkStep;
     Top = services_.ScreenHeight() / 2 - kClientHeight / 2;
     Left = services_.ScreenWidth() / 2 - kClientWidth / 2;
     DisableButton(fbPlayEdit);
@@ -283,7 +283,7 @@ void TForm1::ApplySceneSettings() {
   options.performance_index = settings.Performance;
   options.show_move_counter = settings.CalcMoves;
   options.skin_index = (settings.Skin >= 0 && settings.Skin <= 3) ? settings.Skin : -1;
-  scene::ApplySceneOptions(state_, *scene_, options);
+  scene::ApplySceneOptions(*scene_, options);
 }
 
 void TForm1::FormActivate() {
@@ -330,7 +330,7 @@ void TForm1::GLCadencer1Progress(double, double) {
     ShowPMessage("Victory! Moves: " + std::to_string(state_.MoveCount) + (VictorySuffix ? VictorySuffix() : ""));
     if (state_.PlaySource == psLevelSet) fbNextLevelClick(); else fbContinueClick();
   }
-  if (AdvanceMotion(state_, Board())) CheckForWin();
+  if (AdvanceMotion(state_, Board(), scene_->View.WalkStep)) CheckForWin();
 }
 
 void TForm1::CheckForWin() { qs::CheckForWin(state_, Board(), *this); }
@@ -425,8 +425,8 @@ void TForm1::GLSceneViewer1MouseDown(MouseButton button, scene::ShiftState, int 
       editor::EditClick(state_, Board(), Editor, *this, *hit);
     }
   }
-  state_.LastMouseX = x;
-  state_.LastMouseY = y;
+  scene_->View.LastMouseX = x;
+  scene_->View.LastMouseY = y;
 }
 
 void TForm1::GLSceneViewer1MouseMove(scene::ShiftState shift, int x, int y) {
@@ -435,7 +435,7 @@ void TForm1::GLSceneViewer1MouseMove(scene::ShiftState shift, int x, int y) {
         scene::GetPickedObject(scene_->Root(), *scene_->GLCamera1, kViewerWidth, kViewerHeight, x, y);
     scene::HoverHighlight(Board().HoveredPlane, picked);
   }
-  scene::OrbitStep(state_, *scene_->GLCamera1, shift, x, y);
+  scene::OrbitStep(scene_->View, *scene_->GLCamera1, shift, x, y);
 }
 
 void TForm1::ShowPMessage(const std::string& text) {

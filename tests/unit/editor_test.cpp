@@ -266,8 +266,8 @@ TEST_F(EditorTest, TheRightButtonNeverEditsButRecordsThePointer) {
   }
   const glm::ivec2 px = PixelOf({-2, 0.1f, -2});
   form->GLSceneViewer1MouseDown(MouseButton::Right, scene::ssRight, px.x, px.y);
-  EXPECT_EQ(state().LastMouseX, px.x);
-  EXPECT_EQ(state().LastMouseY, px.y);
+  EXPECT_EQ(scene().View.LastMouseX, px.x);
+  EXPECT_EQ(scene().View.LastMouseY, px.y);
 }
 
 TEST_F(EditorTest, ClicksInPlayEditNothing) {
