@@ -331,6 +331,25 @@ TEST_F(EditorTest, AMapFromAFileShowsBoxesOnPlacesAndTheWorkerOnAPlace) {
   EXPECT_EQ(scene().Actor2->ModelPath.substr(scene().Actor2->ModelPath.size() - 11), "soldier.md2");
 }
 
+TEST_F(EditorTest, ThePoolCountsTheBoxesOfTheMapReadAndStartsAfreshOnEachOpening) {
+  EditBoard({"##########", "#@ $$    #", "#        #"});
+  form->sbBoxClick();
+  Click(3, 4);  // a third box: the two of the file stay where they are
+  EXPECT_EQ(BoxesInUse(), 3);
+  EXPECT_NE(BoxAt(2, 4), nullptr);
+  EXPECT_NE(BoxAt(2, 5), nullptr);
+  EXPECT_NE(BoxAt(3, 4), nullptr);
+  ClickBox(2, 4);  // a box of the file taken away frees its pool box
+  EXPECT_EQ(BoxesInUse(), 2);
+  EXPECT_EQ(form->AvaliableBox(), 1);
+
+  EditBoard({"##########", "#@       #", "#        #"});  // no box: the whole pool is free
+  for (int c = 3; c <= 9; ++c) Click(2, c);
+  for (int c = 2; c <= 4; ++c) Click(3, c);
+  EXPECT_EQ(BoxesInUse(), 10);
+  EXPECT_EQ(form->AvaliableBox(), 0);
+}
+
 TEST(EditorLookups, TransformCoordsDecodesTileNames) {
   struct Case { const char* name; int row, col; };
   for (const Case& c : {Case{"k10", 1, 10}, Case{"a1", 10, 1}, Case{"e5", 6, 5}, Case{"k1", 1, 1}}) {
