@@ -17,9 +17,8 @@ void BM_LevelChange(benchmark::State& bench) {
   const std::string app_dir = QS_DATA_DIR;
   qs::GameState state;
   state.AppDir = app_dir;
-  state.SkinIndex = 1;
   qs::scene::GameScene scene(app_dir);
-  scene.Board().SetWallSkin(state.SkinIndex);
+  scene.Board().SetWallSkin(1);
   const std::string level_file = qs::DataPath(app_dir, "\\origin.dat");
   int level = 0;
   for (auto _ : bench) {

@@ -40,8 +40,8 @@ void OpenInEditor(EditorContext ctx, const BoardMatrix& board, MapButtons button
   s.PushedBox = 0;
   ctx.editor.PlaceCount = 0;
   s.Matrix = board;
-  LoadExtraWalls(s, ctx.scene.Board());
-  if (FileResult built = LoadEditIdentities(s, ctx.scene.Board(), ctx.rules); !built) {
+  LoadExtraWalls(s, ctx.scene.Board(), ctx.editor);
+  if (FileResult built = LoadEditIdentities(s, ctx.scene.Board(), ctx.editor, ctx.rules); !built) {
     ctx.rules.ReportError(built.Describe());
   }
   ctx.host.SetMapButtons(buttons);

@@ -77,14 +77,6 @@ struct GameState {
   OneBasedArray<UndoSnapshot, kUndoCapacity> UndoStack;
   int32_t UndoTop = 0;
 
-  // Shared with the scene's handlers.
-  float WalkStep = 0.1f;
-  int32_t SkinIndex = 0;
-  int32_t LastMouseX = 0;
-  int32_t LastMouseY = 0;
-  int32_t SpriteMouseX = 0;
-  int32_t LogoFade = 0;
-
   // The data folder every path starts from.
   std::string AppDir;
 };

@@ -24,7 +24,7 @@ bool PushedBoxExists(const GameState& state) {
 
 }  // namespace
 
-bool AdvanceMotion(GameState& state, BoardView& view) {
+bool AdvanceMotion(GameState& state, BoardView& view, float walk_step) {
   if (!state.Walking) return false;
   const StepDirection* dir = DirectionForMove(state.MoveDirection);
   if (dir == nullptr) {
@@ -32,7 +32,7 @@ bool AdvanceMotion(GameState& state, BoardView& view) {
     state.BoxMoving = false;
     return false;
   }
-  const float step = static_cast<float>(dir->sign) * state.WalkStep;
+  const float step = static_cast<float>(dir->sign) * walk_step;
 
   BoardPoint worker = view.WorkerPosition();
   float& worker_pos = AxisOf(worker, dir->axis);

@@ -84,8 +84,9 @@ void MoveHistory::PushUndone() {
     Clear();
     return;
   }
-  steps_.resize(i - 1);
-  cursor_ = steps_.size();
+  // The board stands where it stood before that push: the push and the steps after it
+  // are the redo tail, as if each had been taken back in turn.
+  cursor_ = i - 1;
 }
 
 }  // namespace qs

@@ -1,7 +1,9 @@
 // Every step of the worker, walk or push, kept so that it can be taken back and done
-// again. It lives beside the push undo of Enter: taking back a push here also drops
-// that push's snapshot from the push undo stack, and a push undone by Enter trims the
-// steps back to before it. It also counts the pushes shown beside the move counter.
+// again: the one record of moves that both undo keys walk along. The push undo stack
+// holds a snapshot for each push step before the cursor: taking back a push here drops
+// its snapshot, redoing it records it again, and a push taken back by Enter moves the
+// cursor back to before that push, so that redo makes it again. It also counts the
+// pushes shown beside the move counter.
 #pragma once
 
 #include <array>
@@ -57,8 +59,9 @@ class MoveHistory {
   // where the last undo left it.
   std::optional<HistoryStep> NextRedo(const GameState& state) const;
 
-  // Enter has just taken back the last push: the steps back to before that push are
-  // dropped, with the redo tail, and the push counter goes down by one.
+  // Enter has just taken back the last push: the cursor goes back to before that push,
+  // which with the steps after it becomes the redo tail, and the push counter goes down
+  // by one. With no push among the steps they are all forgotten.
   void PushUndone();
 
   // The move counter was set to 0 (a level change or restart): pushes follow it.

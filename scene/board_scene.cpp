@@ -1,6 +1,9 @@
 // The board's tiles, cubes and worker in the scene.
 #include "scene/board_scene.h"
 
+#include <cctype>
+#include <string_view>
+
 #include "base/app_paths.h"
 #include "scene/game_scene.h"
 
@@ -9,6 +12,21 @@ namespace qs::scene {
 std::string TileName(int row, int col) {
   static constexpr char kRowLetters[] = "abcdefghik";
   return std::string(1, kRowLetters[10 - row]) + std::to_string(col);
+}
+
+std::optional<std::pair<int, int>> TransformCoords(const std::string& name) {
+  static constexpr std::string_view kRowLetters = "abcdefghik";
+  if (name.size() < 2) return std::nullopt;
+  const size_t letter = kRowLetters.find(name[0]);
+  if (letter == std::string_view::npos) return std::nullopt;
+  std::string digits = name.substr(1, 2);
+  while (!digits.empty() && std::isspace(static_cast<unsigned char>(digits.back()))) digits.pop_back();
+  while (!digits.empty() && std::isspace(static_cast<unsigned char>(digits.front()))) digits.erase(0, 1);
+  if (digits.empty()) return std::nullopt;
+  for (char ch : digits) {
+    if (!std::isdigit(static_cast<unsigned char>(ch))) return std::nullopt;
+  }
+  return std::make_pair(11 - static_cast<int>(letter + 1), std::stoi(digits));
 }
 
 namespace {

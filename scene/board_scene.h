@@ -3,7 +3,9 @@
 // cubes and tiles are numbered as the board's lists number them.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "game/board_view.h"
 #include "base/one_based_array.h"
@@ -22,6 +24,9 @@ using qs::CellZ;
 // row 10 is a) followed by the column number.
 std::string TileName(int row, int col);
 
+// The cell (row, column) of a tile named like "k10" or "a1"; nothing for other names.
+std::optional<std::pair<int, int>> TransformCoords(const std::string& name);
+
 // Colours of the floor tiles.
 inline const Color kTileDiffuse{0.752941f, 0.752941f, 0.752941f, 1.0f};
 inline const Color kPlaceAmbient{1.0f, 0.0f, 0.0f, 1.0f};
@@ -37,13 +42,14 @@ constexpr float kBoxY = 0.6f;
 constexpr float kWorkerY = 0.8f;
 constexpr float kWorkerScale = 0.03f;
 
-// Tags that tell the editor's clicks what an object is.
+// Tags that tell picking what an object is.
 constexpr int kTagPlainTile = 0;
 constexpr int kTagPlaceTile = 3;
 constexpr int kTagWall = 2;
 constexpr int kTagHiddenWall = 3;
 constexpr int kTagBox = 4;
 constexpr int kTagFreeBox = 5;
+constexpr int kTagScenery = 100;  // the room's planes around the board
 
 class BoardScene : public BoardView {
  public:

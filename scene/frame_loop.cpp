@@ -9,27 +9,28 @@ bool VictoryDue(const GameState& state, uint32_t now_ms) {
   return state.VictoryPending && static_cast<uint32_t>(now_ms - state.VictoryTime) > kVictoryDelayMs;
 }
 
-void Sprite1Progress(GameState& state, TSprite& sprite, double new_time) {
-  if (state.SpriteMouseX > state.LastMouseX) {
+void Sprite1Progress(ViewState& view, TSprite& sprite, double new_time) {
+  if (view.SpriteMouseX > view.LastMouseX) {
     sprite.Rotation += 2.0f;
-    state.SpriteMouseX = state.LastMouseX;
+    view.SpriteMouseX = view.LastMouseX;
   }
-  if (state.SpriteMouseX < state.LastMouseX) {
+  if (view.SpriteMouseX < view.LastMouseX) {
     sprite.Rotation -= 2.0f;
-    state.SpriteMouseX = state.LastMouseX;
+    view.SpriteMouseX = view.LastMouseX;
   }
   sprite.Material.FrontProperties.Diffuse.a = static_cast<float>(new_time - sprite.TagFloat);
 }
 
-void LogoStartEvent(GameState& state, GameScene& scene) {
-  state.LogoFade = 100;
+void LogoStartEvent(GameScene& scene) {
+  scene.View.LogoFade = 100;
   scene.HUDText1->ModulateColor = Color(1, 1, 1, 1);
 }
 
-void LogoFadeEvent(GameState& state, GameScene& scene) {
-  if (state.LogoFade >= 0) {
-    scene.HUDText1->ModulateColor = Color(1, 1, 1, static_cast<float>(state.LogoFade) / 100.0f);
-    --state.LogoFade;
+void LogoFadeEvent(GameScene& scene) {
+  int32_t& fade = scene.View.LogoFade;
+  if (fade >= 0) {
+    scene.HUDText1->ModulateColor = Color(1, 1, 1, static_cast<float>(fade) / 100.0f);
+    --fade;
   }
 }
 

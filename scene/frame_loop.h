@@ -25,10 +25,10 @@ bool VictoryDue(const GameState& state, uint32_t now_ms);
 
 // The glow sprites' handler: turns a glow by 2 degrees when the mouse moved sideways
 // and fades it in over the first second.
-void Sprite1Progress(GameState& state, TSprite& sprite, double new_time);
+void Sprite1Progress(ViewState& view, TSprite& sprite, double new_time);
 
 // The logo's time events: one-shot at time 0 and every frame from 3 s to 6 s.
-void LogoStartEvent(GameState& state, GameScene& scene);
-void LogoFadeEvent(GameState& state, GameScene& scene);
+void LogoStartEvent(GameScene& scene);
+void LogoFadeEvent(GameScene& scene);
 
 }  // namespace qs::scene

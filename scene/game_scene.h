@@ -16,6 +16,7 @@
 #include "scene/scene_object.h"
 #include "scene/scenery.h"
 #include "scene/sprite.h"
+#include "scene/view_state.h"
 
 namespace qs::scene {
 
@@ -82,6 +83,8 @@ class GameScene {
   TGLTimeEventsMGR GLTimeEventsMGR1;
 
   TSprite& Sprite1() { return GLParticles1->Template(); }
+
+  ViewState View;
 
  private:
   std::unique_ptr<TDummyCube> root_;

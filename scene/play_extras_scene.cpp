@@ -1,11 +1,7 @@
-// The push counter, click picking and the halos of the ending.
+// The push counter and the halos of the ending.
 #include "scene/play_extras_scene.h"
 
 #include <algorithm>
-#include <cmath>
-
-#include "game/cell_codes.h"
-#include "scene/picking.h"
 
 namespace qs::scene {
 
@@ -45,16 +41,6 @@ void UpdatePushesText(GameScene& scene, THUDText& pushes, const std::string& tex
   pushes.Text = text;
   pushes.Visible = scene.HUDText->Visible;
   pushes.ModulateColor = scene.HUDText->ModulateColor;
-}
-
-std::optional<std::pair<int, int>> PickBoardCell(GameScene& scene, int viewer_width, int viewer_height, int x, int y) {
-  TGLBaseSceneObject* picked = GetPickedObject(scene.Root(), *scene.GLCamera1, viewer_width, viewer_height, x, y);
-  if (picked == nullptr || picked->Tag == 100) return std::nullopt;
-  const glm::vec3 at = picked->AbsolutePosition();
-  const int row = static_cast<int>(std::lround(at.z)) + 5;
-  const int col = static_cast<int>(std::lround(at.x)) + 5;
-  if (!BoardMatrix::Inside(row, col)) return std::nullopt;
-  return std::pair{row, col};
 }
 
 void HaloCelebration(GameScene& scene, double seconds) {

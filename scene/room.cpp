@@ -29,8 +29,8 @@ void LoadStartupScenery(GameState& state, GameScene& scene) {
     lantern->Scale = {0.012f, 0.012f, 0.012f};
   }
 
-  scene.Sprite1().OnProgress = [&state](TSprite& sprite, double, double new_time) {
-    Sprite1Progress(state, sprite, new_time);
+  scene.Sprite1().OnProgress = [&scene](TSprite& sprite, double, double new_time) {
+    Sprite1Progress(scene.View, sprite, new_time);
   };
   scene.GLParticles1->CreateParticle()->Position = {-8.0f, 3.5f, -8.1f};
   scene.GLParticles1->CreateParticle()->Position = {-8.0f, 3.5f, 7.9f};
@@ -40,9 +40,9 @@ void LoadStartupScenery(GameState& state, GameScene& scene) {
 
   scene.GLTimeEventsMGR1.Events.clear();
   scene.GLTimeEventsMGR1.Add({"Event0", 3.0, 6.0, TTimeEventType::etContinuous,
-                              [&state, &scene] { LogoFadeEvent(state, scene); }});
+                              [&scene] { LogoFadeEvent(scene); }});
   scene.GLTimeEventsMGR1.Add({"Event1", 0.0, 0.0, TTimeEventType::etOneShot,
-                              [&state, &scene] { LogoStartEvent(state, scene); }});
+                              [&scene] { LogoStartEvent(scene); }});
 }
 
 void LoadSkin(GameScene& scene, int n) {
@@ -53,16 +53,16 @@ void LoadSkin(GameScene& scene, int n) {
   scene.Board().SetWallSkin(n);
 }
 
-void ApplySceneOptions(GameState& state, GameScene& scene, const SceneOptions& options) {
-  state.WalkStep = WalkStepForSpeed(options.speed_index, state.WalkStep);
+void ApplySceneOptions(GameScene& scene, const SceneOptions& options) {
+  scene.View.WalkStep = WalkStepForSpeed(options.speed_index, scene.View.WalkStep);
   if (options.performance_index == 0) {
     scene.Plane1->XTiles = scene.Plane1->YTiles = 32;
   } else if (options.performance_index == 1) {
     scene.Plane1->XTiles = scene.Plane1->YTiles = 1;
   }
   scene.HUDText->Visible = options.show_move_counter;
-  state.SkinIndex = options.skin_index + 1;
-  LoadSkin(scene, state.SkinIndex);
+  scene.View.SkinIndex = options.skin_index + 1;
+  LoadSkin(scene, scene.View.SkinIndex);
 }
 
 void DismissLogo(GameState& state, GameScene& scene) {

@@ -26,7 +26,7 @@ void LoadStartupScenery(GameState& state, GameScene& scene);
 void LoadSkin(GameScene& scene, int n);
 
 // Walking speed, floor detail, move counter visibility and skin.
-void ApplySceneOptions(GameState& state, GameScene& scene, const SceneOptions& options);
+void ApplySceneOptions(GameScene& scene, const SceneOptions& options);
 
 // The first key press (or entering the editor) takes the logo away for good.
 void DismissLogo(GameState& state, GameScene& scene);

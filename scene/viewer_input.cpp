@@ -25,13 +25,13 @@ void HoverHighlight(TPlane*& hovered, TGLBaseSceneObject* picked) {
   if (hovered) RestoreEmission(*hovered);
 }
 
-void OrbitStep(GameState& state, TGLCamera& camera, ShiftState shift, int x, int y) {
+void OrbitStep(ViewState& view, TGLCamera& camera, ShiftState shift, int x, int y) {
   if (shift != ssRight) return;
-  if (camera.Position.y >= 5.0f || state.LastMouseY < y) {
-    camera.MoveAroundTarget(state.LastMouseY - y, state.LastMouseX - x);
+  if (camera.Position.y >= 5.0f || view.LastMouseY < y) {
+    camera.MoveAroundTarget(view.LastMouseY - y, view.LastMouseX - x);
   }
-  state.LastMouseX = x;
-  state.LastMouseY = y;
+  view.LastMouseX = x;
+  view.LastMouseY = y;
 }
 
 }  // namespace qs::scene

@@ -24,6 +24,6 @@ void HoverHighlight(TPlane*& hovered, TGLBaseSceneObject* picked);
 
 // One mouse move with exactly the right button held: turns the camera one degree
 // per pixel, except that below height 5 only moves that lift it are taken.
-void OrbitStep(GameState& state, TGLCamera& camera, ShiftState shift, int x, int y);
+void OrbitStep(ViewState& view, TGLCamera& camera, ShiftState shift, int x, int y);
 
 }  // namespace qs::scene

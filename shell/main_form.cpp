@@ -11,6 +11,7 @@
 #include "game/motion.h"
 #include "scene/frame_loop.h"
 #include "shell/event_sounds.h"
+#include "scene/board_pick.h"
 #include "scene/picking.h"
 #include "scene/room.h"
 
@@ -240,7 +241,7 @@ void TForm1::FormCreate() {
     state_.CurrentLevel = 1;
     state_.WallCount = 0;
     state_.TileCount = 0;
-    state_.WalkStep = 0.1f;
+    scene_->View.WalkStep = kNormalWalkStep;
     Top = services_.ScreenHeight() / 2 - kClientHeight / 2;
     Left = services_.ScreenWidth() / 2 - kClientWidth / 2;
     DisableButton(fbPlayEdit);
@@ -282,7 +283,7 @@ void TForm1::ApplySceneSettings() {
   options.performance_index = settings.Performance;
   options.show_move_counter = settings.CalcMoves;
   options.skin_index = (settings.Skin >= 0 && settings.Skin <= 3) ? settings.Skin : -1;
-  scene::ApplySceneOptions(state_, *scene_, options);
+  scene::ApplySceneOptions(*scene_, options);
 }
 
 void TForm1::FormActivate() {
@@ -329,7 +330,7 @@ void TForm1::GLCadencer1Progress(double, double) {
     ShowPMessage("Victory! Moves: " + std::to_string(state_.MoveCount) + (VictorySuffix ? VictorySuffix() : ""));
     if (state_.PlaySource == psLevelSet) fbNextLevelClick(); else fbContinueClick();
   }
-  if (AdvanceMotion(state_, Board())) CheckForWin();
+  if (AdvanceMotion(state_, Board(), scene_->View.WalkStep)) CheckForWin();
 }
 
 void TForm1::CheckForWin() { qs::CheckForWin(state_, Board(), *this); }
@@ -353,24 +354,20 @@ void TForm1::Triggers(bool show) {
 
 void TForm1::fbEditMapClick() { editor::EnterEditor(EditorCommands()); }
 
-void TForm1::SelectTool(controls::TWispButton& tool) {
-  for (controls::TWispButton* b : {&sbWall, &sbBox, &sbWorker, &sbPlace}) b->SetDown(b == &tool);
+void TForm1::SelectTool(controls::TWispButton& button, editor::EditorTool tool) {
+  Editor.Tool = tool;
+  for (controls::TWispButton* b : {&sbWall, &sbBox, &sbWorker, &sbPlace}) b->SetDown(b == &button);
 }
 
-void TForm1::sbWallClick() { SelectTool(sbWall); }
-void TForm1::sbBoxClick() { SelectTool(sbBox); }
-void TForm1::sbWorkerClick() { SelectTool(sbWorker); }
-void TForm1::sbPlaceClick() { SelectTool(sbPlace); }
+void TForm1::sbWallClick() { SelectTool(sbWall, editor::EditorTool::Wall); }
+void TForm1::sbBoxClick() { SelectTool(sbBox, editor::EditorTool::Box); }
+void TForm1::sbWorkerClick() { SelectTool(sbWorker, editor::EditorTool::Worker); }
+void TForm1::sbPlaceClick() { SelectTool(sbPlace, editor::EditorTool::Place); }
 
-editor::EditorTool TForm1::SelectedTool() const {
-  if (sbBox.Down()) return editor::EditorTool::Box;
-  if (sbWorker.Down()) return editor::EditorTool::Worker;
-  if (sbPlace.Down()) return editor::EditorTool::Place;
-  return editor::EditorTool::Wall;
-}
+editor::EditorTool TForm1::SelectedTool() const { return Editor.Tool; }
 
 int TForm1::FindWall(int column, int row) { return editor::FindWall(state_, *this, column, row); }
-int TForm1::AvaliableBox() const { return editor::AvaliableBox(state_, scene_->Board()); }
+int TForm1::AvaliableBox() const { return editor::AvaliableBox(state_, Editor); }
 
 std::optional<std::string> TForm1::RunFileDialog(TFileDialog& dialog) {
   dialog.InitialDir = DataPath(state_.AppDir, "\\Save");
@@ -424,12 +421,12 @@ void TForm1::fbExitClick() {
 
 void TForm1::GLSceneViewer1MouseDown(MouseButton button, scene::ShiftState, int x, int y) {
   if (button == MouseButton::Left && state_.GameMode == gmEditor) {
-    scene::TGLBaseSceneObject* picked =
-        scene::GetPickedObject(scene_->Root(), *scene_->GLCamera1, kViewerWidth, kViewerHeight, x, y);
-    editor::EditClick(state_, Board(), Editor, *this, SelectedTool(), picked);
+    if (const std::optional<BoardHit> hit = scene::PickBoard(*scene_, kViewerWidth, kViewerHeight, x, y)) {
+      editor::EditClick(state_, Board(), Editor, *this, *hit);
+    }
   }
-  state_.LastMouseX = x;
-  state_.LastMouseY = y;
+  scene_->View.LastMouseX = x;
+  scene_->View.LastMouseY = y;
 }
 
 void TForm1::GLSceneViewer1MouseMove(scene::ShiftState shift, int x, int y) {
@@ -438,7 +435,7 @@ void TForm1::GLSceneViewer1MouseMove(scene::ShiftState shift, int x, int y) {
         scene::GetPickedObject(scene_->Root(), *scene_->GLCamera1, kViewerWidth, kViewerHeight, x, y);
     scene::HoverHighlight(Board().HoveredPlane, picked);
   }
-  scene::OrbitStep(state_, *scene_->GLCamera1, shift, x, y);
+  scene::OrbitStep(scene_->View, *scene_->GLCamera1, shift, x, y);
 }
 
 void TForm1::ShowPMessage(const std::string& text) {

@@ -185,7 +185,7 @@ class TForm1 : public TForm, private RulesHost, private editor::EditorHost {
   void EnableButton(controls::TWispButton& button);
   void LayOutControls();
   void ShowModalDialog(TDialog& dialog);
-  void SelectTool(controls::TWispButton& tool);
+  void SelectTool(controls::TWispButton& button, editor::EditorTool tool);
   editor::EditorContext EditorCommands() { return {state_, *scene_, Editor, *this, *this}; }
   // Asks the player for a file through `dialog`; nothing when cancelled.
   std::optional<std::string> RunFileDialog(TFileDialog& dialog);

@@ -7,6 +7,7 @@
 #include "game/level_file.h"
 #include "game/optimal_pushes.h"
 #include "game/progress_store.h"
+#include "scene/board_pick.h"
 #include "scene/play_extras_scene.h"
 #include "shell/main_form.h"
 #include "shell/settings_file.h"
@@ -106,8 +107,8 @@ void PlayExtrasPart::StartUp() {
 void PlayExtrasPart::ViewerMouseDown(controls::MouseButton button, const controls::ShiftState& shift, int x, int y) {
   if (button != controls::MouseButton::Left || shift.shift || shift.ctrl || shift.alt) return;
   if (form_.State().GameMode != gmPlay) return;
-  if (const auto cell = scene::PickBoardCell(form_.Scene(), TForm1::kViewerWidth, TForm1::kViewerHeight, x, y)) {
-    extras_.ClickCell(cell->first, cell->second);
+  if (const auto hit = scene::PickBoard(form_.Scene(), TForm1::kViewerWidth, TForm1::kViewerHeight, x, y)) {
+    extras_.ClickCell(hit->row, hit->col);
   }
 }
 

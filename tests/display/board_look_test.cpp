@@ -91,7 +91,7 @@ class BoardLookTest : public ::testing::Test {
   void ApplySkin(int skin_index) {
     scene::SceneOptions options;
     options.skin_index = skin_index;
-    scene::ApplySceneOptions(state_, *scene_, options);
+    scene::ApplySceneOptions(*scene_, options);
   }
 
   Picture Shoot(const std::string& name) {

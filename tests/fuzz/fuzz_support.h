@@ -85,7 +85,6 @@ class BoardPlayer {
     state_.UndoTop = 0;
     state_.BoxCount = 0;
     state_.MoveCount = 0;
-    state_.WalkStep = 0.3f;
     state_.Matrix = board;
     const FileResult built = LoadIdentities(state_, view());
     Expect(built.ok() || !built.message.empty(), "a refused board without a reason");
@@ -106,7 +105,7 @@ class BoardPlayer {
     }
     int frames = 0;
     while (state_.Walking) {
-      if (AdvanceMotion(state_, view())) CheckForWin(state_, view(), host_);
+      if (AdvanceMotion(state_, view(), kFastWalkStep)) CheckForWin(state_, view(), host_);
       Expect(++frames < 1000, "a step that never ends");
     }
     CheckObjects();
@@ -124,6 +123,8 @@ class BoardPlayer {
       Expect(BoardMatrix::Inside(state_.Boxes[b].Row, state_.Boxes[b].Col), "a box off the board");
     }
   }
+
+  static constexpr float kFastWalkStep = 0.3f;  // the Fast speed: fewer frames a step
 
   GameState state_;
   scene::GameScene scene_;

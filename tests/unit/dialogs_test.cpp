@@ -76,10 +76,10 @@ TEST_F(DialogsTest, GotoIsCentredAtCreationAndKeepsItsPlace) {
 TEST_F(DialogsTest, EveryDialogClosingActivatesTheMainWindowAgain) {
   form->FormOpt->cbSpeed.SetItemIndex(3);  // Fastest, applied only by an activation
   form->ShowPMessage("x");
-  EXPECT_FLOAT_EQ(state().WalkStep, 0.3f);
+  EXPECT_FLOAT_EQ(scene().View.WalkStep, 0.3f);
   form->FormOpt->cbSpeed.SetItemIndex(0);
   form->labLevelMouseDown(shell::MouseButton::Right);
-  EXPECT_FLOAT_EQ(state().WalkStep, 0.05f);
+  EXPECT_FLOAT_EQ(scene().View.WalkStep, 0.05f);
 }
 
 }  // namespace

@@ -266,8 +266,8 @@ TEST_F(EditorTest, TheRightButtonNeverEditsButRecordsThePointer) {
   }
   const glm::ivec2 px = PixelOf({-2, 0.1f, -2});
   form->GLSceneViewer1MouseDown(MouseButton::Right, scene::ssRight, px.x, px.y);
-  EXPECT_EQ(state().LastMouseX, px.x);
-  EXPECT_EQ(state().LastMouseY, px.y);
+  EXPECT_EQ(scene().View.LastMouseX, px.x);
+  EXPECT_EQ(scene().View.LastMouseY, px.y);
 }
 
 TEST_F(EditorTest, ClicksInPlayEditNothing) {
@@ -331,17 +331,36 @@ TEST_F(EditorTest, AMapFromAFileShowsBoxesOnPlacesAndTheWorkerOnAPlace) {
   EXPECT_EQ(scene().Actor2->ModelPath.substr(scene().Actor2->ModelPath.size() - 11), "soldier.md2");
 }
 
+TEST_F(EditorTest, ThePoolCountsTheBoxesOfTheMapReadAndStartsAfreshOnEachOpening) {
+  EditBoard({"##########", "#@ $$    #", "#        #"});
+  form->sbBoxClick();
+  Click(3, 4);  // a third box: the two of the file stay where they are
+  EXPECT_EQ(BoxesInUse(), 3);
+  EXPECT_NE(BoxAt(2, 4), nullptr);
+  EXPECT_NE(BoxAt(2, 5), nullptr);
+  EXPECT_NE(BoxAt(3, 4), nullptr);
+  ClickBox(2, 4);  // a box of the file taken away frees its pool box
+  EXPECT_EQ(BoxesInUse(), 2);
+  EXPECT_EQ(form->AvaliableBox(), 1);
+
+  EditBoard({"##########", "#@       #", "#        #"});  // no box: the whole pool is free
+  for (int c = 3; c <= 9; ++c) Click(2, c);
+  for (int c = 2; c <= 4; ++c) Click(3, c);
+  EXPECT_EQ(BoxesInUse(), 10);
+  EXPECT_EQ(form->AvaliableBox(), 0);
+}
+
 TEST(EditorLookups, TransformCoordsDecodesTileNames) {
   struct Case { const char* name; int row, col; };
   for (const Case& c : {Case{"k10", 1, 10}, Case{"a1", 10, 1}, Case{"e5", 6, 5}, Case{"k1", 1, 1}}) {
-    const auto cell = editor::TransformCoords(c.name);
+    const auto cell = scene::TransformCoords(c.name);
     ASSERT_TRUE(cell) << c.name;
     EXPECT_EQ(*cell, std::make_pair(c.row, c.col)) << c.name;
   }
   for (int r = 1; r <= 10; ++r) {
-    for (int c = 1; c <= 10; ++c) EXPECT_EQ(editor::TransformCoords(scene::TileName(r, c)), std::make_pair(r, c));
+    for (int c = 1; c <= 10; ++c) EXPECT_EQ(scene::TransformCoords(scene::TileName(r, c)), std::make_pair(r, c));
   }
-  for (const char* bad : {"", "j1", "Plane1", "k", "kx"}) EXPECT_FALSE(editor::TransformCoords(bad)) << bad;
+  for (const char* bad : {"", "j1", "Plane1", "k", "kx"}) EXPECT_FALSE(scene::TransformCoords(bad)) << bad;
 }
 
 TEST_F(EditorTest, FindWallTakesTheLastMatchOrSaysNotFound) {

@@ -236,7 +236,7 @@ TEST_F(OptionsTest, CloseWritesTheSixKeysInOrderKeepsTheRestAndApplies) {
   fs::remove(IniPath());
   opt().ReadOptions();
   form->FormActivate();
-  EXPECT_FLOAT_EQ(state().WalkStep, 0.05f);  // no file: Slow
+  EXPECT_FLOAT_EQ(scene().View.WalkStep, 0.05f);  // no file: Slow
   OpenOptions([&](TFormOpt& o) {
     EXPECT_TRUE(o.Visible);
     EXPECT_FALSE(o.bcbCalcMoves.Checked());
@@ -247,15 +247,15 @@ TEST_F(OptionsTest, CloseWritesTheSixKeysInOrderKeepsTheRestAndApplies) {
     Click(o.elbtClose);
     // Applied at once, before the main window's activation.
     EXPECT_FALSE(o.Visible);
-    EXPECT_FLOAT_EQ(state().WalkStep, 0.3f);
-    EXPECT_EQ(state().SkinIndex, 4);
+    EXPECT_FLOAT_EQ(scene().View.WalkStep, 0.3f);
+    EXPECT_EQ(scene().View.SkinIndex, 4);
     EXPECT_TRUE(scene().HUDText->Visible);
     EXPECT_EQ(scene().Plane1->XTiles, 1);
   });
   EXPECT_EQ(ReadIni(),
             "[Options]\nCalcMoves=1\nEnableSound=0\nEnableMusic=0\nPerformance=1\nSpeed=3\nSkin=3\n");
   EXPECT_EQ(services.modal_captions, std::vector<std::string>{"Options"});
-  EXPECT_FLOAT_EQ(state().WalkStep, 0.3f);
+  EXPECT_FLOAT_EQ(scene().View.WalkStep, 0.3f);
 
   // A walk at Fastest takes 4 frames.
   EXPECT_EQ(PressAndSettle(vkDown), 4);
@@ -281,15 +281,15 @@ TEST_F(OptionsTest, CloseKeepsCommentsOtherSectionsAndUnknownKeys) {
 TEST_F(OptionsTest, AListWithoutSelectionIsWrittenAsMinusOneAndLeavesItsValue) {
   WriteIni("[Options]\nSpeed=7\nSkin=9\n");
   form->FormActivate();
-  const float walk = state().WalkStep;
+  const float walk = scene().View.WalkStep;
   OpenOptions([&](TFormOpt& o) {
     EXPECT_EQ(o.cbSpeed.ItemIndex(), -1);
     Click(o.elbtClose);
   });
   EXPECT_NE(ReadIni().find("Speed=-1"), std::string::npos);
   EXPECT_NE(ReadIni().find("Skin=-1"), std::string::npos);
-  EXPECT_FLOAT_EQ(state().WalkStep, walk);
-  EXPECT_EQ(state().SkinIndex, 0);
+  EXPECT_FLOAT_EQ(scene().View.WalkStep, walk);
+  EXPECT_EQ(scene().View.SkinIndex, 0);
 }
 
 TEST_F(OptionsTest, FloorDetailTilesTheFloorAndNoChoiceKeepsItsTiling) {
@@ -314,7 +314,7 @@ TEST_F(OptionsTest, SystemCloseWritesNothingAndTheNextShowingReloads) {
   });
   EXPECT_EQ(ReadIni(), before);
   // The main window's activation still applies the changed controls.
-  EXPECT_FLOAT_EQ(state().WalkStep, 0.3f);
+  EXPECT_FLOAT_EQ(scene().View.WalkStep, 0.3f);
   EXPECT_FALSE(scene().HUDText->Visible);
   OpenOptions([&](TFormOpt& o) {
     EXPECT_TRUE(o.bcbCalcMoves.Checked());

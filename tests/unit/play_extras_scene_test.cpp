@@ -6,6 +6,7 @@
 
 #include "game/board_builder.h"
 #include "scene/board_scene.h"
+#include "scene/board_pick.h"
 #include "scene/game_scene.h"
 #include "scene/play_extras_scene.h"
 #include "scene/room.h"
@@ -36,9 +37,9 @@ class PlayExtrasSceneTest : public ::testing::Test {
                                glm::vec4(0, 0, kWidth, kHeight));
     return {static_cast<int>(p.x), kHeight - 1 - static_cast<int>(p.y)};
   }
-  std::optional<std::pair<int, int>> PickAt(int row, int col, float height) {
+  std::optional<BoardHit> PickAt(int row, int col, float height) {
     const glm::ivec2 px = PixelOf({scene::CellX(col), height, scene::CellZ(row)});
-    return scene::PickBoardCell(scene, kWidth, kHeight, px.x, px.y);
+    return scene::PickBoard(scene, kWidth, kHeight, px.x, px.y);
   }
   GameState state;
   scene::GameScene scene{"/data"};
@@ -48,14 +49,28 @@ TEST_F(PlayExtrasSceneTest, AClickNamesTheCellOfTheTileBoxOrWallUnderIt) {
   struct Case {
     int row, col;
     float height;
-  } cases[] = {{3, 2, scene::kTileY}, {2, 8, scene::kTileY}, {4, 9, scene::kTileY}, {2, 5, 1.1f}, {1, 5, 1.0f}};
+    BoardThing what;
+  } cases[] = {{3, 2, scene::kTileY, BoardThing::Tile},
+               {2, 8, scene::kTileY, BoardThing::Tile},
+               {4, 9, scene::kTileY, BoardThing::Tile},
+               {2, 5, 1.1f, BoardThing::Box},
+               {1, 5, 1.0f, BoardThing::Wall}};
   for (const Case& c : cases) {
-    EXPECT_EQ(PickAt(c.row, c.col, c.height), (std::pair{c.row, c.col})) << c.row << "," << c.col;
+    const std::optional<BoardHit> hit = PickAt(c.row, c.col, c.height);
+    ASSERT_TRUE(hit) << c.row << "," << c.col;
+    EXPECT_EQ(std::pair(hit->row, hit->col), (std::pair{c.row, c.col}));
+    EXPECT_EQ(hit->what, c.what) << c.row << "," << c.col;
   }
+  // The numbers are the board's own: the box is box 1, the wall the one on its cell.
+  EXPECT_EQ(PickAt(2, 5, 1.1f)->index, 1);
+  const int wall = PickAt(1, 5, 1.0f)->index;
+  ASSERT_NE(wall, 0);
+  EXPECT_EQ(scene.Board().WallCube(wall)->Position.x, scene::CellX(5));
+  EXPECT_EQ(scene.Board().WallCube(wall)->Position.z, scene::CellZ(1));
   // The sky and the ground around the board are no cell.
-  EXPECT_EQ(scene::PickBoardCell(scene, kWidth, kHeight, kWidth / 2, 0), std::nullopt);
+  EXPECT_EQ(scene::PickBoard(scene, kWidth, kHeight, kWidth / 2, 0), std::nullopt);
   const glm::ivec2 ground = PixelOf({9.0f, -0.2f, 9.0f});
-  EXPECT_EQ(scene::PickBoardCell(scene, kWidth, kHeight, ground.x, ground.y), std::nullopt);
+  EXPECT_EQ(scene::PickBoard(scene, kWidth, kHeight, ground.x, ground.y), std::nullopt);
 }
 
 TEST_F(PlayExtrasSceneTest, PushCounterSitsBesideTheMoveCounterAndShowsWithIt) {

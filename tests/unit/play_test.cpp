@@ -44,6 +44,44 @@ TEST_F(PlayTest, UndoTakesBackThePushAndTheWalksAfterIt) {
   EXPECT_EQ(state().MoveCount, 3);
 }
 
+TEST_F(PlayTest, BothUndoKeysWalkOneHistoryThatRedoRunsForward) {
+  auto ctrl = [&](int key) {
+    KeyPress press;
+    press.virtual_key = key;
+    press.shift.ctrl = true;
+    form->Host.KeyDown(press);
+    for (int i = 0; i < 200 && (state().Walking || state().BoxMoving); ++i) form->Tick();
+  };
+  PressAndSettle(vkDown);   // push: box to (3, 6)
+  PressAndSettle(vkRight);  // walk (2, 5)
+  form->FormKeyDown(vkReturn);
+  ASSERT_EQ(box().Col, 5);
+  ASSERT_EQ(state().WorkerCol, 4);
+  ASSERT_EQ(state().MoveCount, 1);
+
+  ctrl('Y');  // the push Enter took back is made again
+  EXPECT_EQ(box().Col, 6);
+  EXPECT_EQ(state().WorkerCol, 5);
+  EXPECT_EQ(state().WorkerRow, 3);
+  EXPECT_EQ(state().UndoTop, 1);
+  EXPECT_EQ(session->ExtrasPart().Extras().Pushes(), 1);
+  ctrl('Y');  // and the walk after it
+  EXPECT_EQ(state().WorkerRow, 2);
+  ctrl('Y');  // nothing more to redo
+  EXPECT_EQ(state().WorkerRow, 2);
+  EXPECT_EQ(state().MoveCount, 3);
+
+  // Ctrl+Z and Enter go on along the same steps.
+  ctrl('Z');  // the walk
+  form->FormKeyDown(vkReturn);  // the push
+  EXPECT_EQ(box().Col, 5);
+  EXPECT_EQ(state().WorkerCol, 4);
+  EXPECT_EQ(state().UndoTop, 0);
+  ctrl('Y');
+  EXPECT_EQ(box().Col, 6);
+  EXPECT_EQ(state().UndoTop, 1);
+}
+
 TEST_F(PlayTest, TwoPushesTwoUndosThenUndoOnlyStands) {
   const BoardMatrix start = state().Matrix;
   PressAndSettle(vkDown);

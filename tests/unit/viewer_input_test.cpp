@@ -42,11 +42,11 @@ TEST_F(ViewerInputTest, RightDragTurnsOnlyWithExactlyTheRightButton) {
   for (unsigned extra : {ssShift, ssCtrl, ssAlt, ssLeft}) {
     form->GLSceneViewer1MouseMove(ssRight | extra, 130, 100);
     EXPECT_EQ(camera(), start) << extra;
-    EXPECT_EQ(state().LastMouseX, 100) << extra;
+    EXPECT_EQ(scene().View.LastMouseX, 100) << extra;
   }
   form->GLSceneViewer1MouseMove(ssRight, 130, 100);
   EXPECT_NE(camera(), start);
-  EXPECT_EQ(state().LastMouseX, 130);
+  EXPECT_EQ(scene().View.LastMouseX, 130);
   EXPECT_NEAR(glm::length(camera()), glm::length(start), 1e-3f);
 }
 
@@ -57,7 +57,7 @@ TEST_F(ViewerInputTest, BelowHeightFiveOnlyLiftingMovesAreTaken) {
   const glm::vec3 low = camera();
   form->GLSceneViewer1MouseMove(ssRight, 240, 200);  // sideways
   EXPECT_EQ(camera(), low);
-  EXPECT_EQ(state().LastMouseX, 240);
+  EXPECT_EQ(scene().View.LastMouseX, 240);
   form->GLSceneViewer1MouseMove(ssRight, 200, 190);  // up the screen lowers it further
   EXPECT_EQ(camera(), low);
   form->GLSceneViewer1MouseMove(ssRight, 230, 220);  // down and sideways: lifts and turns

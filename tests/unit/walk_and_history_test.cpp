@@ -209,7 +209,7 @@ TEST_F(WalkAndHistoryTest, ANewStepAfterUndoDropsTheRedoTail) {
   EXPECT_EQ(history.RedoCount(), 1u);
 }
 
-TEST_F(WalkAndHistoryTest, EnterPushUndoTrimsTheStepsBackToBeforeThePush) {
+TEST_F(WalkAndHistoryTest, EnterPushUndoMovesBackToBeforeThePush) {
   Load(kRoom);
   Play({vkUp, vkRight, vkUp, vkLeft});  // walk, push, walk, walk
   FinishStepNow(state, view);
@@ -218,11 +218,15 @@ TEST_F(WalkAndHistoryTest, EnterPushUndoTrimsTheStepsBackToBeforeThePush) {
   EXPECT_EQ(state.MoveCount, 3) << "Enter takes one move off, as it always did";
   EXPECT_EQ(history.Pushes(), 0);
   EXPECT_EQ(history.UndoCount(), 1u) << "only the walk before the push is left";
-  EXPECT_EQ(history.RedoCount(), 0u);
+  EXPECT_EQ(history.RedoCount(), 3u) << "the push and the walks after it can be made again";
   EXPECT_TRUE(history.Matches(state));
   ASSERT_TRUE(history.Undo(state, view));
   EXPECT_EQ(PositionOf(state).worker_col, 4);
   EXPECT_EQ(state.MoveCount, 2) << "the counter goes on from where Enter left it";
+  ASSERT_TRUE(Redo());
+  ASSERT_TRUE(Redo());
+  EXPECT_EQ(state.UndoTop, 1) << "the redone push is on the push undo stack again";
+  EXPECT_EQ(history.Pushes(), 1);
 }
 
 TEST_F(WalkAndHistoryTest, AChangedBoardMakesUndoAndRedoDoNothing) {
