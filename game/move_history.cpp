@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "game/lurd.h"
 #include "game/moves.h"
 #include "game/undo.h"
 
@@ -86,6 +87,16 @@ void MoveHistory::PushUndone() {
   }
   steps_.resize(i - 1);
   cursor_ = steps_.size();
+}
+
+std::string MoveHistory::Lurd() const {
+  std::string lurd;
+  for (std::size_t i = 0; i < cursor_; ++i) {
+    const HistoryStep& step = steps_[i];
+    lurd += LurdLetter(step.after.worker_row - step.before.worker_row,
+                       step.after.worker_col - step.before.worker_col, step.push);
+  }
+  return lurd;
 }
 
 }  // namespace qs
