@@ -115,6 +115,7 @@ void CollectionPart::PlayCollection(LevelCollection collection) {
   form_.SetLevels(levels.get());
   levels_ = std::move(levels);
   UseProgressOf(levels_->Collection().path);
+  extras_.Extras().SetCollectionLevels(levels_->Count());
   form_.LoadLevelFromGoto(1);
   if (skipped_count > 0) {
     form_.Services().ShowLongText(
@@ -129,6 +130,7 @@ void CollectionPart::PlayShippedLevels() {
   replay_.clear();
   form_.SetLevels(nullptr);
   levels_.reset();
+  extras_.Extras().SetCollectionLevels(0);
   if (!progress_folder_.empty()) extras_.Extras().OpenProgress(ProgressFilePath(progress_folder_, "origin.dat"));
   form_.Caption = "Quarrystep";
   if (form_.OnCaption) form_.OnCaption(form_.Caption);

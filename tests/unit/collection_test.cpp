@@ -11,6 +11,7 @@
 
 #include "assist/collection_file.h"
 #include "solver/collection_text.h"
+#include "tests/unit/practice_boards.h"
 
 namespace qs {
 namespace {
@@ -193,17 +194,8 @@ TEST_F(CollectionFiles, OpensAFileAndNamesItByItsStem) {
   EXPECT_EQ(open.collection.levels.size(), 1u);
 }
 
-// The public practice boards, beside the repository when they are at hand.
-std::string PracticeBoards() {
-  for (const char* relative : {"/../shared/bench/practice_boards.xsb", "/../../shared/bench/practice_boards.xsb"}) {
-    const std::string path = std::string(QS_SOURCE_DIR) + relative;
-    if (std::filesystem::is_regular_file(path)) return path;
-  }
-  return {};
-}
-
 TEST(CollectionPracticeBoards, EveryOneOfThe316PublicBoardsOpensToPlay) {
-  const std::string path = PracticeBoards();
+  const std::string path = testing::PracticeBoardsPath();
   if (path.empty()) GTEST_SKIP() << "practice_boards.xsb is not beside the repository";
   const assist::CollectionOpen open = assist::OpenCollectionFile(path, {});
   ASSERT_TRUE(open.ok()) << open.message;
