@@ -54,7 +54,20 @@ std::string CollectionProgressPath(const std::string& progress_folder, const std
 }
 
 CollectionPart::CollectionPart(TForm1& form, PlayExtrasPart& extras, std::string progress_folder)
-    : form_(form), extras_(extras), progress_folder_(std::move(progress_folder)) {}
+    : form_(form), extras_(extras), progress_folder_(std::move(progress_folder)) {
+  labCaption.Name = "labCaption";
+  labCaption.Left = 14;
+  labCaption.Top = 12;
+  labCaption.Width = 266;
+  labCaption.Height = 17;
+  labCaption.Alignment = controls::TLabelAlignment::taLeftJustify;  // a long one keeps its start
+  labCaption.BackColor = controls::TColor{36, 27, 20};  // the plate's own dark brown
+  labCaption.Font.Height = -11;
+  labCaption.Font.Color = controls::TColor{235, 222, 190};
+  labCaption.ShowHint = false;
+  labCaption.Visible = false;
+  form.Host.Add(labCaption);
+}
 
 CollectionPart::~CollectionPart() { form_.SetLevels(nullptr); }
 
@@ -220,6 +233,9 @@ void CollectionPart::PasteLurd(const std::string& lurd) {
 
 void CollectionPart::AfterFrame(double) {
   const GameState& state = form_.State();
+  const bool shown = levels_ != nullptr && state.GameMode == gmPlay;
+  if (labCaption.Visible.Get() != shown) labCaption.Visible = shown;
+  if (shown && labCaption.Caption.Get() != form_.Caption) labCaption.Caption = form_.Caption;
   if (replay_.empty() && replay_problem_.empty()) return;
   if (state.VictoryPending || state.GameMode != gmPlay || !state.BoardBuilt) {
     replay_.clear();

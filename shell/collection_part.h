@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "controls/control.h"
 #include "game/level_collection.h"
 #include "shell/play_component.h"
 
@@ -41,6 +42,10 @@ class CollectionPart : public PlayComponent {
   void Paste();
   // Moves of a pasted solution still to be played.
   size_t ReplayLeft() const { return replay_.size(); }
+
+  // The caption line over the window's title plate: the collection, the level and its
+  // author, shown while a collection is played.
+  controls::TLabel labCaption;
 
  private:
   bool Act(PlayAction action) override;
