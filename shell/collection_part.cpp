@@ -131,10 +131,12 @@ void CollectionPart::PlayCollection(LevelCollection collection) {
   extras_.Extras().SetCollectionLevels(levels_->Count());
   form_.LoadLevelFromGoto(1);
   if (skipped_count > 0) {
-    form_.Services().ShowLongText(
-        "Quarrystep", title + ": " + std::to_string(levels_->Count()) + " levels to play; " +
-                          std::to_string(skipped_count) + (skipped_count == 1 ? " level" : " levels") +
-                          " left out:\n" + skipped);
+    const int count = levels_->Count();
+    pending_list_ = title + ": " + std::to_string(count) + (count == 1 ? " level" : " levels") + " to play; " +
+                    std::to_string(skipped_count) + (skipped_count == 1 ? " level" : " levels") + " left out:\n" +
+                    skipped;
+    // Shown once the window has drawn the collection's first level behind it.
+    pending_frames_ = 3;
   }
 }
 
@@ -233,6 +235,11 @@ void CollectionPart::PasteLurd(const std::string& lurd) {
 
 void CollectionPart::AfterFrame(double) {
   const GameState& state = form_.State();
+  if (!pending_list_.empty() && --pending_frames_ <= 0) {
+    const std::string list = std::move(pending_list_);
+    pending_list_.clear();
+    form_.Services().ShowLongText("Quarrystep", list);
+  }
   const bool shown = levels_ != nullptr && state.GameMode == gmPlay;
   if (labCaption.Visible.Get() != shown) labCaption.Visible = shown;
   if (shown && labCaption.Caption.Get() != form_.Caption) labCaption.Caption = form_.Caption;

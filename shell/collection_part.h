@@ -65,6 +65,8 @@ class CollectionPart : public PlayComponent {
   std::deque<int> replay_;        // arrow keys of a pasted solution still to play
   std::string replay_problem_;    // said when the replay has played what it could
   bool offering_ = false;         // the replay's own press is under way
+  std::string pending_list_;      // the levels a collection left out, still to be listed
+  int pending_frames_ = 0;        // frames until they are
 };
 
 // The progress file of a collection: "<folder>/collections/<name>-<hash of its path>.progress".

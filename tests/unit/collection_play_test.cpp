@@ -62,7 +62,10 @@ TEST_F(CollectionPlayTest, OOpensACollectionThatReplacesTheLevelsInPlay) {
   EXPECT_NE(state().Matrix, shipped);
   EXPECT_EQ(form->Caption, "Three Rooms \xC2\xB7 First room (Ann)");
   EXPECT_EQ(form->labLevel.Caption, "1");
+  Frames(10);
   ASSERT_EQ(services.long_texts.size(), 1u) << "the levels left out, listed once";
+  EXPECT_EQ(services.long_texts[0].rfind("Three Rooms: 2 levels to play; 1 level left out:\n", 0), 0u)
+      << services.long_texts[0];
   EXPECT_NE(services.long_texts[0].find("Line 10 \"Crowded\": has 2 workers"), std::string::npos)
       << services.long_texts[0];
 
