@@ -65,6 +65,11 @@ CollectionOpen ReadCollection(const std::string& text, const std::string& name, 
     open.message = "This is not a text file of levels (it holds binary data).";
     return open;
   }
+  if (const size_t lines = std::count(text.begin(), text.end(), '\n') + 1; lines > kMaxCollectionLines) {
+    open.message = "The text has " + std::to_string(lines) + " lines; collections of up to " +
+                   std::to_string(kMaxCollectionLines) + " lines are read.";
+    return open;
+  }
   open.collection = solver::ReadCollectionText(text);
   if (open.collection.title.empty()) open.collection.title = name;
   SkipUnsolvable(open.collection, budget);

@@ -3,6 +3,7 @@
 // read, and those the solver shows to have no solution left out.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -10,8 +11,10 @@
 
 namespace qs::assist {
 
-// Collections of tens of thousands of levels are a few megabytes.
+// Collections of tens of thousands of levels are a few megabytes and some hundred
+// thousand lines; a text of more lines is refused before it is read line by line.
 inline constexpr uint64_t kMaxCollectionBytes = 16ull << 20;
+inline constexpr size_t kMaxCollectionLines = 1'000'000;
 
 // The solver's check of a collection as it opens: at most a second on one level, and
 // a third of a second in all, so that even a large collection opens in under a second.

@@ -175,6 +175,8 @@ TEST_F(CollectionFiles, RefusesWhatIsNoCollectionWithAPlainMessage) {
       {"100 MB", huge, "too large"},
       {"prose", Write("prose.txt", "Dear reader,\nthis holds no level.\n"), "No level was found"},
       {"only misfits", Write("misfits.xsb", "#####\n#@$.#\n#@  #\n#####\n"), "No level of it fits"},
+      {"a million blank lines", Write("blank.xsb", std::string(1'000'000, '\n') + "#####\n#@$.#\n#####\n"),
+       "collections of up to 1000000 lines"},
   };
   for (const Bad& b : bad) {
     SCOPED_TRACE(b.name);
