@@ -125,6 +125,8 @@ void LoadMap(EditorContext ctx, const std::string& chosen) {
   }
 }
 
+void EditBoard(EditorContext ctx, const BoardMatrix& board) { OpenInEditor(ctx, board, kEditing); }
+
 void AppendToLevelSet(EditorContext ctx) {
   const GameState& s = ctx.state;
   const FileResult appended =

@@ -54,6 +54,9 @@ void ContinueEditing(EditorContext ctx);
 // while editing.
 void LoadMap(EditorContext ctx, const std::string& chosen);
 
+// A board from elsewhere (pasted), already checked, into the editor as a loaded map.
+void EditBoard(EditorContext ctx, const BoardMatrix& board);
+
 // WispButton1Click: the board in hand becomes the last level of origin.dat.
 void AppendToLevelSet(EditorContext ctx);
 // WispButton2Click: origin2.dat from origin.dat, transposed; leaves the window in

@@ -46,6 +46,11 @@ const std::vector<KeyBinding>& KeyBindingTable() {
       {KeyAction::RedoMove, "RedoMove", "Ctrl+Y, Shift+Backspace"},
       {KeyAction::Restart, "Restart", "R"},
       {KeyAction::Help, "Help", "F1"},
+      {KeyAction::OpenCollection, "OpenCollection", "O"},
+      {KeyAction::ShippedLevels, "ShippedLevels", "Shift+O"},
+      {KeyAction::CopyBoard, "CopyBoard", "Ctrl+C"},
+      {KeyAction::CopyMoves, "CopyMoves", "Ctrl+Shift+C"},
+      {KeyAction::Paste, "Paste", "Ctrl+V"},
   };
   return table;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "game/lurd.h"
 #include "game/moves.h"
 #include "game/undo.h"
 
@@ -87,6 +88,16 @@ void MoveHistory::PushUndone() {
   // The board stands where it stood before that push: the push and the steps after it
   // are the redo tail, as if each had been taken back in turn.
   cursor_ = i - 1;
+}
+
+std::string MoveHistory::Lurd() const {
+  std::string lurd;
+  for (std::size_t i = 0; i < cursor_; ++i) {
+    const HistoryStep& step = steps_[i];
+    lurd += LurdLetter(step.after.worker_row - step.before.worker_row,
+                       step.after.worker_col - step.before.worker_col, step.push);
+  }
+  return lurd;
 }
 
 }  // namespace qs

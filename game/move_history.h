@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "game/board_view.h"
@@ -68,6 +69,8 @@ class MoveHistory {
   void CounterReset() { pushes_ = 0; }
 
   int Pushes() const { return pushes_; }
+  // The steps done since the level began, as LURD text.
+  std::string Lurd() const;
   std::size_t UndoCount() const { return cursor_; }
   std::size_t RedoCount() const { return steps_.size() - cursor_; }
 

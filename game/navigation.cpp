@@ -44,8 +44,11 @@ void LoadCurrentLevel(GameState& state, BoardView& view, RulesHost& host) {
   state.GameMode = gmPlay;
   state.UndoTop = 0;
   state.BoxCount = 0;
-  const std::string path = DataPath(state.AppDir, "\\origin.dat");
-  const FileResult read = LoadMatrix(path, state.CurrentLevel, state.Matrix);
+  const LevelList* list = host.Levels();
+  const std::string path = list ? list->Name() : DataPath(state.AppDir, "\\origin.dat");
+  const FileResult read =
+      list ? list->Board(state.CurrentLevel, state.Matrix) : LoadMatrix(path, state.CurrentLevel, state.Matrix);
+  if (list) host.SetCaption(LevelCaption(*list, state.CurrentLevel));
   if (!read) {
     host.ReportError(read.Describe());
     return;
@@ -55,6 +58,11 @@ void LoadCurrentLevel(GameState& state, BoardView& view, RulesHost& host) {
     host.ReportError(FileResult::Error("Level " + std::to_string(state.CurrentLevel) + ": " + built.message, path)
                          .Describe());
   }
+}
+
+int LevelCount(const RulesHost& host) {
+  const LevelList* list = host.Levels();
+  return list ? list->Count() : kLevelCount;
 }
 
 void PreviousLevel(GameState& state, BoardView& view, RulesHost& host) {
@@ -67,7 +75,7 @@ void PreviousLevel(GameState& state, BoardView& view, RulesHost& host) {
 
 void NextLevel(GameState& state, BoardView& view, RulesHost& host) {
   CommonNavigationSteps(state, host);
-  if (state.CurrentLevel < kLevelCount) {
+  if (state.CurrentLevel < LevelCount(host)) {
     ++state.CurrentLevel;
     LoadCurrentLevel(state, view, host);
   }
@@ -80,7 +88,7 @@ void RestartLevel(GameState& state, BoardView& view, RulesHost& host) {
 
 void GoToLevel(GameState& state, BoardView& view, RulesHost& host, int n) {
   CommonNavigationSteps(state, host);
-  if (n > kLevelCount) return;
+  if (n > LevelCount(host)) return;
   state.CurrentLevel = n == 0 ? 1 : n;
   LoadCurrentLevel(state, view, host);
 }

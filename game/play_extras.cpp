@@ -165,7 +165,7 @@ void PlayExtras::Won() {
     won_level_ = 0;
     return;
   }
-  if (read_level_) {
+  if (read_level_ && collection_levels_ == 0) {
     if (const std::optional<BoardMatrix> board = read_level_(won_level_)) {
       optimum_of_win_ = optimal_.For(won_level_, *board);
     }
@@ -181,7 +181,8 @@ void PlayExtras::AfterFrame(uint32_t now) {
   if (state_.VictoryPending && !victory_seen_) Won();
   if (!state_.VictoryPending && victory_seen_) {
     // The victory message has been shown (or a level change dropped it).
-    if (won_level_ == kLevelCount && state_.CurrentLevel == kLevelCount && state_.PlaySource == psLevelSet &&
+    const int last = collection_levels_ > 0 ? collection_levels_ : kLevelCount;
+    if (won_level_ == last && state_.CurrentLevel == last && state_.PlaySource == psLevelSet &&
         ending_ == Ending::None) {
       ending_ = Ending::Celebrating;
       celebration_start_ = now;
@@ -197,9 +198,11 @@ void PlayExtras::AfterFrame(uint32_t now) {
     host_.CelebrationFrame(seconds);
     if (seconds >= kCelebrationSeconds) {
       ending_ = Ending::None;
-      const int next = progress_.FirstUnsolved(kLevelCount);
-      host_.ShowMessage(next == 0 ? "All 100 levels solved: the quarry is clear!"
-                                  : "The last level is solved! Level " + std::to_string(next) + " still waits.");
+      const int next = progress_.FirstUnsolved(collection_levels_ > 0 ? collection_levels_ : kLevelCount);
+      const std::string all = collection_levels_ > 0
+                                  ? "All " + std::to_string(collection_levels_) + " levels of the collection solved!"
+                                  : "All 100 levels solved: the quarry is clear!";
+      host_.ShowMessage(next == 0 ? all : "The last level is solved! Level " + std::to_string(next) + " still waits.");
       host_.OfferLevel(next != 0 ? next : 1);
       host_.CelebrationOver();
     }

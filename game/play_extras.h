@@ -64,6 +64,10 @@ class PlayExtras {
     read_level_ = std::move(reader);
   }
 
+  // The levels in play: a collection of `count` levels, or 0 for the shipped set, whose
+  // optimum table and ending belong to it alone.
+  void SetCollectionLevels(int count) { collection_levels_ = count; }
+
   // Every key press and pad button, before its action: ends a click walk after the
   // step under way.
   void Pressed();
@@ -115,6 +119,7 @@ class PlayExtras {
   std::string progress_path_;
   bool progress_writable_ = false;
   std::function<std::optional<BoardMatrix>(int)> read_level_;
+  int collection_levels_ = 0;  // levels of the collection in play; 0: the shipped set
 
   std::deque<int> walk_;               // arrow keys still to go of a click's walk
   bool walk_reported_ = true;          // the end of the last click walk has been logged

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/level_list.h"
 #include "game/play_events.h"
 
 namespace qs {
@@ -27,6 +28,9 @@ class RulesHost {
   virtual uint32_t TickCount() = 0;
   // A whole number drawn uniformly from 1 to 3.
   virtual int DrawVictorySound() = 0;
+  // The levels navigation moves through: an opened collection, or none for the
+  // shipped level set.
+  virtual const LevelList* Levels() const { return nullptr; }
 };
 
 }  // namespace qs

@@ -14,7 +14,7 @@ PACKAGES=(
   fluidsynth timgm6mb-soundfont
   flite1-dev libmp3lame-dev sox libsox-fmt-mp3 pocketsphinx pocketsphinx-en-us
   libgl1-mesa-dri
-  xvfb openbox xdotool x11-utils imagemagick
+  xvfb openbox xdotool x11-utils imagemagick xclip
   clang libclang-rt-14-dev
   desktop-file-utils appstream lintian dpkg-dev
 )

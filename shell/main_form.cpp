@@ -387,6 +387,8 @@ void TForm1::fbLoadClick() {
   if (std::optional<std::string> chosen = RunFileDialog(OpenDialog1)) editor::LoadMap(EditorCommands(), *chosen);
 }
 
+void TForm1::EditBoard(const BoardMatrix& board) { editor::EditBoard(EditorCommands(), board); }
+
 void TForm1::WispButton1Click() { editor::AppendToLevelSet(EditorCommands()); }
 
 void TForm1::WispButton2Click() {

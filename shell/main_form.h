@@ -134,6 +134,11 @@ class TForm1 : public TForm, private RulesHost, private editor::EditorHost {
   void Triggers(bool show) override;
   void LoadLevelFromGoto(int n);
 
+  // The levels navigation moves through: a collection's, or none for the shipped set.
+  // The list must outlive its use; SetLevels(nullptr) before it goes.
+  void SetLevels(const LevelList* levels) { levels_ = levels; }
+  const LevelList* Levels() const override { return levels_; }
+
   // The editor and user maps.
   editor::EditorState Editor;
   TFileDialog SaveDialog1{FileDialogKind::Save};
@@ -151,6 +156,8 @@ class TForm1 : public TForm, private RulesHost, private editor::EditorHost {
   void fbPlayEditClick();
   void fbContinueClick();
   void fbLoadClick();
+  // A checked board (level codes, worker marked) into the editor, as a loaded map is.
+  void EditBoard(const BoardMatrix& board);
   // The hidden level-set tools: Append and Rotate.
   void WispButton1Click();
   void WispButton2Click();
@@ -222,6 +229,7 @@ class TForm1 : public TForm, private RulesHost, private editor::EditorHost {
   std::unique_ptr<scene::GameScene> scene_;
   std::unique_ptr<PlayRules> rules_;
   PlayRoad play_;
+  const LevelList* levels_ = nullptr;
   std::mt19937 random_{std::random_device{}()};
   uint64_t frames_ = 0;
 };

@@ -32,10 +32,11 @@ void GameSession::Start() {
 
   assist_ = std::make_unique<PlayAssist>(*form_);
   extras_part_ = std::make_unique<PlayExtrasPart>(*form_, services_.ProgressFolder());
+  collection_part_ = std::make_unique<CollectionPart>(*form_, *extras_part_, services_.ProgressFolder());
   // The order in which every action is offered and every frame is run: the solver's
-  // help takes the hint, the move history the steps and undos it records, the rules
-  // what is left.
-  form_->Play().Declare({assist_.get(), extras_part_.get(), &form_->Rules()});
+  // help takes the hint, the move history the steps and undos it records, the
+  // collections and the clipboard their keys, the rules what is left.
+  form_->Play().Declare({assist_.get(), extras_part_.get(), collection_part_.get(), &form_->Rules()});
   extras_part_->StartUp();
 }
 

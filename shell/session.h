@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "shell/collection_part.h"
 #include "shell/main_form.h"
 #include "shell/play_assist.h"
 #include "shell/play_extras_part.h"
@@ -36,6 +37,8 @@ class GameSession {
   PlayAssist& Assist() { return *assist_; }
   // The move history, progress and extra keys, made once the four windows exist.
   PlayExtrasPart& ExtrasPart() { return *extras_part_; }
+  // Collections and the clipboard, made once the four windows exist.
+  CollectionPart& Collections() { return *collection_part_; }
   bool Started() const { return form_ != nullptr; }
 
  private:
@@ -45,6 +48,7 @@ class GameSession {
   std::unique_ptr<TForm1> form_;
   std::unique_ptr<PlayAssist> assist_;  // after form_: goes first
   std::unique_ptr<PlayExtrasPart> extras_part_;
+  std::unique_ptr<CollectionPart> collection_part_;
   bool shut_down_ = false;
 };
 

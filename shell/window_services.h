@@ -45,6 +45,12 @@ class WindowServices {
   virtual void ShowMessageBox(const std::string& /*caption*/, const std::string& text) { ShowErrorBox(text); }
   virtual void MinimizeApplication() {}
   virtual void CloseMainWindow() {}
+  // The desktop's clipboard as text; nothing when it holds none.
+  virtual std::optional<std::string> ClipboardText() { return std::nullopt; }
+  // Puts text on the clipboard; false when the desktop refused it.
+  virtual bool SetClipboardText(const std::string& /*text*/) { return false; }
+  // A long text the player may scroll through, such as a list of skipped levels.
+  virtual void ShowLongText(const std::string& caption, const std::string& text) { ShowMessageBox(caption, text); }
   // Where the player's progress is kept ($XDG_DATA_HOME/quarrystep); none keeps none.
   virtual std::string ProgressFolder() { return {}; }
   // The screen size, for centring the main window.

@@ -71,6 +71,10 @@ std::string CleanLine(const std::string& text, size_t pos, size_t end) {
 
 }  // namespace
 
+bool IsXsbRow(std::string_view line) { return IsBoardRow(line); }
+int XsbCode(char c) { return CodeOf(c); }
+std::string StrayCharacterReason(std::string_view line) { return StrayReason(line); }
+
 XsbError ParseXsb(const std::string& text, std::vector<XsbLevel>& levels) {
   std::vector<XsbLevel> read;
   std::vector<std::string> rows;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/cell_codes.h"
@@ -25,6 +26,13 @@ struct XsbError {
 // line that is not board text (titles, comments). A level smaller than 10 x 10 is
 // placed top-left and padded with floor; a larger one is an error.
 XsbError ParseXsb(const std::string& text, std::vector<XsbLevel>& levels);
+
+// A board row: only board characters, and at least one that is not plain space.
+bool IsXsbRow(std::string_view line);
+// The level code of a board character (floor for anything that is not one).
+int XsbCode(char c);
+// Why `line`, which holds a character no board row may hold, is not a board row.
+std::string StrayCharacterReason(std::string_view line);
 
 // One level as XSB rows, trailing floor trimmed, each row ending in '\n'.
 std::string FormatXsb(const BoardMatrix& board);

@@ -6,10 +6,12 @@
 
 #include "game/data_folders.h"
 
+#include "platform/clipboard.h"
 #include "platform/error_box.h"
 #include "platform/file_chooser.h"
 #include "platform/image_loader.h"
 #include "platform/modal_loop.h"
+#include "platform/text_window.h"
 #include "shell/app/dialog_window.h"
 #include "shell/app/main_window.h"
 #include "shell/app/message_window.h"
@@ -149,6 +151,35 @@ std::optional<std::string> DesktopServices::ChooseFile(FileDialogKind kind, cons
   TestLine("chooser " + (chosen ? *chosen : std::string("cancelled")));
   if (main_ != nullptr) SDL_RaiseWindow(main_->Handle());
   return chosen;
+}
+
+std::optional<std::string> DesktopServices::ClipboardText() { return platform::ClipboardText(); }
+
+bool DesktopServices::SetClipboardText(const std::string& text) { return platform::SetClipboardText(text); }
+
+void DesktopServices::ShowLongText(const std::string& caption, const std::string& text) {
+  if (ErrorSink || !platform::ScrolledTextWindow::Available()) {
+    ShowMessageBox(caption, text);
+    return;
+  }
+  ++modal_count_;
+  TestLine("long text shown");
+  platform::ScrolledTextWindow window(caption.empty() ? "Quarrystep" : caption, text);
+  std::vector<platform::ShapedWindow*> blocked;
+  if (main_ != nullptr) blocked.push_back(main_);
+  platform::ModalLoop loop(app_, blocked);
+  SDL_Window* main_handle = main_ != nullptr ? main_->Handle() : nullptr;
+  bool main_had_focus = false;
+  loop.Run([&window] { return window.Closed(); },
+           [&] {
+             const bool main_has_focus = main_handle != nullptr && SDL_GetKeyboardFocus() == main_handle;
+             if (main_has_focus && !main_had_focus) window.Present();
+             main_had_focus = main_has_focus;
+             window.Pump();
+           },
+           10);
+  TestLine("long text closed");
+  if (main_ != nullptr) SDL_RaiseWindow(main_->Handle());
 }
 
 void DesktopServices::ShowMessageBox(const std::string& caption, const std::string& text) {

@@ -52,6 +52,16 @@ class FakeServices : public shell::WindowServices {
   std::optional<std::string> ChooseFile(shell::FileDialogKind kind, const std::string& initial_dir) override;
   int close_requests = 0;  // the main window asked to be closed
   void CloseMainWindow() override { ++close_requests; }
+  // The clipboard's text; nothing when it holds none.
+  std::optional<std::string> clipboard;
+  std::optional<std::string> ClipboardText() override { return clipboard; }
+  bool SetClipboardText(const std::string& text) override {
+    clipboard = text;
+    return true;
+  }
+  // Long texts shown to be scrolled through.
+  std::vector<std::string> long_texts;
+  void ShowLongText(const std::string&, const std::string& text) override { long_texts.push_back(text); }
   // Where the progress file goes; none (the default) keeps no progress.
   std::string progress_folder;
   std::string ProgressFolder() override { return progress_folder; }

@@ -61,6 +61,11 @@ const char* Name(PlayAction a) {
     case PlayAction::Restart: return "Restart";
     case PlayAction::Hint: return "Hint";
     case PlayAction::Help: return "Help";
+    case PlayAction::OpenCollection: return "OpenCollection";
+    case PlayAction::ShippedLevels: return "ShippedLevels";
+    case PlayAction::CopyBoard: return "CopyBoard";
+    case PlayAction::CopyMoves: return "CopyMoves";
+    case PlayAction::Paste: return "Paste";
   }
   return "?";
 }
@@ -91,6 +96,9 @@ TEST_F(PlayRoadTest, EachKeyAloneAndWithCtrlShiftAndAltAsksForItsAction) {
       {"Y", 'Y', A::None, A::RedoMove, A::None, A::None},
       {"R", 'R', A::Restart, A::None, A::None, A::Restart},
       {"F1", vkF1, A::Help, A::None, A::None, A::Help},
+      {"O", 'O', A::OpenCollection, A::None, A::ShippedLevels, A::OpenCollection},
+      {"C", 'C', A::None, A::CopyBoard, A::None, A::None},
+      {"V", 'V', A::None, A::Paste, A::None, A::None},
       // Keys without a meaning in play.
       {"X", 'X', A::None, A::None, A::None, A::None},
       {"Space", vkSpace, A::None, A::None, A::None, A::None},
@@ -107,6 +115,7 @@ TEST_F(PlayRoadTest, EachKeyAloneAndWithCtrlShiftAndAltAsksForItsAction) {
     EXPECT_STREQ(Name(ActionOf(c.key, false, true, false)), Name(c.shift)) << "Shift+" << c.key_name;
     EXPECT_STREQ(Name(ActionOf(c.key, false, false, true)), Name(c.alt)) << "Alt+" << c.key_name;
   }
+  EXPECT_STREQ(Name(ActionOf('C', true, true, false)), "CopyMoves") << "Ctrl+Shift+C";
 }
 
 TEST_F(PlayRoadTest, TheKeysSectionEditsTheTable) {
@@ -142,7 +151,7 @@ TEST_F(PlayRoadTest, PadButtonsAskForTheSameActions) {
 
 TEST_F(PlayRoadTest, TheSessionDeclaresTheOrderOnce) {
   const std::vector<shell::PlayComponent*> expected = {&probe, &session->Assist(), &session->ExtrasPart(),
-                                                       &form->Rules()};
+                                                       &session->Collections(), &form->Rules()};
   EXPECT_EQ(form->Play().Components(), expected);
 }
 
