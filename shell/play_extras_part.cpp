@@ -151,6 +151,11 @@ void PlayExtrasPart::RestartLevel() {
 
 void PlayExtrasPart::ShowMessage(const std::string& text) { form_.ShowPMessage(text); }
 
+void PlayExtrasPart::ShowHelp(const std::vector<HelpLine>& lines) {
+  if (OnHelp) OnHelp(lines);
+  else PlayExtrasHost::ShowHelp(lines);
+}
+
 void PlayExtrasPart::Notify(const std::string& text) { form_.Services().ShowMessageBox("Quarrystep", text); }
 
 void PlayExtrasPart::OfferLevel(int level) {

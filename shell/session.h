@@ -10,6 +10,7 @@
 
 #include "shell/main_form.h"
 #include "shell/play_assist.h"
+#include "shell/more_part.h"
 #include "shell/play_extras_part.h"
 #include "shell/settings_store.h"
 #include "shell/window_services.h"
@@ -36,6 +37,9 @@ class GameSession {
   PlayAssist& Assist() { return *assist_; }
   // The move history, progress and extra keys, made once the four windows exist.
   PlayExtrasPart& ExtrasPart() { return *extras_part_; }
+  // The view's keys and the player's pages, made once the four windows exist.
+  ViewTurn& View() { return *view_; }
+  MorePart& More() { return *more_; }
   bool Started() const { return form_ != nullptr; }
 
  private:
@@ -45,6 +49,8 @@ class GameSession {
   std::unique_ptr<TForm1> form_;
   std::unique_ptr<PlayAssist> assist_;  // after form_: goes first
   std::unique_ptr<PlayExtrasPart> extras_part_;
+  std::unique_ptr<ViewTurn> view_;
+  std::unique_ptr<MorePart> more_;
   bool shut_down_ = false;
 };
 

@@ -37,7 +37,7 @@ class HostedWindow : public platform::ShapedWindow {
   TForm& Form() { return form_; }
   // The background: the picture's top-left part at the client size. Returns the
   // error box's text (the system's reason and the path) or "" when it loaded.
-  std::string LoadPanel(const std::string& data_path);
+  virtual std::string LoadPanel(const std::string& data_path);
   // The outline united with every control's rectangle, visible or not.
   void RebuildShape();
   // Draws the window when a control changed since the last drawing, or when forced.
@@ -66,6 +66,9 @@ class HostedWindow : public platform::ShapedWindow {
   virtual void PaintOverlay(platform::Canvas&) {}
   // Whether something the window draws itself has changed since it was last drawn.
   virtual bool Stale() const { return false; }
+
+  // The background from now on.
+  void SetPanel(platform::Canvas panel);
 
   WindowKit& kit_;
   TForm& form_;

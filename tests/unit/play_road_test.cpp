@@ -61,6 +61,9 @@ const char* Name(PlayAction a) {
     case PlayAction::Restart: return "Restart";
     case PlayAction::Hint: return "Hint";
     case PlayAction::Help: return "Help";
+    case PlayAction::ViewHome: return "ViewHome";
+    case PlayAction::TopView: return "TopView";
+    case PlayAction::MoreOptions: return "MoreOptions";
   }
   return "?";
 }
@@ -91,6 +94,9 @@ TEST_F(PlayRoadTest, EachKeyAloneAndWithCtrlShiftAndAltAsksForItsAction) {
       {"Y", 'Y', A::None, A::RedoMove, A::None, A::None},
       {"R", 'R', A::Restart, A::None, A::None, A::Restart},
       {"F1", vkF1, A::Help, A::None, A::None, A::Help},
+      {"Home", vkHome, A::ViewHome, A::None, A::None, A::ViewHome},
+      {"T", 'T', A::TopView, A::None, A::None, A::TopView},
+      {"F2", vkF1 + 1, A::MoreOptions, A::None, A::None, A::MoreOptions},
       // Keys without a meaning in play.
       {"X", 'X', A::None, A::None, A::None, A::None},
       {"Space", vkSpace, A::None, A::None, A::None, A::None},
@@ -141,8 +147,8 @@ TEST_F(PlayRoadTest, PadButtonsAskForTheSameActions) {
 }
 
 TEST_F(PlayRoadTest, TheSessionDeclaresTheOrderOnce) {
-  const std::vector<shell::PlayComponent*> expected = {&probe, &session->Assist(), &session->ExtrasPart(),
-                                                       &form->Rules()};
+  const std::vector<shell::PlayComponent*> expected = {&probe, &session->View(), &session->More(),
+                                                       &session->Assist(), &session->ExtrasPart(), &form->Rules()};
   EXPECT_EQ(form->Play().Components(), expected);
 }
 
