@@ -124,7 +124,7 @@ void PlayExtras::Won() {
   optimum_of_win_.reset();
   pushes_at_win_ = history_.Pushes();
   history_.Clear();  // a solved board is not taken back, as with Enter
-  if (state_.PlaySource != psLevelSet) {
+  if (state_.PlaySource != psLevelSet || host_.LoadedMapInPlay()) {
     won_level_ = 0;
     return;
   }

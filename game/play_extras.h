@@ -39,6 +39,8 @@ class PlayExtrasHost {
     for (const HelpLine& l : lines) text += (text.empty() ? "" : "\n") + l.keys + ": " + l.text;
     ShowMessage(text);
   }
+  // A map loaded from a file stands in for the level in hand: its win is no record.
+  virtual bool LoadedMapInPlay() { return false; }
   // A plain message box, for problems with the progress file.
   virtual void Notify(const std::string& text) = 0;
   // Offers a level to play next: the go-to dialog with `level` filled in.

@@ -207,6 +207,7 @@ class TForm1 : public TForm, private RulesHost, private editor::EditorHost {
   }
   void DisableEditorButtons() override;
   void SetLevelCaption(const std::string& caption) override {
+    Editor.LoadedMapInPlay = false;  // a level of the set is loaded
     labLevel.Caption = caption;
     if (OnLevelCaption) OnLevelCaption(caption);
   }

@@ -58,6 +58,7 @@ class PlayExtrasPart : public PlayComponent, private PlayExtrasHost {
   void RestartLevel() override;
   void ShowMessage(const std::string& text) override;
   void ShowHelp(const std::vector<HelpLine>& lines) override;
+  bool LoadedMapInPlay() override;
   void Notify(const std::string& text) override;
   void OfferLevel(int level) override;
   BoardView& Board() override;
