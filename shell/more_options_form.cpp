@@ -34,6 +34,14 @@ TFormMore::TFormMore(TForm1& main) : main_(main) {
   elbtClose.XOffset = 30;
   elbtClose.YOffset = 7;
 
+  dialog_look::Place(labTitle, "labTitle", 88, 9, 130, 16);
+  labTitle.Caption = Caption;
+  labTitle.Alignment = controls::TLabelAlignment::taCenter;
+  labTitle.BackColor = controls::TColor{30, 22, 19};  // the strip's own dark
+  labTitle.Font.Height = -13;
+  labTitle.Font.Bold = true;
+  labTitle.Font.Color = controls::TColor{226, 206, 160};
+  Host.Add(labTitle);
   for (Row& row : Rows) {
     if (row.check) Host.Add(*row.check);
     if (row.label) Host.Add(*row.label);

@@ -39,6 +39,8 @@ class TFormMore : public TDialog {
   };
   std::vector<Row> Rows;
   controls::TWispButton elbtClose;
+  // The dialog's name over the title strip of the options' picture.
+  controls::TLabel labTitle;
 
   std::vector<controls::TBitCheckBox*> CheckBoxes();
   std::vector<controls::TWispComboBox*> ComboBoxes();

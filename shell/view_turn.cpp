@@ -63,7 +63,10 @@ bool ViewTurn::Act(PlayAction action) {
       before_top_ = move_ ? move_->to : camera_.Position;
       const glm::vec3 target = camera_.TargetPosition();
       Around above = AroundOf(before_top_ - target);
-      above.polar = scene::TGLCamera::kMinPolarAngle;  // straight down, turned as before
+      // Straight down, the board square on the screen: turned to the nearest side of it.
+      above.polar = scene::TGLCamera::kMinPolarAngle;
+      const double quarter = glm::half_pi<double>();
+      above.azimuth = std::round(above.azimuth / quarter) * quarter;
       top_down_ = true;
       MoveTo(target + OffsetOf(above));
       return true;

@@ -1,5 +1,6 @@
 // The view's keys as a play component: Home turns the camera back to where it stood
-// at the start, T looks straight down on the board and back, each move animated over
+// at the start, T looks straight down on the board (turned to the side of the board
+// nearest to the camera, so it stands square on the screen) and back, each move animated over
 // a quarter second of game time. With "arrows follow the view" on, it turns each arrow
 // toward the side of the screen it points to as the camera now stands. Its state (the
 // view from above, the move under way) is the view's own, apart from the game's.

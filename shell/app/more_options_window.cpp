@@ -11,6 +11,7 @@ MoreOptionsWindow::MoreOptionsWindow(WindowKit& kit, TFormMore& form, platform::
   for (controls::TLabel* l : form_.Labels()) l->Font.Name = OptionsWindow::kCaptionFace;
   for (controls::TBitCheckBox* b : form_.CheckBoxes()) b->Font.Name = OptionsWindow::kCaptionFace;
   form_.Outline = OutlineKind::Dialog;
+  form_.labTitle.Font.Name = "serif";
 }
 
 std::string MoreOptionsWindow::Describe() const {

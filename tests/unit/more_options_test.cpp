@@ -290,7 +290,12 @@ TEST_F(MoreOptionsTest, TLooksDownOverAQuarterSecondAndBackHomeTurnsTheViewBack)
   EXPECT_GT(height_angle(), 5);
   Frames(10);
   EXPECT_LT(height_angle(), 2.0) << "straight down";
-  EXPECT_NEAR(std::remainder(session->View().TurnDegrees() - 70, 360.0), 0.0, 0.5) << "turned as before";
+  // Turned to the side of the board nearest to where the camera stood: square on screen.
+  const glm::vec3 off = camera.Position - camera.TargetPosition();
+  const double side = glm::degrees(std::atan2(off.x, off.z));
+  EXPECT_NEAR(std::remainder(side, 90.0), 0.0, 0.01) << side;
+  const glm::vec3 off_turned = turned - camera.TargetPosition();
+  EXPECT_LE(std::abs(std::remainder(side - glm::degrees(std::atan2(off_turned.x, off_turned.z)), 360.0)), 45.0);
   EXPECT_TRUE(session->View().TopDown());
   form->FormKeyDown('T');
   Frames(18);
