@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The more options dialog in the real window: F2 opens it with every switch off, a tick
 # on "Arrows follow the view" and Close write it to qst.ini's own section and leave the
-# "Options" section as it was; after a restart F2 shows it ticked. Escape closes the
-# dialog without writing, and F1's help page opens it from its line.
+# "Options" section as it was; after a restart F2 shows it ticked. Escape closes it and
+# Options without writing; F1 shows the help page, which Escape closes.
 set -euo pipefail
 source "$(dirname "$0")/common.bash" "$@"
 
@@ -48,6 +48,20 @@ click_at "$MORE_WIN" 60 84     # "Keep a key pressed mid-step"
 xdotool key Escape
 wait_until closed "More options" || fail "Escape did not close the dialog"
 [ "$(md5sum < "$WORK/qst.ini")" = "$STORED" ] || fail "Escape wrote qst.ini: $(cat "$WORK/qst.ini")"
+
+# Escape closes Options too, as the window manager's close does: nothing written.
+OPT_BEFORE=$(log_count '^dialog Options$')
+for _ in 1 2 3; do
+  xdotool windowactivate --sync "$MAIN_WIN" 2>/dev/null || true
+  click_at "$MAIN_WIN" 502 288
+  wait_until sh -c "[ \$(grep -c '^dialog Options\$' '$LOG') -gt $OPT_BEFORE ]" && break
+done
+OPT_WIN=$(wait_window '^Options$') || fail "the options window did not appear"
+sleep 0.3
+click_at "$OPT_WIN" 60 58      # "Calculate Worker's Moves"
+xdotool key Escape
+wait_until closed Options || fail "Escape did not close Options"
+[ "$(md5sum < "$WORK/qst.ini")" = "$STORED" ] || fail "Escape in Options wrote qst.ini: $(cat "$WORK/qst.ini")"
 
 # F1: the help page, one page; Escape closes it.
 press_in_main F1 '^dialog Help$' || fail "F1 did not open the help"
