@@ -1,6 +1,6 @@
 // What the editor keeps between clicks: the tool in hand, the pool boxes in use, the
-// places added since the board was opened, and the user map that test play, continue
-// and reload read.
+// places added since the board was opened, the user map that test play, continue and
+// reload read, and whether a loaded map stands in for the level in hand.
 #pragma once
 
 #include <array>
@@ -24,6 +24,9 @@ struct EditorState {
   int32_t PlaceCount = 0;
   // Full path of the user map last saved or loaded; empty until then, never cleared.
   std::string MapFileName;
+  // A map loaded from a file is played in place of the level in hand: the level
+  // number beside it is not this board's. Until a level of the set is loaded again.
+  bool LoadedMapInPlay = false;
 };
 
 }  // namespace qs::editor

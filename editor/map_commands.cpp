@@ -33,6 +33,8 @@ void OpenInEditor(EditorContext ctx, const BoardMatrix& board, MapButtons button
   GameState& s = ctx.state;
   ctx.rules.Triggers(true);
   if (editor_source) s.PlaySource = psEditor;
+  s.MoveCount = 0;  // the counters are play's, not the editor's
+  ctx.editor.LoadedMapInPlay = false;
   FreeBoard(s, ctx.scene.Board());
   s.GameMode = gmEditor;
   s.BoxCount = 0;
@@ -119,6 +121,8 @@ void LoadMap(EditorContext ctx, const std::string& chosen) {
   if (ctx.state.GameMode == gmPlay) {
     OpenForPlay(ctx, board, psLevelSet);
     if (ctx.state.CurrentLevel > 0) --ctx.state.CurrentLevel;  // the caption keeps its number
+    ctx.state.MoveCount = 0;  // a new board counts from 0
+    ctx.editor.LoadedMapInPlay = true;
     ctx.host.SetMapButtons(kPlayingMap);
   } else {
     OpenInEditor(ctx, board, kEditing);

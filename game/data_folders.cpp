@@ -108,7 +108,7 @@ std::string UserDataFolder(const EnvLookup& env) { return FromHome(env, "XDG_DAT
 std::string UserConfigFolder(const EnvLookup& env) { return FromHome(env, "XDG_CONFIG_HOME", "/.config"); }
 
 DataFolders PrepareUserFolders(const std::string& share, const std::string& data_dir, const std::string& config_dir) {
-  DataFolders folders{data_dir, {}};
+  DataFolders folders{data_dir, {}, {}};
   const fs::path shipped(share), data(data_dir), config(config_dir);
   std::error_code ec;
   for (const fs::path& dir : {data, config, data / kSaveFolder}) {
@@ -144,16 +144,45 @@ DataFolders PrepareUserFolders(const std::string& share, const std::string& data
 }
 
 DataFolders ResolveDataFolders(const std::string& program_path, const std::string& working_dir, const EnvLookup& env) {
+  std::vector<std::string> tried;
+  // Whether `dir` holds the level set; each folder is looked in once.
+  auto holds_levels = [&tried](const fs::path& dir) {
+    const std::string name = dir.lexically_normal().string();
+    for (const std::string& t : tried) {
+      if (t == name) return false;
+    }
+    tried.push_back(name);
+    std::error_code ec;
+    return fs::is_regular_file(dir / kLevelSet, ec);
+  };
+  if (!working_dir.empty() && holds_levels(working_dir)) return DataFolders{working_dir, {}, {}};
+  if (!program_path.empty()) {
+    const fs::path bin = fs::path(program_path).parent_path();
+    for (const fs::path& dir : {bin, bin / "data", bin.parent_path() / "data"}) {
+      if (holds_levels(dir)) return DataFolders{dir.lexically_normal().string(), {}, {}};
+    }
+  }
   const std::string share = InstalledShareFolder(program_path);
-  if (share.empty()) return DataFolders{working_dir, {}};
+  if (share.empty()) {
+    if (!program_path.empty()) {
+      tried.push_back((fs::path(program_path).parent_path().parent_path() / "share" / kGameFolder).lexically_normal().string());
+    }
+    return DataFolders{{}, {}, tried};
+  }
   const std::string data = UserDataFolder(env), config = UserConfigFolder(env);
   if (data.empty() || config.empty()) {
-    return DataFolders{share, "Neither XDG_DATA_HOME nor HOME is set: the game cannot keep settings or maps."};
+    return DataFolders{share, "Neither XDG_DATA_HOME nor HOME is set: the game cannot keep settings or maps.", {}};
   }
   DataFolders folders = PrepareUserFolders(share, data, config);
   // Without the player's folders the shipped data still plays; nothing is written there.
   if (!folders.problem.empty()) folders.app_dir = share;
   return folders;
+}
+
+std::string NoDataFolderText(const std::vector<std::string>& tried) {
+  std::string text = "The game's data (its level set " + std::string(kLevelSet) + ", pictures and sounds) is in none of these folders:";
+  for (const std::string& dir : tried) text += "\n" + dir;
+  return text + "\n\nStart the game in its data folder, or install it.";
 }
 
 std::string RunningProgramPath() {

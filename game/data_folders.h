@@ -1,5 +1,6 @@
 // Where the game's data lives. Run from a source tree or any unpacked folder, AppDir is
-// the working directory, as always. Installed (the program in PREFIX/bin beside
+// the working directory when it holds the level set, else the folder by the program
+// that does. Installed (the program in PREFIX/bin beside
 // PREFIX/share/quarrystep), the shipped data is only read and AppDir becomes the
 // player's own folder $XDG_DATA_HOME/quarrystep: the level set (appended to) and the
 // Save folder are real files there, copied from the shipped data when missing; qst.ini
@@ -9,12 +10,15 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace qs {
 
 struct DataFolders {
-  std::string app_dir;   // AppDir: every data path starts here
+  std::string app_dir;   // AppDir: every data path starts here; empty when none was found
   std::string problem;   // why the player's folders could not be prepared; empty when fine
+  std::vector<std::string> tried;  // the folders looked in for the level set, in order
+  bool Found() const { return !app_dir.empty(); }
 };
 
 // The shipped data folder of an installed program at `program_path`
@@ -36,10 +40,15 @@ std::string UserConfigFolder(const EnvLookup& env);
 // result names the problem when a folder or file cannot be made.
 DataFolders PrepareUserFolders(const std::string& share, const std::string& data_dir, const std::string& config_dir);
 
-// The folders for this run: the working directory when the program at `program_path`
-// is not installed, the player's folders when it is (the shipped folder itself, read
-// only, when they cannot be made).
+// The folders for this run, the first that holds the level set: the working directory,
+// the program's own folder, a "data" folder in it, a "data" folder beside it (a build
+// folder in a source tree), and last the shipped data of an installed program, which
+// gives the player's folders (the shipped folder itself, read only, when they cannot be
+// made). When none holds it, app_dir is empty and `tried` names every folder looked in.
 DataFolders ResolveDataFolders(const std::string& program_path, const std::string& working_dir, const EnvLookup& env);
+
+// The one message of a start without the game's data: the folders it looked in.
+std::string NoDataFolderText(const std::vector<std::string>& tried);
 
 // The running program's own path (/proc/self/exe).
 std::string RunningProgramPath();

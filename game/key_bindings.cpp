@@ -17,7 +17,7 @@ struct NamedKey {
 constexpr NamedKey kNamedKeys[] = {
     {"Backspace", vkBack}, {"Tab", vkTab},     {"Escape", vkEscape}, {"Space", vkSpace},
     {"Enter", vkReturn},   {"Left", vkLeft},   {"Up", vkUp},         {"Right", vkRight},
-    {"Down", vkDown},
+    {"Down", vkDown},      {"Home", vkHome},
 };
 
 std::string Upper(std::string_view text) {
@@ -51,6 +51,9 @@ const std::vector<KeyBinding>& KeyBindingTable() {
       {KeyAction::CopyBoard, "CopyBoard", "Ctrl+C"},
       {KeyAction::CopyMoves, "CopyMoves", "Ctrl+Shift+C"},
       {KeyAction::Paste, "Paste", "Ctrl+V"},
+      {KeyAction::ViewHome, "ViewHome", "Home"},
+      {KeyAction::TopView, "TopView", "T"},
+      {KeyAction::MoreOptions, "MoreOptions", "F2"},
   };
   return table;
 }
@@ -154,7 +157,8 @@ KeyBindings ReadKeyBindings(const std::function<std::optional<std::string>(const
     if (problems) problems->push_back(std::move(text));
   };
   for (const KeyBinding& b : KeyBindingTable()) {
-    const std::string list = value_of(b.ini_key).value_or(b.default_value);
+    const std::optional<std::string> written = value_of(b.ini_key);
+    const std::string list = written.value_or(b.default_value);
     size_t start = 0;
     while (start <= list.size()) {
       size_t comma = list.find(',', start);
@@ -168,6 +172,8 @@ KeyBindings ReadKeyBindings(const std::function<std::optional<std::string>(const
       } else if (KeepsItsMeaning(chord->key)) {
         problem(std::string(b.ini_key) + ": \"" + std::string(item) + "\" keeps its own meaning");
       } else if (bindings.ActionFor(*chord) != KeyAction::None) {
+        // A default the player gave to another action stays theirs, unsaid.
+        if (!written) continue;
         problem(std::string(b.ini_key) + ": \"" + std::string(item) + "\" is taken already");
       } else {
         bindings.chords.emplace_back(*chord, b.action);

@@ -1,25 +1,11 @@
 // The extras of play around the rules and the frame loop.
 #include "game/play_extras.h"
 
+#include "game/help_text.h"
 #include "game/moves.h"
 #include "game/walk_path.h"
 
 namespace qs {
-
-namespace {
-
-std::string FirstName(const KeyBindings& b, KeyAction action) {
-  const std::vector<std::string> names = b.NamesOf(action);
-  return names.empty() ? std::string() : names.front();
-}
-
-std::string Joined(const std::vector<std::string>& names, const char* between) {
-  std::string text;
-  for (const std::string& n : names) text += (text.empty() ? "" : between) + n;
-  return text;
-}
-
-}  // namespace
 
 PlayExtras::PlayExtras(GameState& state, PlayExtrasHost& host) : state_(state), host_(host) {
   bindings_ = ReadKeyBindings([](const char*) { return std::nullopt; });
@@ -116,30 +102,7 @@ void PlayExtras::ClickCell(int row, int col) {
   if (!Press(key)) walk_.clear();
 }
 
-void PlayExtras::ShowHelp() {
-  for (const std::string& page : HelpPages()) host_.ShowMessage(page);
-}
-
-std::vector<std::string> PlayExtras::HelpPages() const {
-  // One short line per page: the message dialog shows a single line of 273 pixels.
-  std::vector<std::string> pages;
-  std::string walk = "Arrows";
-  const std::string letters = Joined({FirstName(bindings_, KeyAction::Up), FirstName(bindings_, KeyAction::Left),
-                                      FirstName(bindings_, KeyAction::Down), FirstName(bindings_, KeyAction::Right)},
-                                     " ");
-  if (letters.size() == 7) walk += " or " + letters;
-  pages.push_back(walk + ": walk. H: a hint");
-  const std::string undo = FirstName(bindings_, KeyAction::UndoMove);
-  pages.push_back("Enter undoes a push" + (undo.empty() ? std::string() : "; " + undo + " a step"));
-  std::string more;
-  if (const std::string redo = FirstName(bindings_, KeyAction::RedoMove); !redo.empty()) more = redo + ": redo a step";
-  if (const std::string r = FirstName(bindings_, KeyAction::Restart); !r.empty()) {
-    more += (more.empty() ? "" : ". ") + r + ": restart";
-  }
-  if (!more.empty()) pages.push_back(more);
-  pages.push_back("Click a tile to walk, a box to push");
-  return pages;
-}
+void PlayExtras::ShowHelp() { host_.ShowHelp(HelpLines(bindings_)); }
 
 void PlayExtras::BeforeFrame() {
   if (state_.MoveCount == 0) history_.CounterReset();
@@ -161,7 +124,7 @@ void PlayExtras::Won() {
   optimum_of_win_.reset();
   pushes_at_win_ = history_.Pushes();
   history_.Clear();  // a solved board is not taken back, as with Enter
-  if (state_.PlaySource != psLevelSet) {
+  if (state_.PlaySource != psLevelSet || host_.LoadedMapInPlay()) {
     won_level_ = 0;
     return;
   }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/game_state.h"
+#include "game/help_text.h"
 #include "game/key_bindings.h"
 #include "game/move_history.h"
 #include "game/optimal_pushes.h"
@@ -31,6 +32,15 @@ class PlayExtrasHost {
   virtual void RestartLevel() = 0;
   // The game's message dialog; returns when the player has closed it.
   virtual void ShowMessage(const std::string& text) = 0;
+  // The F1 help, on one page; returns when the player has closed it. Without a page of
+  // its own, the lines go to the message dialog.
+  virtual void ShowHelp(const std::vector<HelpLine>& lines) {
+    std::string text;
+    for (const HelpLine& l : lines) text += (text.empty() ? "" : "\n") + l.keys + ": " + l.text;
+    ShowMessage(text);
+  }
+  // A map loaded from a file stands in for the level in hand: its win is no record.
+  virtual bool LoadedMapInPlay() { return false; }
   // A plain message box, for problems with the progress file.
   virtual void Notify(const std::string& text) = 0;
   // Offers a level to play next: the go-to dialog with `level` filled in.
@@ -93,8 +103,6 @@ class PlayExtras {
   const Progress& PlayerProgress() const { return progress_; }
   bool Walking() const { return !walk_.empty(); }
   bool Celebrating() const { return ending_ == Ending::Celebrating; }
-  // The F1 help, one line per page of the message dialog.
-  std::vector<std::string> HelpPages() const;
   MoveHistory& History() { return history_; }
 
  private:

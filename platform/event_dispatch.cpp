@@ -107,6 +107,9 @@ bool DispatchEvent(const SDL_Event& event, const WindowRegistry& windows) {
         case SDL_WINDOWEVENT_CLOSE: w->OnCloseRequested(); break;
         case SDL_WINDOWEVENT_EXPOSED: w->OnExposed(); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: w->OnFocusGained(); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: w->OnFocusLost(); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: w->OnConcealed(); break;
         default: break;
       }
       return true;

@@ -37,6 +37,9 @@ class Window {
   virtual void OnCloseRequested() {}
   virtual void OnExposed() {}
   virtual void OnFocusGained() {}
+  virtual void OnFocusLost() {}
+  // The window was minimised or hidden.
+  virtual void OnConcealed() {}
 };
 
 }  // namespace qs::platform

@@ -45,6 +45,6 @@ class WindowShape {
 // The main window's outline of 20 points.
 std::vector<Point> MainWindowOutline();
 // The dialogs' outline: stepped top corners, square bottom corners at `height`.
-std::vector<Point> DialogOutline(int height);
+std::vector<Point> DialogOutline(int height, int width = 306);
 
 }  // namespace qs::platform

@@ -409,7 +409,9 @@ void TForm1::SetMapButtons(const editor::MapButtons& buttons) {
 void TForm1::fbOptionsClick() {
   scene_->GLTimeEventsMGR1.Enabled = false;
   scene_->HUDText1->ModulateColor = scene::Color(1, 1, 1, 0);
-  if (FormOpt) ShowModalDialog(*FormOpt);
+  if (!FormOpt) return;
+  ShowModalDialog(*FormOpt);
+  if (OnOptionsClosed) OnOptionsClosed();
 }
 
 void TForm1::fbExitClick() {

@@ -163,6 +163,8 @@ class TForm1 : public TForm, private RulesHost, private editor::EditorHost {
   void WispButton2Click();
 
   void fbOptionsClick();
+  // Told each time the options dialog has closed, either way.
+  std::function<void()> OnOptionsClosed;
   void fbExitClick();
   // Told the level number each time a level of the set is being loaded (for the log).
   std::function<void(const std::string& caption)> OnLevelCaption;
@@ -178,6 +180,9 @@ class TForm1 : public TForm, private RulesHost, private editor::EditorHost {
   // A dialog's background picture and outline, as its creation makes them: an
   // unreadable picture is shown in the error box and the dialog stays unshaped.
   void PrepareDialog(TDialog& dialog, const char* picture);
+
+  // Shows a dialog modally; the main window is active again afterwards.
+  void ShowDialog(TDialog& dialog) { ShowModalDialog(dialog); }
 
   // Puts a text into the message dialog and shows it modally, unless it is already
   // shown, in which case only the text changes.
@@ -209,6 +214,7 @@ class TForm1 : public TForm, private RulesHost, private editor::EditorHost {
   }
   void DisableEditorButtons() override;
   void SetLevelCaption(const std::string& caption) override {
+    Editor.LoadedMapInPlay = false;  // a level of the set is loaded
     labLevel.Caption = caption;
     if (OnLevelCaption) OnLevelCaption(caption);
   }

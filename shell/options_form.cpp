@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "base/app_paths.h"
+#include "shell/dialog_look.h"
 #include "shell/main_form.h"
 #include "shell/settings_file.h"
 
@@ -12,66 +13,11 @@ namespace qs::shell {
 
 namespace {
 
-void Place(controls::TControl& c, const char* name, int left, int top, int width, int height) {
-  c.Name = name;
-  c.Left = left;
-  c.Top = top;
-  c.Width = width;
-  c.Height = height;
-  c.ShowHint = false;
-}
-
-controls::TFont CaptionFont() {
-  controls::TFont f;
-  f.Height = -11;
-  f.Size = 8;
-  f.Bold = true;
-  f.Color = controls::clWhite;
-  return f;
-}
-
-void CheckBox(controls::TBitCheckBox& b, const char* name, int top, const char* caption) {
-  Place(b, name, 48, top, 209, 20);
-  b.SetCaption(caption);
-  b.Font = CaptionFont();
-  b.TabStop = true;
-  b.SetCheckedGlyph({"\\MDL\\ui\\check_on.bmp", 20, 20});
-  b.SetUncheckedGlyph({"\\MDL\\ui\\check_off.bmp", 20, 20});
-  b.SetGrayedGlyph({"\\MDL\\ui\\check_grey.bmp", 24, 24});
-}
-
-void Label(controls::TLabel& l, const char* name, int left, int top, int width, const char* caption) {
-  Place(l, name, left, top, width, 13);
-  l.Caption = caption;
-  l.Font = CaptionFont();
-  l.Transparent = true;
-}
-
-void Combo(controls::TWispComboBox& c, const char* name, int left, int top, int width,
-           std::vector<std::string> items) {
-  Place(c, name, left, top, width, 21);
-  c.Style = controls::TComboBoxStyle::csDropDownList;
-  c.Color = controls::clWhite;  // the desktop's window colour
-  c.Items = std::move(items);
-  controls::TFont font;  // the dialog's own font
-  font.Height = -11;
-  font.Size = 8;
-  font.Color = controls::clBlack;
-  c.SetFont(font);
-  c.MainPict = "\\MDL\\ui\\combo_main.bmp";
-  c.MOverPict = "\\MDL\\ui\\combo_over.bmp";
-  c.PressPict = "\\MDL\\ui\\combo_press.bmp";
-}
-
-void PictureButton(controls::TWispButton& b, const char* name, int left, int top, int width, int height,
-                   const char* role) {
-  Place(b, name, left, top, width, height);
-  b.Text = "";
-  const std::string base = std::string("\\MDL\\ui\\") + role;
-  b.MainPict = base + "_main.bmp";
-  b.MOverPict = base + "_over.bmp";
-  b.PressPict = base + "_press.bmp";
-}
+using dialog_look::CheckBox;
+using dialog_look::Combo;
+using dialog_look::Label;
+using dialog_look::PictureButton;
+using dialog_look::Place;
 
 void Bar(TProgressBar& bar, const char* name, int top) { Place(bar, name, 82, top, 140, 9); }
 
@@ -125,6 +71,12 @@ TFormOpt::TFormOpt(TForm1& main) : main_(main) {
   btMusicLow.OnClick = [this] { btMusicLowClick(); };
   btMusicHigh.OnClick = [this] { btMusicHighClick(); };
   elbtClose.OnClick = [this] { elbtCloseClick(); };
+  // Escape closes the dialog as the system close does: nothing is written.
+  Host.OnKeyDown = [this](const controls::KeyPress& key) {
+    if (key.key != controls::Key::Escape) return false;
+    Close();
+    return true;
+  };
 }
 
 std::vector<controls::TControl*> TFormOpt::Controls() {

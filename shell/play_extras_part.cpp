@@ -122,7 +122,9 @@ void PlayExtrasPart::Frame() {
 void PlayExtrasPart::ShowSolvedMarks() {
   const GameState& state = form_.State();
   const LevelRecord* record = extras_.PlayerProgress().Find(state.CurrentLevel);
-  const bool shown = record != nullptr && state.GameMode == gmPlay && state.PlaySource == psLevelSet;
+  // Only on a level of the set: a loaded map is not the level whose number stands there.
+  const bool shown = record != nullptr && state.GameMode == gmPlay && state.PlaySource == psLevelSet &&
+                     !form_.Editor.LoadedMapInPlay;
   labSolved.Visible = shown;
   const std::string hint = record ? "Solved on " + record->date + "; best " + BestText(*record) : "";
   labSolved.Hint = hint;
@@ -151,6 +153,13 @@ void PlayExtrasPart::RestartLevel() {
 }
 
 void PlayExtrasPart::ShowMessage(const std::string& text) { form_.ShowPMessage(text); }
+
+void PlayExtrasPart::ShowHelp(const std::vector<HelpLine>& lines) {
+  if (OnHelp) OnHelp(lines);
+  else PlayExtrasHost::ShowHelp(lines);
+}
+
+bool PlayExtrasPart::LoadedMapInPlay() { return form_.Editor.LoadedMapInPlay; }
 
 void PlayExtrasPart::Notify(const std::string& text) { form_.Services().ShowMessageBox("Quarrystep", text); }
 

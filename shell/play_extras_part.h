@@ -40,6 +40,8 @@ class PlayExtrasPart : public PlayComponent, private PlayExtrasHost {
 
   // Once per frame, after the game's own frame: the pad is read here.
   std::function<void(uint32_t now)> OnFrame;
+  // The F1 help; without it the lines go to the message dialog.
+  std::function<void(const std::vector<HelpLine>&)> OnHelp;
   // Lines for the game's log.
   std::function<void(const std::string&)> OnLog;
 
@@ -55,6 +57,8 @@ class PlayExtrasPart : public PlayComponent, private PlayExtrasHost {
   void RulesKeyDown(int virtual_key) override;
   void RestartLevel() override;
   void ShowMessage(const std::string& text) override;
+  void ShowHelp(const std::vector<HelpLine>& lines) override;
+  bool LoadedMapInPlay() override;
   void Notify(const std::string& text) override;
   void OfferLevel(int level) override;
   BoardView& Board() override;

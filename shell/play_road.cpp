@@ -8,6 +8,7 @@ void PlayRoad::Offer(PlayAction action) {
   const std::vector<PlayComponent*> components = components_;
   for (PlayComponent* c : components) c->Pressed();
   if (action == PlayAction::None) return;
+  if (steer_) action = steer_(action);
   for (PlayComponent* c : components) {
     if (c->Act(action)) return;
   }

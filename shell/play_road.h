@@ -4,6 +4,7 @@
 // see the 3D view's presses, in the same order.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -20,10 +21,17 @@ class PlayRoad {
   void SetBindings(KeyBindings bindings) { bindings_ = std::move(bindings); }
   const KeyBindings& Bindings() const { return bindings_; }
 
+  // Which key presses reach play at all (the held-key repeat); all when none is set.
+  void SetKeyGate(std::function<bool(const KeyPress&)> gate) { gate_ = std::move(gate); }
+  // What a step becomes before it is offered (the arrows that follow the view).
+  void SetSteering(std::function<PlayAction(PlayAction)> steer) { steer_ = std::move(steer); }
+
   // A key press: its action from the table (None for a key without one).
-  void KeyDown(const KeyPress& press) { Offer(bindings_.ActionFor(press)); }
+  void KeyDown(const KeyPress& press) {
+    if (!gate_ || gate_(press)) Offer(bindings_.ActionFor(press));
+  }
   // An action from a key or the pad: every component hears the press, then the action
-  // goes to the first that uses it.
+  // (steered) goes to the first that uses it.
   void Offer(PlayAction action);
   void ViewerMouseDown(MouseButton button, const ShiftState& shift, int x, int y);
   void BeforeFrame();
@@ -32,6 +40,8 @@ class PlayRoad {
  private:
   std::vector<PlayComponent*> components_;
   KeyBindings bindings_ = ReadKeyBindings([](const char*) { return std::nullopt; });
+  std::function<bool(const KeyPress&)> gate_;
+  std::function<PlayAction(PlayAction)> steer_;
 };
 
 }  // namespace qs::shell

@@ -7,7 +7,11 @@ GameSession::GameSession(WindowServices& services, SettingsStore& settings, std:
     : services_(services), settings_(settings), app_dir_(std::move(app_dir)) {}
 
 GameSession::~GameSession() {
-  if (form_) form_->Play().Declare({&form_->Rules()});  // the components go before the window
+  if (form_) {  // the components go before the window
+    form_->Play().Declare({&form_->Rules()});
+    form_->Play().SetSteering(nullptr);
+  }
+  if (extras_part_) extras_part_->OnHelp = nullptr;
 }
 
 void GameSession::Start() {
@@ -33,10 +37,17 @@ void GameSession::Start() {
   assist_ = std::make_unique<PlayAssist>(*form_);
   extras_part_ = std::make_unique<PlayExtrasPart>(*form_, services_.ProgressFolder());
   collection_part_ = std::make_unique<CollectionPart>(*form_, *extras_part_, services_.ProgressFolder());
-  // The order in which every action is offered and every frame is run: the solver's
-  // help takes the hint, the move history the steps and undos it records, the
-  // collections and the clipboard their keys, the rules what is left.
-  form_->Play().Declare({assist_.get(), extras_part_.get(), collection_part_.get(), &form_->Rules()});
+  view_ = std::make_unique<ViewTurn>(*form_->Scene().GLCamera1);
+  more_ = std::make_unique<MorePart>(*form_, *view_, extras_part_->Extras());
+  // The order in which every action is offered and every frame is run: the view takes
+  // its keys, the player's pages theirs, the solver's help the hint, the move history
+  // the steps and undos it records, the collections and the clipboard their keys, the
+  // rules what is left.
+  form_->Play().Declare(
+      {view_.get(), more_.get(), assist_.get(), extras_part_.get(), collection_part_.get(), &form_->Rules()});
+  form_->Play().SetSteering([this](PlayAction action) { return view_->Steer(action); });
+  extras_part_->OnHelp = [this](const std::vector<HelpLine>&) { more_->ShowHelp(); };
+  more_->StartUp();
   extras_part_->StartUp();
 }
 

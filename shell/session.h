@@ -11,6 +11,7 @@
 #include "shell/collection_part.h"
 #include "shell/main_form.h"
 #include "shell/play_assist.h"
+#include "shell/more_part.h"
 #include "shell/play_extras_part.h"
 #include "shell/settings_store.h"
 #include "shell/window_services.h"
@@ -39,6 +40,9 @@ class GameSession {
   PlayExtrasPart& ExtrasPart() { return *extras_part_; }
   // Collections and the clipboard, made once the four windows exist.
   CollectionPart& Collections() { return *collection_part_; }
+  // The view's keys and the player's pages, made once the four windows exist.
+  ViewTurn& View() { return *view_; }
+  MorePart& More() { return *more_; }
   bool Started() const { return form_ != nullptr; }
 
  private:
@@ -49,6 +53,8 @@ class GameSession {
   std::unique_ptr<PlayAssist> assist_;  // after form_: goes first
   std::unique_ptr<PlayExtrasPart> extras_part_;
   std::unique_ptr<CollectionPart> collection_part_;
+  std::unique_ptr<ViewTurn> view_;
+  std::unique_ptr<MorePart> more_;
   bool shut_down_ = false;
 };
 

@@ -42,6 +42,10 @@ class IniSettingsStore : public SettingsStore {
   FileResult WriteOptions(const GameSettings& settings) override {
     return refused_.empty() ? shell::WriteOptions(path_, settings) : FileResult::Error(refused_, path_);
   }
+  MoreSettings ReadMore() override { return ReadMoreSettings(path_); }
+  FileResult WriteMore(const MoreSettings& settings) override {
+    return refused_.empty() ? WriteMoreSettings(path_, settings) : FileResult::Error(refused_, path_);
+  }
   const std::string& Path() const { return path_; }
   // From now on the file is only read; each write is refused with `reason` (the
   // player's folders could not be made, so the file is the shipped one).

@@ -14,7 +14,9 @@
 #include "platform/text_window.h"
 #include "shell/app/dialog_window.h"
 #include "shell/app/main_window.h"
+#include "shell/app/help_window.h"
 #include "shell/app/message_window.h"
+#include "shell/app/more_options_window.h"
 #include "shell/app/options_window.h"
 #include "shell/dialog.h"
 #include "shell/error_text.h"
@@ -36,6 +38,12 @@ DesktopServices::DesktopServices(platform::Application& app, std::string app_dir
   });
   RegisterDialog<TFormOpt>([&highlight](WindowKit& kit, TDialog& dialog, platform::ShapedWindow& main) {
     return std::make_unique<OptionsWindow>(kit, static_cast<TFormOpt&>(dialog), main, highlight);
+  });
+  RegisterDialog<TFormMore>([](WindowKit& kit, TDialog& dialog, platform::ShapedWindow& main) {
+    return std::make_unique<MoreOptionsWindow>(kit, static_cast<TFormMore&>(dialog), main);
+  });
+  RegisterDialog<THelpForm>([](WindowKit& kit, TDialog& dialog, platform::ShapedWindow& main) {
+    return std::make_unique<HelpWindow>(kit, static_cast<THelpForm&>(dialog), main);
   });
   RegisterDialog<TFormGoto>([](WindowKit& kit, TDialog& dialog, platform::ShapedWindow& main) {
     return std::make_unique<DialogWindow>(kit, dialog, main);

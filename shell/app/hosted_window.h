@@ -37,7 +37,7 @@ class HostedWindow : public platform::ShapedWindow {
   TForm& Form() { return form_; }
   // The background: the picture's top-left part at the client size. Returns the
   // error box's text (the system's reason and the path) or "" when it loaded.
-  std::string LoadPanel(const std::string& data_path);
+  virtual std::string LoadPanel(const std::string& data_path);
   // The outline united with every control's rectangle, visible or not.
   void RebuildShape();
   // Draws the window when a control changed since the last drawing, or when forced.
@@ -46,6 +46,8 @@ class HostedWindow : public platform::ShapedWindow {
   const platform::Canvas& Chrome() const { return chrome_; }
   // Between events: the hint box, and leaving when the pointer went elsewhere.
   void Idle();
+  // Whether a hint box is on the screen.
+  bool HintShowing() const { return tooltip_.Showing(); }
 
   void OnMouseDown(platform::MouseButton button, const platform::ShiftState& shift, int x, int y) override;
   void OnMouseMove(const platform::ShiftState& shift, int x, int y) override;
@@ -54,6 +56,10 @@ class HostedWindow : public platform::ShapedWindow {
   void OnKeyDown(const platform::KeyPress& key) override;
   void OnTextInput(const std::string& text) override;
   void OnExposed() override { Repaint(true); }
+  // Minimised, hidden or left for another window: the hint box goes, and shows again
+  // only once the pointer has moved to another control.
+  void OnFocusLost() override { tooltip_.Suppress(); }
+  void OnConcealed() override { tooltip_.Suppress(); }
 
  protected:
   // A press on the window's own surface, outside every control that takes the mouse.
@@ -66,6 +72,9 @@ class HostedWindow : public platform::ShapedWindow {
   virtual void PaintOverlay(platform::Canvas&) {}
   // Whether something the window draws itself has changed since it was last drawn.
   virtual bool Stale() const { return false; }
+
+  // The background from now on.
+  void SetPanel(platform::Canvas panel);
 
   WindowKit& kit_;
   TForm& form_;

@@ -75,7 +75,9 @@ void MainWindow::Frame() {
     if (pace_.DrawAfterTick(moved || form1_.State().Walking || form1_.State().BoxMoving, now)) draw_view = true;
   }
   if (kit_.app.QuitRequested()) return;
-  if (!Concealed()) {
+  if (Concealed()) {
+    OnConcealed();  // whether or not the window manager said so
+  } else {
     Idle();
     if (draw_view || exposed_ || form_.Host.NeedsRepaint()) Render();
   }

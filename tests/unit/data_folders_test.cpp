@@ -54,6 +54,7 @@ class DataFoldersTest : public ::testing::Test {
 
 TEST_F(DataFoldersTest, FromASourceTreeAppDirIsTheWorkingDirectory) {
   const std::string cwd = (root / "somewhere/data").string();
+  WriteAll(fs::path(cwd) / "origin.dat", "levels\r\n");
   for (const std::string& exe : {(root / "src/build/quarrystep").string(), std::string{}}) {
     const DataFolders folders = ResolveDataFolders(exe, cwd, Env());
     EXPECT_EQ(folders.app_dir, cwd) << exe;
@@ -159,6 +160,48 @@ TEST_F(DataFoldersTest, UnusableFoldersAreNamedAndTheShippedDataStillPlays) {
   const DataFolders homeless = ResolveDataFolders(program, "/", Env());
   EXPECT_EQ(homeless.app_dir, share.string());
   EXPECT_NE(homeless.problem.find("HOME"), std::string::npos);
+}
+
+TEST_F(DataFoldersTest, TheDataIsLookedForInTheWorkingFolderThenByTheProgramThenInstalled) {
+  const fs::path tree = root / "tree";  // a source tree: tree/build/quarrystep, tree/data
+  const std::string built = (tree / "build/quarrystep").string();
+  const fs::path elsewhere = root / "elsewhere";
+  fs::create_directories(elsewhere);
+  struct Case {
+    const char* name;
+    std::string program;
+    std::vector<fs::path> with_levels;  // the folders that hold a level set
+    std::string expected;               // AppDir
+  } cases[] = {
+      {"the working folder first", built, {elsewhere, tree / "data", tree / "build"}, elsewhere.string()},
+      {"the program's folder", built, {tree / "build", tree / "data"}, (tree / "build").string()},
+      {"a data folder in the program's", built, {tree / "build/data", tree / "data"}, (tree / "build/data").string()},
+      {"a data folder beside the program's", built, {tree / "data"}, (tree / "data").string()},
+      {"installed", program, {}, (root / "home/.local/share/quarrystep").string()},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(tree);
+    fs::remove(elsewhere / "origin.dat");
+    for (const fs::path& dir : c.with_levels) WriteAll(dir / "origin.dat", "levels\r\n");
+    const DataFolders folders = ResolveDataFolders(c.program, elsewhere.string(), Env());
+    EXPECT_EQ(folders.app_dir, c.expected) << c.name;
+    EXPECT_TRUE(folders.Found()) << c.name;
+  }
+}
+
+TEST_F(DataFoldersTest, WithoutTheDataEveryFolderTriedIsNamedInOneMessage) {
+  const fs::path elsewhere = root / "elsewhere";
+  fs::create_directories(elsewhere);
+  const DataFolders folders = ResolveDataFolders((root / "tree/build/quarrystep").string(), elsewhere.string(), Env());
+  EXPECT_FALSE(folders.Found());
+  const std::vector<std::string> expected = {elsewhere.string(), (root / "tree/build").string(),
+                                             (root / "tree/build/data").string(), (root / "tree/data").string(),
+                                             (root / "tree/share/quarrystep").string()};
+  EXPECT_EQ(folders.tried, expected);
+  const std::string text = NoDataFolderText(folders.tried);
+  for (const std::string& dir : expected) EXPECT_NE(text.find("\n" + dir + "\n"), std::string::npos) << dir;
+  EXPECT_NE(text.find("origin.dat"), std::string::npos);
+  EXPECT_FALSE(fs::exists(root / "home")) << "nothing is written";
 }
 
 TEST_F(DataFoldersTest, OnlyAProgramBesideTheSharedDataCountsAsInstalled) {

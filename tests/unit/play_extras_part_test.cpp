@@ -97,9 +97,10 @@ TEST_F(PlayExtrasPartTest, AClickInTheViewWalksAndKeysReachTheRulesThroughTheExt
   Settle();
   EXPECT_EQ(state().WorkerCol, 5);
 
-  Key(112);  // F1
-  ASSERT_EQ(services.messages.size(), 4u);
-  EXPECT_EQ(services.messages[0], "Arrows or W A S D: walk. H: a hint");
+  Key(112);  // F1: the help page
+  EXPECT_TRUE(services.messages.empty());
+  ASSERT_FALSE(services.modal_captions.empty());
+  EXPECT_EQ(services.modal_captions.back(), "Help");
   // R restarts, as a click on the level number does.
   Key('R');
   EXPECT_EQ(state().MoveCount, 0);

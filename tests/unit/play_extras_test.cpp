@@ -291,18 +291,16 @@ TEST(PlayExtras, SolvingTheLastLevelCelebratesThenOffersTheFirstUnsolvedLevel) {
   EXPECT_EQ(editor.messages.size(), 1u);
 }
 
-TEST(PlayExtras, HelpNamesTheKeysInUseOnePageAtATime) {
+TEST(PlayExtras, HelpNamesTheKeysInUseOnOnePage) {
   StandInWindow w;
   w.Load(kCorridor);
   w.Key(vkF1);
-  const std::vector<std::string> expected = {
-      "Arrows or W A S D: walk. H: a hint",
-      "Enter undoes a push; Backspace a step",
-      "Ctrl+Y: redo a step. R: restart",
-      "Click a tile to walk, a box to push",
-  };
-  EXPECT_EQ(w.messages, expected);
-  for (const std::string& page : expected) EXPECT_LE(page.size(), 38u) << "one line of the message dialog";
+  ASSERT_EQ(w.messages.size(), 1u) << "one page";
+  for (const char* line : {"Arrows, W A S D: walk", "Enter: take back the last push", "Backspace, Ctrl+Z: take back a step",
+                           "Ctrl+Y, Shift+Backspace: make a step taken back again", "R: start the level again",
+                           "H: a hint", "Click a tile: walk there"}) {
+    EXPECT_NE(w.messages[0].find(line), std::string::npos) << line;
+  }
 }
 
 }  // namespace

@@ -66,6 +66,9 @@ const char* Name(PlayAction a) {
     case PlayAction::CopyBoard: return "CopyBoard";
     case PlayAction::CopyMoves: return "CopyMoves";
     case PlayAction::Paste: return "Paste";
+    case PlayAction::ViewHome: return "ViewHome";
+    case PlayAction::TopView: return "TopView";
+    case PlayAction::MoreOptions: return "MoreOptions";
   }
   return "?";
 }
@@ -99,6 +102,9 @@ TEST_F(PlayRoadTest, EachKeyAloneAndWithCtrlShiftAndAltAsksForItsAction) {
       {"O", 'O', A::OpenCollection, A::None, A::ShippedLevels, A::OpenCollection},
       {"C", 'C', A::None, A::CopyBoard, A::None, A::None},
       {"V", 'V', A::None, A::Paste, A::None, A::None},
+      {"Home", vkHome, A::ViewHome, A::None, A::None, A::ViewHome},
+      {"T", 'T', A::TopView, A::None, A::None, A::TopView},
+      {"F2", vkF1 + 1, A::MoreOptions, A::None, A::None, A::MoreOptions},
       // Keys without a meaning in play.
       {"X", 'X', A::None, A::None, A::None, A::None},
       {"Space", vkSpace, A::None, A::None, A::None, A::None},
@@ -150,8 +156,13 @@ TEST_F(PlayRoadTest, PadButtonsAskForTheSameActions) {
 }
 
 TEST_F(PlayRoadTest, TheSessionDeclaresTheOrderOnce) {
-  const std::vector<shell::PlayComponent*> expected = {&probe, &session->Assist(), &session->ExtrasPart(),
-                                                       &session->Collections(), &form->Rules()};
+  const std::vector<shell::PlayComponent*> expected = {&probe,
+                                                       &session->View(),
+                                                       &session->More(),
+                                                       &session->Assist(),
+                                                       &session->ExtrasPart(),
+                                                       &session->Collections(),
+                                                       &form->Rules()};
   EXPECT_EQ(form->Play().Components(), expected);
 }
 

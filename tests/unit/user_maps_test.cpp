@@ -188,7 +188,8 @@ TEST_F(UserMapsTest, ALoadedMapIsPlayedAndWinningItGoesOnWithTheLevelInHand) {
   EXPECT_EQ(state().PlaySource, psLevelSet);
   EXPECT_EQ(state().CurrentLevel, 1);
   EXPECT_EQ(form->labLevel.Caption, "2");
-  EXPECT_EQ(state().MoveCount, moves);  // the counter runs on
+  EXPECT_GT(moves, 0);
+  EXPECT_EQ(state().MoveCount, 0) << "a new board counts from 0";
   EXPECT_EQ(form->Editor.MapFileName, Path("Save/m.qst"));
   EXPECT_EQ(state().WorkerCol, 3);
 
@@ -196,6 +197,61 @@ TEST_F(UserMapsTest, ALoadedMapIsPlayedAndWinningItGoesOnWithTheLevelInHand) {
   EXPECT_EQ(state().CurrentLevel, 2);  // the level that was in hand
   EXPECT_EQ(form->labLevel.Caption, "2");
   EXPECT_EQ(state().WorkerCol, 4);
+}
+
+TEST_F(UserMapsTest, ALoadedMapShowsNoSolvedTagOfTheLevelBelowAndItsWinIsNoLevelsRecord) {
+  const fs::path progress = data_dir / "xdg";
+  services.progress_folder = progress.string();
+  session->Shutdown();
+  session.reset();
+  StartInFolder(data_dir.string());
+  shell::PlayExtrasPart& extras = session->ExtrasPart();
+  PressAndSettle(vkDown);  // level 1 is won by one push and kept as solved
+  services.now_ms += 1001;
+  form->Tick();
+  ASSERT_EQ(state().CurrentLevel, 2);
+  ASSERT_TRUE(extras.Extras().PlayerProgress().Solved(1));
+  EXPECT_FALSE(extras.labSolved.Visible);
+
+  WriteMap("Save/m.qst", kMap);
+  Choose(Path("Save/m.qst"));
+  form->fbLoadClick();  // the caption keeps "2", the level in hand becomes 1
+  form->Tick();
+  EXPECT_EQ(form->labLevel.Caption, "2");
+  EXPECT_FALSE(extras.labSolved.Visible) << "level 1's tag on a board that is not level 1";
+
+  form->fbNextLevelClick();
+  form->fbNextLevelClick();
+  ASSERT_EQ(state().CurrentLevel, 3);
+  Choose(Path("Save/m.qst"));
+  form->fbLoadClick();  // the level in hand becomes 2, which is not solved
+  WinTheBoard(vkDown);
+  EXPECT_EQ(state().CurrentLevel, 3) << "winning the map goes on to the next level";
+  EXPECT_FALSE(extras.Extras().PlayerProgress().Solved(2)) << "the map's win is no record of level 2";
+  form->fbPrevLevelClick();
+  form->fbPrevLevelClick();
+  form->Tick();
+  ASSERT_EQ(state().CurrentLevel, 1);
+  EXPECT_TRUE(extras.labSolved.Visible) << "level 1 itself shows its tag";
+}
+
+TEST_F(UserMapsTest, TheEditorAndALoadedMapStartTheMoveAndPushCountersAtZero) {
+  PressAndSettle(vkDown);  // a push on level 1: one move, one push
+  ASSERT_EQ(state().MoveCount, 1);
+  form->fbEditMapClick();
+  form->Tick();
+  EXPECT_EQ(state().MoveCount, 0) << "the editor's counter";
+  EXPECT_EQ(session->ExtrasPart().Extras().Pushes(), 0);
+  form->fbNextLevelClick();
+  PressAndSettle(vkDown);
+  ASSERT_EQ(session->ExtrasPart().Extras().Pushes(), 1);
+  WriteMap("Save/m.qst", kMap);
+  Choose(Path("Save/m.qst"));
+  form->fbLoadClick();
+  form->Tick();
+  EXPECT_EQ(state().MoveCount, 0);
+  EXPECT_EQ(session->ExtrasPart().Extras().Pushes(), 0);
+  EXPECT_EQ(session->ExtrasPart().Extras().PushesText(), "PUSHES: 0");
 }
 
 TEST_F(UserMapsTest, LoadingOnLevelOneGoesToZeroAndWinningLoadsLevelOne) {
