@@ -30,6 +30,11 @@ std::string ActionHelp(PlayAction action) {
     case PlayAction::ViewHome: return "turn the view back to its start";
     case PlayAction::TopView: return "look straight down on the board, or back";
     case PlayAction::MoreOptions: return "more options (click this line)";
+    case PlayAction::OpenCollection: return "open a level collection";
+    case PlayAction::ShippedLevels: return "back to the game's own levels";
+    case PlayAction::CopyBoard: return "copy the board as text";
+    case PlayAction::CopyMoves: return "copy the moves so far (LURD)";
+    case PlayAction::Paste: return "paste a level, or moves to play";
     default: break;
   }
   for (const KeyBinding& b : KeyBindingTable()) {
