@@ -46,6 +46,7 @@ const std::vector<KeyBinding>& KeyBindingTable() {
       {KeyAction::RedoMove, "RedoMove", "Ctrl+Y, Shift+Backspace"},
       {KeyAction::Restart, "Restart", "R"},
       {KeyAction::Help, "Help", "F1"},
+      {KeyAction::Levels, "Levels", "L"},
   };
   return table;
 }
@@ -149,7 +150,8 @@ KeyBindings ReadKeyBindings(const std::function<std::optional<std::string>(const
     if (problems) problems->push_back(std::move(text));
   };
   for (const KeyBinding& b : KeyBindingTable()) {
-    const std::string list = value_of(b.ini_key).value_or(b.default_value);
+    const std::optional<std::string> written = value_of(b.ini_key);
+    const std::string list = written.value_or(b.default_value);
     size_t start = 0;
     while (start <= list.size()) {
       size_t comma = list.find(',', start);
@@ -163,6 +165,8 @@ KeyBindings ReadKeyBindings(const std::function<std::optional<std::string>(const
       } else if (KeepsItsMeaning(chord->key)) {
         problem(std::string(b.ini_key) + ": \"" + std::string(item) + "\" keeps its own meaning");
       } else if (bindings.ActionFor(*chord) != KeyAction::None) {
+        // A default the player gave to another action stays theirs, unsaid.
+        if (!written) continue;
         problem(std::string(b.ini_key) + ": \"" + std::string(item) + "\" is taken already");
       } else {
         bindings.chords.emplace_back(*chord, b.action);

@@ -2,7 +2,7 @@
 // PlayAction. The arrows walk and Enter takes back a push, whatever modifier is held;
 // H asks for a hint only alone. The "Keys" section of qst.ini edits the rest:
 // alternatives to the arrows (WASD by default, vi keys if the player likes), the keys
-// of the move undo and redo, restart and help, and whether an arrow pressed during a
+// of the move undo and redo, restart, help and the level grid, and whether an arrow pressed during a
 // step is kept for the next step. The arrows and Enter can't be taken by any of them.
 #pragma once
 

@@ -88,4 +88,10 @@ void MoveHistory::PushUndone() {
   cursor_ = steps_.size();
 }
 
+std::vector<int> MoveHistory::DoneKeys() const {
+  std::vector<int> keys;
+  for (std::size_t i = 0; i < cursor_; ++i) keys.push_back(steps_[i].key);
+  return keys;
+}
+
 }  // namespace qs

@@ -65,6 +65,8 @@ class MoveHistory {
   void CounterReset() { pushes_ = 0; }
 
   int Pushes() const { return pushes_; }
+  // The arrow keys of the steps done (not the redo tail), from the first one kept.
+  std::vector<int> DoneKeys() const;
   std::size_t UndoCount() const { return cursor_; }
   std::size_t RedoCount() const { return steps_.size() - cursor_; }
 

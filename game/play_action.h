@@ -1,10 +1,11 @@
 // What a key press or a pad button asks of play: a step in a direction, taking back a
-// push or a move, a move again, a restart, a hint, the help.
+// push or a move, a move again, a restart, a hint, the help, the level grid.
 #pragma once
 
 namespace qs {
 
-enum class PlayAction { None, Up, Down, Left, Right, UndoPush, UndoMove, RedoMove, Restart, Hint, Help };
+enum class PlayAction { None, Up, Down, Left, Right, UndoPush, UndoMove, RedoMove, Restart, Hint, Help,
+                        Levels };
 
 // The arrow key of a step's direction (vkUp...), 0 for an action that is no step.
 int ArrowOf(PlayAction action);

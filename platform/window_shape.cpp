@@ -53,9 +53,10 @@ std::vector<Point> MainWindowOutline() {
           {552, 498}, {7, 497},   {5, 496},   {2, 494},   {0, 491},   {0, 489}};
 }
 
-std::vector<Point> DialogOutline(int height) {
-  return {{0, 7},   {1, 5},   {3, 3},   {5, 1},   {7, 0},        {298, 0},
-          {301, 1}, {303, 3}, {304, 5}, {305, 7}, {305, height}, {0, height}};
+std::vector<Point> DialogOutline(int height, int width) {
+  const int r = width - 1;
+  return {{0, 7},     {1, 5},     {3, 3},     {5, 1},     {7, 0},         {r - 7, 0},
+          {r - 4, 1}, {r - 2, 3}, {r - 1, 5}, {r, 7},     {r, height}, {0, height}};
 }
 
 }  // namespace qs::platform

@@ -11,6 +11,7 @@
 #include "game/motion.h"
 #include "scene/frame_loop.h"
 #include "shell/event_sounds.h"
+#include "shell/settings_file.h"
 #include "scene/picking.h"
 #include "scene/room.h"
 
@@ -223,6 +224,7 @@ void TForm1::LoadPanel(const char* relative) {
 void TForm1::RebuildWindowRgn() { services_.RebuildWindowRgn(*this); }
 
 void TForm1::FormCreate() {
+  Comfort = ReadComfortSettings(DataPath(state_.AppDir, kSettingsFile));
   try {
     state_.IntroShown = true;
     SavedHighlightColor = HighlightColor;
@@ -286,6 +288,7 @@ void TForm1::ApplySceneSettings() {
 }
 
 void TForm1::FormActivate() {
+  Comfort = ReadComfortSettings(DataPath(state_.AppDir, kSettingsFile));
   audio_->ActivateMusic(FormOpt && FormOpt->bcbEnableMusic.Checked());
   ApplySceneSettings();
   if (FormOpt && FormOpt->Volumes != nullptr) {
@@ -334,10 +337,22 @@ void TForm1::GLCadencer1Progress(double, double) {
 
 void TForm1::CheckForWin() { qs::CheckForWin(state_, Board(), *this); }
 
-void TForm1::fbPrevLevelClick() { PreviousLevel(state_, Board(), *this); }
-void TForm1::fbNextLevelClick() { NextLevel(state_, Board(), *this); }
-void TForm1::labLevelClick() { RestartLevel(state_, Board(), *this); }
-void TForm1::LoadLevelFromGoto(int n) { GoToLevel(state_, Board(), *this, n); }
+bool TForm1::EditorBoardMayGo() {
+  return state_.GameMode != gmEditor || !MayDropEditorBoard || MayDropEditorBoard();
+}
+
+void TForm1::fbPrevLevelClick() {
+  if (EditorBoardMayGo()) PreviousLevel(state_, Board(), *this);
+}
+void TForm1::fbNextLevelClick() {
+  if (EditorBoardMayGo()) NextLevel(state_, Board(), *this);
+}
+void TForm1::labLevelClick() {
+  if (EditorBoardMayGo()) RestartLevel(state_, Board(), *this);
+}
+void TForm1::LoadLevelFromGoto(int n) {
+  if (EditorBoardMayGo()) GoToLevel(state_, Board(), *this, n);
+}
 
 void TForm1::labLevelMouseDown(MouseButton button) {
   scene::MuteLogo(*scene_);
@@ -351,7 +366,11 @@ void TForm1::Triggers(bool show) {
   }
 }
 
-void TForm1::fbEditMapClick() { editor::EnterEditor(EditorCommands()); }
+void TForm1::fbEditMapClick() {
+  if (EditorBoardMayGo()) editor::EnterEditor(EditorCommands());
+}
+
+void TForm1::RestoreEditorModel(const editor::EditorModel& model) { editor::RestoreEditorBoard(EditorCommands(), model); }
 
 void TForm1::SelectTool(controls::TWispButton& tool) {
   for (controls::TWispButton* b : {&sbWall, &sbBox, &sbWorker, &sbPlace}) b->SetDown(b == &tool);
@@ -380,7 +399,8 @@ std::optional<std::string> TForm1::RunFileDialog(TFileDialog& dialog) {
 }
 
 void TForm1::fbSaveMapClick() {
-  if (std::optional<std::string> chosen = RunFileDialog(SaveDialog1)) editor::SaveMap(EditorCommands(), *chosen);
+  std::optional<std::string> chosen = RunFileDialog(SaveDialog1);
+  if (chosen && editor::SaveMap(EditorCommands(), *chosen) && OnMapSaved) OnMapSaved(Editor.MapFileName);
 }
 
 void TForm1::fbPlayEditClick() { editor::PlayEdit(EditorCommands()); }
@@ -426,6 +446,7 @@ void TForm1::GLSceneViewer1MouseDown(MouseButton button, scene::ShiftState, int 
   if (button == MouseButton::Left && state_.GameMode == gmEditor) {
     scene::TGLBaseSceneObject* picked =
         scene::GetPickedObject(scene_->Root(), *scene_->GLCamera1, kViewerWidth, kViewerHeight, x, y);
+    if (BeforeEditClick) BeforeEditClick();
     editor::EditClick(state_, Board(), Editor, *this, SelectedTool(), picked);
   }
   state_.LastMouseX = x;
@@ -489,7 +510,7 @@ void TForm1::Happened(const PlayEvent& event) {
 }
 
 void TForm1::PlayEffect(audio::SoundEffect effect) {
-  if (!FormOpt || !FormOpt->bcbEnableSounds.Checked()) return;
+  if (!FormOpt || !FormOpt->bcbEnableSounds.Checked() || MuteEffects) return;
   audio_->Effects().PlayEffect(effect);
   services_.PlayEffect(effect);
 }

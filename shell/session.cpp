@@ -31,12 +31,19 @@ void GameSession::Start() {
   form_->FormResize();
 
   assist_ = std::make_unique<PlayAssist>(*form_);
-  extras_part_ = std::make_unique<PlayExtrasPart>(*form_, services_.ProgressFolder());
-  // The order in which every action is offered and every frame is run: the solver's
-  // help takes the hint, the move history the steps and undos it records, the rules
+  const std::string progress_folder = services_.ProgressFolder();
+  extras_part_ = std::make_unique<PlayExtrasPart>(*form_, progress_folder);
+  level_grid_ = std::make_unique<LevelGridPart>(*form_, *extras_part_);
+  resume_ = std::make_unique<ResumePart>(*form_, *extras_part_, progress_folder);
+  editor_extras_ = std::make_unique<EditorExtrasPart>(*form_);
+  // The order in which every action is offered and every frame is run: the editor's
+  // extras take the undo keys while the editor is open, the solver's help the hint,
+  // the level grid its key, the move history the steps and undos it records, the rules
   // what is left.
-  form_->Play().Declare({assist_.get(), extras_part_.get(), &form_->Rules()});
+  form_->Play().Declare(
+      {editor_extras_.get(), assist_.get(), level_grid_.get(), extras_part_.get(), &form_->Rules()});
   extras_part_->StartUp();
+  resume_->StartUp();
 }
 
 void GameSession::Activate() { form_->FormActivate(); }
@@ -44,6 +51,7 @@ void GameSession::Activate() { form_->FormActivate(); }
 void GameSession::Shutdown() {
   if (shut_down_ || !form_) return;
   shut_down_ = true;
+  if (resume_) resume_->Save();
   form_->FormClose();
 }
 

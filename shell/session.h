@@ -8,9 +8,12 @@
 #include <memory>
 #include <string>
 
+#include "shell/editor_extras_part.h"
+#include "shell/level_grid_part.h"
 #include "shell/main_form.h"
 #include "shell/play_assist.h"
 #include "shell/play_extras_part.h"
+#include "shell/resume_part.h"
 #include "shell/settings_store.h"
 #include "shell/window_services.h"
 
@@ -36,6 +39,12 @@ class GameSession {
   PlayAssist& Assist() { return *assist_; }
   // The move history, progress and extra keys, made once the four windows exist.
   PlayExtrasPart& ExtrasPart() { return *extras_part_; }
+  // The level grid (L), made after the move history's part.
+  LevelGridPart& LevelGrid() { return *level_grid_; }
+  // Where the player left off, written at shutdown and played on from at start-up.
+  ResumePart& Resume() { return *resume_; }
+  // The editor's undo and redo, its question before dropping edits, the saved line.
+  EditorExtrasPart& EditorExtras() { return *editor_extras_; }
   bool Started() const { return form_ != nullptr; }
 
  private:
@@ -45,6 +54,9 @@ class GameSession {
   std::unique_ptr<TForm1> form_;
   std::unique_ptr<PlayAssist> assist_;  // after form_: goes first
   std::unique_ptr<PlayExtrasPart> extras_part_;
+  std::unique_ptr<LevelGridPart> level_grid_;
+  std::unique_ptr<ResumePart> resume_;
+  std::unique_ptr<EditorExtrasPart> editor_extras_;
   bool shut_down_ = false;
 };
 

@@ -31,7 +31,7 @@ std::string HostedWindow::LoadPanel(const std::string& data_path) {
 void HostedWindow::RebuildShape() {
   platform::WindowShape shape(form_.ClientWidth, form_.ClientHeight);
   shape.AddPolygon(form_.Outline == OutlineKind::Main ? platform::MainWindowOutline()
-                                                      : platform::DialogOutline(form_.OutlineBottom));
+                                                      : platform::DialogOutline(form_.OutlineBottom, form_.ClientWidth));
   for (const controls::TControl* c : form_.Host.Controls()) {
     shape.AddRect(platform::Rect{c->Left, c->Top, c->Width, c->Height});
   }

@@ -61,6 +61,7 @@ const char* Name(PlayAction a) {
     case PlayAction::Restart: return "Restart";
     case PlayAction::Hint: return "Hint";
     case PlayAction::Help: return "Help";
+    case PlayAction::Levels: return "Levels";
   }
   return "?";
 }
@@ -91,6 +92,7 @@ TEST_F(PlayRoadTest, EachKeyAloneAndWithCtrlShiftAndAltAsksForItsAction) {
       {"Y", 'Y', A::None, A::RedoMove, A::None, A::None},
       {"R", 'R', A::Restart, A::None, A::None, A::Restart},
       {"F1", vkF1, A::Help, A::None, A::None, A::Help},
+      {"L", 'L', A::Levels, A::None, A::None, A::Levels},
       // Keys without a meaning in play.
       {"X", 'X', A::None, A::None, A::None, A::None},
       {"Space", vkSpace, A::None, A::None, A::None, A::None},
@@ -141,7 +143,11 @@ TEST_F(PlayRoadTest, PadButtonsAskForTheSameActions) {
 }
 
 TEST_F(PlayRoadTest, TheSessionDeclaresTheOrderOnce) {
-  const std::vector<shell::PlayComponent*> expected = {&probe, &session->Assist(), &session->ExtrasPart(),
+  const std::vector<shell::PlayComponent*> expected = {&probe,
+                                                       &session->EditorExtras(),
+                                                       &session->Assist(),
+                                                       &session->LevelGrid(),
+                                                       &session->ExtrasPart(),
                                                        &form->Rules()};
   EXPECT_EQ(form->Play().Components(), expected);
 }
