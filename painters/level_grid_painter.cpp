@@ -111,14 +111,14 @@ void LevelGridPainter::Paint(const controls::TLevelGrid& grid, platform::Canvas&
     const controls::TRect slot = grid.SlotRect(i);
     const Rect box{slot.x, slot.y, slot.w, slot.h};
     const int tx = slot.x + (slot.w - kThumb) / 2;
-    const int ty = slot.y + 3;
+    const int ty = slot.y + 5;
     const bool chosen = i == grid.ItemIndex();
     target.FrameRect(Rect{tx - 2, ty - 2, kThumb + 4, kThumb + 4}, chosen ? kChosen : kFrame);
     if (chosen) target.FrameRect(Rect{tx - 3, ty - 3, kThumb + 6, kThumb + 6}, kChosen);
     PaintThumbnail(item.Cells, target, tx, ty);
     if (item.Marked) PaintTick(target, tx + kThumb - 12, ty + 1);
-    CentredText(target, title_font, item.Title, box, ty + kThumb + 3, chosen ? kChosen : kTitle);
-    CentredText(target, note_font, item.Note, box, ty + kThumb + 16, kNote);
+    CentredText(target, title_font, item.Title, box, ty + kThumb + 4, chosen ? kChosen : kTitle);
+    CentredText(target, note_font, item.Note, box, ty + kThumb + 18, kNote);
   }
   // Where the view stands: a bar along the right edge.
   const int rows = grid.RowCount();

@@ -12,7 +12,7 @@ namespace qs::painters {
 
 class LevelGridPainter {
  public:
-  static constexpr int kCellPixels = 6;
+  static constexpr int kCellPixels = 5;
 
   explicit LevelGridPainter(platform::FontCache& fonts) : fonts_(fonts) {}
 

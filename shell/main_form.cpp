@@ -458,6 +458,12 @@ void TForm1::GLSceneViewer1MouseMove(scene::ShiftState shift, int x, int y) {
     scene::TGLBaseSceneObject* picked =
         scene::GetPickedObject(scene_->Root(), *scene_->GLCamera1, kViewerWidth, kViewerHeight, x, y);
     scene::HoverHighlight(Board().HoveredPlane, picked);
+  } else if (state_.GameMode == gmPlay && state_.BoardBuilt && Comfort.show_pointer_cell) {
+    // In play only the board's own tiles glow; nothing for walls, boxes or the room.
+    scene::TGLBaseSceneObject* picked =
+        scene::GetPickedObject(scene_->Root(), *scene_->GLCamera1, kViewerWidth, kViewerHeight, x, y);
+    const bool tile = picked != nullptr && picked->Kind() == scene::ObjectKind::Plane && picked->Tag != 100;
+    scene::HoverHighlight(Board().HoveredPlane, tile ? picked : nullptr);
   }
   scene::OrbitStep(state_, *scene_->GLCamera1, shift, x, y);
 }

@@ -36,12 +36,13 @@ void GameSession::Start() {
   level_grid_ = std::make_unique<LevelGridPart>(*form_, *extras_part_);
   resume_ = std::make_unique<ResumePart>(*form_, *extras_part_, progress_folder);
   editor_extras_ = std::make_unique<EditorExtrasPart>(*form_);
+  missed_click_ = std::make_unique<MissedClickPart>(*form_, *extras_part_);
   // The order in which every action is offered and every frame is run: the editor's
   // extras take the undo keys while the editor is open, the solver's help the hint,
-  // the level grid its key, the move history the steps and undos it records, the rules
-  // what is left.
-  form_->Play().Declare(
-      {editor_extras_.get(), assist_.get(), level_grid_.get(), extras_part_.get(), &form_->Rules()});
+  // the level grid its key, the move history the steps and undos it records (and a
+  // click's walk, which the missed click's shake looks at), the rules what is left.
+  form_->Play().Declare({editor_extras_.get(), assist_.get(), level_grid_.get(), extras_part_.get(),
+                         missed_click_.get(), &form_->Rules()});
   extras_part_->StartUp();
   resume_->StartUp();
 }

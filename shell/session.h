@@ -11,6 +11,7 @@
 #include "shell/editor_extras_part.h"
 #include "shell/level_grid_part.h"
 #include "shell/main_form.h"
+#include "shell/missed_click_part.h"
 #include "shell/play_assist.h"
 #include "shell/play_extras_part.h"
 #include "shell/resume_part.h"
@@ -45,6 +46,8 @@ class GameSession {
   ResumePart& Resume() { return *resume_; }
   // The editor's undo and redo, its question before dropping edits, the saved line.
   EditorExtrasPart& EditorExtras() { return *editor_extras_; }
+  // The worker's shake after a click it can't walk to.
+  MissedClickPart& MissedClick() { return *missed_click_; }
   bool Started() const { return form_ != nullptr; }
 
  private:
@@ -57,6 +60,7 @@ class GameSession {
   std::unique_ptr<LevelGridPart> level_grid_;
   std::unique_ptr<ResumePart> resume_;
   std::unique_ptr<EditorExtrasPart> editor_extras_;
+  std::unique_ptr<MissedClickPart> missed_click_;
   bool shut_down_ = false;
 };
 

@@ -148,6 +148,7 @@ TEST_F(PlayRoadTest, TheSessionDeclaresTheOrderOnce) {
                                                        &session->Assist(),
                                                        &session->LevelGrid(),
                                                        &session->ExtrasPart(),
+                                                       &session->MissedClick(),
                                                        &form->Rules()};
   EXPECT_EQ(form->Play().Components(), expected);
 }
