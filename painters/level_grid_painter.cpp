@@ -74,27 +74,48 @@ void CentredText(platform::Canvas& target, const platform::TextFont& font, const
 void LevelGridPainter::PaintThumbnail(const std::array<uint8_t, 100>& cells, platform::Canvas& target, int x,
                                       int y) {
   const std::array<bool, 100> inside = Inside(cells);
-  constexpr int s = kCellPixels;
+  // The board's own cells (walls and what they hold), drawn as large as the square
+  // allows and centred in it.
+  int top = 9, bottom = 0, left = 9, right = 0;
   for (int i = 0; i < 100; ++i) {
-    const Rect cell{x + (i % 10) * s, y + (i / 10) * s, s, s};
-    const uint8_t code = cells[i];
-    if (code == 1) {
-      target.FillRect(cell, kWallEdge);
-      target.FillRect(Rect{cell.x, cell.y, s - 1, s - 1}, kWall);
-      continue;
-    }
-    target.FillRect(cell, inside[i] ? kFloor : kOutside);
-    const Rect inner{cell.x + 1, cell.y + 1, s - 2, s - 2};
-    switch (code) {
-      case 3: target.FillRect(Rect{cell.x + 2, cell.y + 2, s - 4, s - 4}, kPlace); break;
-      case 4: target.FillRect(inner, kBox); break;
-      case 5: target.FillRect(inner, kBoxOnPlace); break;
-      case 2: target.FillRect(inner, kWorker); break;
-      case 6:
-        target.FillRect(inner, kPlace);
-        target.FillRect(Rect{cell.x + 2, cell.y + 2, s - 4, s - 4}, kWorker);
-        break;
-      default: break;
+    if (cells[i] != 1 && !inside[i]) continue;
+    top = std::min(top, i / 10);
+    bottom = std::max(bottom, i / 10);
+    left = std::min(left, i % 10);
+    right = std::max(right, i % 10);
+  }
+  if (top > bottom) top = 0, bottom = 9, left = 0, right = 9;
+  constexpr int kSide = 10 * kCellPixels;
+  const int span = std::max(bottom - top, right - left) + 1;
+  const int s = std::min(kMaxCellPixels, kSide / span);
+  const int ox = x + (kSide - (right - left + 1) * s) / 2;
+  const int oy = y + (kSide - (bottom - top + 1) * s) / 2;
+  target.FillRect(Rect{x, y, kSide, kSide}, kOutside);
+  const int mark = std::max(1, s / 3);  // the inset of a place's mark
+  for (int r = top; r <= bottom; ++r) {
+    for (int c = left; c <= right; ++c) {
+      const int i = r * 10 + c;
+      const Rect cell{ox + (c - left) * s, oy + (r - top) * s, s, s};
+      const uint8_t code = cells[i];
+      if (code == 1) {
+        target.FillRect(cell, kWallEdge);
+        target.FillRect(Rect{cell.x, cell.y, s - 1, s - 1}, kWall);
+        continue;
+      }
+      target.FillRect(cell, inside[i] ? kFloor : kOutside);
+      const Rect inner{cell.x + 1, cell.y + 1, s - 2, s - 2};
+      const Rect dot{cell.x + mark, cell.y + mark, s - 2 * mark, s - 2 * mark};
+      switch (code) {
+        case 3: target.FillRect(dot, kPlace); break;
+        case 4: target.FillRect(inner, kBox); break;
+        case 5: target.FillRect(inner, kBoxOnPlace); break;
+        case 2: target.FillRect(inner, kWorker); break;
+        case 6:
+          target.FillRect(inner, kPlace);
+          target.FillRect(dot, kWorker);
+          break;
+        default: break;
+      }
     }
   }
 }
