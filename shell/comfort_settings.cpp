@@ -1,4 +1,4 @@
-// Reading the switches of the "MoreOptions" section.
+// Reading the switches of the "More" section.
 #include "shell/comfort_settings.h"
 
 #include <SimpleIni.h>

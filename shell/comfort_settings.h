@@ -1,6 +1,6 @@
 // The player's switches for the level grid's resume, the pointer's cell in play, a
 // missed click's shake and the editor's question and saved-map line. They belong to
-// the "MoreOptions" section of qst.ini, one table entry each (key, caption, default),
+// the "More" section of qst.ini, one table entry each (key, caption, default),
 // so the More options dialog lists them beside its own; every one is off by default.
 #pragma once
 
@@ -9,7 +9,7 @@
 
 namespace qs::shell {
 
-inline constexpr const char* kMoreOptionsSection = "MoreOptions";
+inline constexpr const char* kMoreOptionsSection = "More";
 
 struct ComfortSettings {
   // Start-up plays the level and the position of the last session.

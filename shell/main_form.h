@@ -109,7 +109,7 @@ class TForm1 : public TForm, private RulesHost, private editor::EditorHost {
   PanelPixelReader ReadPanelPixel;
   // Walking speed, floor detail, move counter and skin from the options' controls.
   void ApplySceneSettings();
-  // The player's switches of the "MoreOptions" section, read at start-up and again
+  // The player's switches of the "More" section, read at start-up and again
   // each time the main window becomes active.
   ComfortSettings Comfort;
   // While set, no sound effect is played (a position replayed at start-up).

@@ -31,7 +31,7 @@ class EditorExtrasTest : public MainFormTest {
     std::ofstream(data_dir / "editor.dat", std::ios::binary) << EncodeLevelLine(BoardFromRows(kEditorBase), LineEnd::CrLf);
   }
   void Switches(const std::string& lines) {
-    std::ofstream(data_dir / "qst.ini") << "[MoreOptions]\n" << lines;
+    std::ofstream(data_dir / "qst.ini") << "[More]\n" << lines;
     form->FormActivate();
   }
   void OpenEditor() {

@@ -19,7 +19,6 @@ namespace qs {
 namespace {
 
 namespace fs = std::filesystem;
-using controls::Key;
 using controls::KeyPress;
 using controls::MouseButton;
 using testing::BoardFromRows;
@@ -71,7 +70,7 @@ class GridControlTest : public ::testing::Test {
     grid.SetItems(std::vector<controls::TGridItem>(50));
     grid.OnPick = [this](int i) { picked.push_back(i); };
   }
-  void Press(Key key, int virtual_key = 0) { grid.HostKeyDown(KeyPress{key, virtual_key, {}}); }
+  void Press(controls::Key key, int virtual_key = 0) { grid.HostKeyDown(KeyPress{key, virtual_key, {}}); }
   controls::TLevelGrid grid;
   std::vector<int> picked;
 };
@@ -80,19 +79,19 @@ TEST_F(GridControlTest, KeysMoveTheChoiceWithinTheItemsAndKeepItInView) {
   ASSERT_EQ(grid.Columns(), 6);
   ASSERT_EQ(grid.VisibleRows(), 4);
   struct Step {
-    Key key;
+    controls::Key key;
     int virtual_key;
     int index;     // chosen afterwards
     int top_row;   // first row shown afterwards
   } steps[] = {
-      {Key::Left, 0, 0, 0},      // nothing before the first
-      {Key::Right, 0, 1, 0},     {Key::Down, 0, 7, 0},   {Key::Up, 0, 1, 0},
-      {Key::Up, 0, 1, 0},        // the top row goes no higher
-      {Key::Other, vkNext, 25, 1},  // a page down: four rows, scrolled into view
-      {Key::Down, 0, 31, 2},     {Key::End, 0, 49, 5},
-      {Key::Down, 0, 49, 5},     // no item below the last row's
-      {Key::Right, 0, 49, 5},    {Key::Other, vkPrior, 25, 4},
-      {Key::Home, 0, 0, 0},      {Key::Other, vkPrior, 0, 0},
+      {controls::Key::Left, 0, 0, 0},      // nothing before the first
+      {controls::Key::Right, 0, 1, 0},     {controls::Key::Down, 0, 7, 0},   {controls::Key::Up, 0, 1, 0},
+      {controls::Key::Up, 0, 1, 0},        // the top row goes no higher
+      {controls::Key::Other, vkNext, 25, 1},  // a page down: four rows, scrolled into view
+      {controls::Key::Down, 0, 31, 2},     {controls::Key::End, 0, 49, 5},
+      {controls::Key::Down, 0, 49, 5},     // no item below the last row's
+      {controls::Key::Right, 0, 49, 5},    {controls::Key::Other, vkPrior, 25, 4},
+      {controls::Key::Home, 0, 0, 0},      {controls::Key::Other, vkPrior, 0, 0},
   };
   for (const Step& s : steps) {
     Press(s.key, s.virtual_key);
@@ -100,7 +99,7 @@ TEST_F(GridControlTest, KeysMoveTheChoiceWithinTheItemsAndKeepItInView) {
     EXPECT_EQ(grid.TopRow(), s.top_row) << static_cast<int>(s.key) << " " << s.virtual_key;
   }
   EXPECT_TRUE(picked.empty());
-  Press(Key::Enter);
+  Press(controls::Key::Enter);
   EXPECT_EQ(picked, std::vector<int>{0});
 }
 
@@ -214,8 +213,8 @@ TEST_F(LevelGridSessionTest, TheGridsTicksAndNotesAndCancelLeavesTheLevel) {
   services.answer = [&](shell::TDialog& dialog) {
     auto& grid = dynamic_cast<shell::TFormLevels&>(dialog);
     items = grid.Grid.Items();
-    grid.Host.KeyDown(KeyPress{Key::Right, vkRight, {}});
-    grid.Host.KeyDown(KeyPress{Key::Escape, vkEscape, {}});
+    grid.Host.KeyDown(KeyPress{controls::Key::Right, vkRight, {}});
+    grid.Host.KeyDown(KeyPress{controls::Key::Escape, vkEscape, {}});
   };
   PressKey('L');
   ASSERT_EQ(items.size(), 3u);
@@ -230,8 +229,8 @@ TEST_F(LevelGridSessionTest, TheGridsTicksAndNotesAndCancelLeavesTheLevel) {
   // Enter plays the chosen one.
   services.answer = [&](shell::TDialog& dialog) {
     auto& grid = dynamic_cast<shell::TFormLevels&>(dialog);
-    grid.Host.KeyDown(KeyPress{Key::End, 0, {}});
-    grid.Host.KeyDown(KeyPress{Key::Enter, vkReturn, {}});
+    grid.Host.KeyDown(KeyPress{controls::Key::End, 0, {}});
+    grid.Host.KeyDown(KeyPress{controls::Key::Enter, vkReturn, {}});
   };
   PressKey('L');
   EXPECT_EQ(state().CurrentLevel, 3);
@@ -246,7 +245,7 @@ TEST_F(LevelGridSessionTest, TheGotoDialogsLineAndItsLOpenTheGrid) {
       if (grids == 0) {
         Click(*go, line.Left + 5, line.Top + 5);
       } else {
-        go->Host.KeyDown(KeyPress{Key::Other, 'L', {}});
+        go->Host.KeyDown(KeyPress{controls::Key::Other, 'L', {}});
       }
       EXPECT_FALSE(go->Visible) << "the go-to dialog closes first";
       return;

@@ -28,7 +28,7 @@ class PointerFeedbackTest : public MainFormTest {
  protected:
   void SetUp() override { StartWith({kPointerRoom}); }
   void Switches(const std::string& lines) {
-    std::ofstream(data_dir / "qst.ini") << "[MoreOptions]\n" << lines;
+    std::ofstream(data_dir / "qst.ini") << "[More]\n" << lines;
     form->FormActivate();
   }
   glm::ivec2 PixelOf(int row, int col, float height = scene::kTileY) {

@@ -59,7 +59,9 @@ class ResumeTest : public MainFormTest {
   }
   void TearDown() override { fs::remove_all(progress_dir); }
   void Switch(bool on) {
-    std::ofstream(data_dir / "qst.ini") << "[MoreOptions]\nResumeLastSession=" << (on ? 1 : 0) << "\n";
+    // The sound is on, so a replayed push would be heard.
+    std::ofstream(data_dir / "qst.ini") << "[Options]\nEnableSound=1\n[More]\nResumeLastSession="
+                                        << (on ? 1 : 0) << "\n";
   }
   // Shuts the session down and starts it again in the same folders.
   void Restart() {
