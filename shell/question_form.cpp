@@ -62,11 +62,12 @@ void TFormAsk::FormActivate() {
 }
 
 bool TFormAsk::FormKeyDown(const controls::KeyPress& key) {
-  if (key.key == controls::Key::Enter || key.virtual_key == 'Y') {
+  if (key.virtual_key == 'Y') {
     fbYesClick();
     return true;
   }
-  if (key.key == controls::Key::Escape || key.virtual_key == 'N') {
+  // Enter, as Escape, keeps what the question would give up.
+  if (key.key == controls::Key::Enter || key.key == controls::Key::Escape || key.virtual_key == 'N') {
     fbNoClick();
     return true;
   }

@@ -1,5 +1,6 @@
-// A question in the message dialog's skin: one line of text and Yes and No. Enter or
-// Y answers yes; Escape, N or closing the window answers no.
+// A question in the message dialog's skin: one line of text and Yes and No. Y answers
+// yes; N, Enter, Escape or closing the window answers no, so a key pressed in haste
+// gives nothing up.
 #pragma once
 
 #include <string>

@@ -74,6 +74,8 @@ class EditorExtrasTest : public MainFormTest {
     services.answer = [key](shell::TDialog& dialog) {
       controls::KeyPress press;
       press.virtual_key = key;
+      if (key == vkReturn) press.key = controls::Key::Enter;
+      if (key == vkEscape) press.key = controls::Key::Escape;
       dialog.Host.KeyDown(press);
     };
   }
@@ -168,15 +170,17 @@ TEST_F(EditorExtrasTest, WithTheSwitchOnAnEditedUnsavedBoardIsOnlyDroppedWhenThe
     Click(3, 3);
     ASSERT_EQ(state().Matrix(3, 3), ccWall) << c.what;
 
-    AnswerQuestionsWith('N');
-    c.press();
-    EXPECT_EQ(Questions(), 1) << c.what;
-    EXPECT_EQ(state().GameMode, gmEditor) << c.what;
-    EXPECT_EQ(state().Matrix(3, 3), ccWall) << c.what << ": the edit stays";
+    for (int no : {int('N'), int(vkReturn), int(vkEscape)}) {
+      AnswerQuestionsWith(no);
+      c.press();
+      EXPECT_EQ(state().GameMode, gmEditor) << c.what << " " << no;
+      EXPECT_EQ(state().Matrix(3, 3), ccWall) << c.what << " " << no << ": the edit stays";
+    }
+    EXPECT_EQ(Questions(), 3) << c.what;
 
     AnswerQuestionsWith('Y');
     c.press();
-    EXPECT_EQ(Questions(), 2) << c.what;
+    EXPECT_EQ(Questions(), 4) << c.what;
     EXPECT_EQ(state().Matrix(3, 3), c.level_after == 0 ? ccFloor : state().Matrix(3, 3)) << c.what;
     if (c.level_after != 0) {
       EXPECT_EQ(state().GameMode, gmPlay) << c.what;
