@@ -82,13 +82,14 @@ void EnterEditor(EditorContext ctx) {
   OpenInEditor(ctx, board, MapButtons{Switch::On, Switch::On, Switch::Off, Switch::On});
 }
 
-void SaveMap(EditorContext ctx, const std::string& chosen) {
+bool SaveMap(EditorContext ctx, const std::string& chosen) {
   const std::string name = MapFileNameFor(chosen);
   if (FileResult saved = SaveUserMap(name, ctx.state.Matrix, ctx.state.WorkerRow, ctx.state.WorkerCol); !saved) {
     ctx.rules.ReportError("The map could not be saved: " + saved.Describe());
-    return;
+    return false;
   }
   ctx.editor.MapFileName = name;
+  return true;
 }
 
 void PlayEdit(EditorContext ctx) {

@@ -44,8 +44,9 @@ struct EditorContext {
 
 // fbEditMapClick: the base board (line 1 of editor.dat) in the editor.
 void EnterEditor(EditorContext ctx);
-// fbSaveMapClick after the save dialog answered `chosen`.
-void SaveMap(EditorContext ctx, const std::string& chosen);
+// fbSaveMapClick after the save dialog answered `chosen`. Returns whether the map was
+// written (MapFileName then names it).
+bool SaveMap(EditorContext ctx, const std::string& chosen);
 // fbPlayEditClick: test-plays the map in MapFileName.
 void PlayEdit(EditorContext ctx);
 // fbContinueClick: the map in MapFileName back in the editor.

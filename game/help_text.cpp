@@ -35,6 +35,7 @@ std::string ActionHelp(PlayAction action) {
     case PlayAction::CopyBoard: return "copy the board as text";
     case PlayAction::CopyMoves: return "copy the moves so far (LURD)";
     case PlayAction::Paste: return "paste a level, or moves to play";
+    case PlayAction::Levels: return "the level grid";
     default: break;
   }
   for (const KeyBinding& b : KeyBindingTable()) {

@@ -54,6 +54,7 @@ const std::vector<KeyBinding>& KeyBindingTable() {
       {KeyAction::ViewHome, "ViewHome", "Home"},
       {KeyAction::TopView, "TopView", "T"},
       {KeyAction::MoreOptions, "MoreOptions", "F2"},
+      {KeyAction::Levels, "Levels", "L"},
   };
   return table;
 }

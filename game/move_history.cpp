@@ -100,4 +100,10 @@ std::string MoveHistory::Lurd() const {
   return lurd;
 }
 
+std::vector<int> MoveHistory::DoneKeys() const {
+  std::vector<int> keys;
+  for (std::size_t i = 0; i < cursor_; ++i) keys.push_back(steps_[i].key);
+  return keys;
+}
+
 }  // namespace qs

@@ -71,6 +71,8 @@ class MoveHistory {
   int Pushes() const { return pushes_; }
   // The steps done since the level began, as LURD text.
   std::string Lurd() const;
+  // The arrow keys of the steps done (not the redo tail), from the first one kept.
+  std::vector<int> DoneKeys() const;
   std::size_t UndoCount() const { return cursor_; }
   std::size_t RedoCount() const { return steps_.size() - cursor_; }
 

@@ -67,6 +67,7 @@ class PlayExtras {
   void SetBindings(KeyBindings bindings) { bindings_ = std::move(bindings); }
   const KeyBindings& Bindings() const { return bindings_; }
   void SetOptimalPushes(OptimalPushes table) { optimal_ = std::move(table); }
+  const OptimalPushes& Optimal() const { return optimal_; }
   // Reads the progress file (a file it can't read is set aside, and the player told).
   void OpenProgress(const std::string& path);
   // The level of the set a board is read from, to compare with the optimum table.

@@ -44,7 +44,8 @@ class WindowShape {
 
 // The main window's outline of 20 points.
 std::vector<Point> MainWindowOutline();
-// The dialogs' outline: stepped top corners, square bottom corners at `height`.
+// The dialogs' outline: stepped top corners, square bottom corners at `height`, the
+// right edge at `width` - 1 (the 306-pixel dialogs end at 305).
 std::vector<Point> DialogOutline(int height, int width = 306);
 
 }  // namespace qs::platform

@@ -12,6 +12,7 @@
 #include "scene/frame_loop.h"
 #include "shell/event_sounds.h"
 #include "scene/board_pick.h"
+#include "shell/settings_file.h"
 #include "scene/picking.h"
 #include "scene/room.h"
 
@@ -224,6 +225,7 @@ void TForm1::LoadPanel(const char* relative) {
 void TForm1::RebuildWindowRgn() { services_.RebuildWindowRgn(*this); }
 
 void TForm1::FormCreate() {
+  Comfort = ReadComfortSettings(DataPath(state_.AppDir, kSettingsFile));
   try {
     state_.IntroShown = true;
     SavedHighlightColor = HighlightColor;
@@ -287,6 +289,7 @@ void TForm1::ApplySceneSettings() {
 }
 
 void TForm1::FormActivate() {
+  Comfort = ReadComfortSettings(DataPath(state_.AppDir, kSettingsFile));
   audio_->ActivateMusic(FormOpt && FormOpt->bcbEnableMusic.Checked());
   ApplySceneSettings();
   if (FormOpt && FormOpt->Volumes != nullptr) {
@@ -335,10 +338,22 @@ void TForm1::GLCadencer1Progress(double, double) {
 
 void TForm1::CheckForWin() { qs::CheckForWin(state_, Board(), *this); }
 
-void TForm1::fbPrevLevelClick() { PreviousLevel(state_, Board(), *this); }
-void TForm1::fbNextLevelClick() { NextLevel(state_, Board(), *this); }
-void TForm1::labLevelClick() { RestartLevel(state_, Board(), *this); }
-void TForm1::LoadLevelFromGoto(int n) { GoToLevel(state_, Board(), *this, n); }
+bool TForm1::EditorBoardMayGo() {
+  return state_.GameMode != gmEditor || !MayDropEditorBoard || MayDropEditorBoard();
+}
+
+void TForm1::fbPrevLevelClick() {
+  if (EditorBoardMayGo()) PreviousLevel(state_, Board(), *this);
+}
+void TForm1::fbNextLevelClick() {
+  if (EditorBoardMayGo()) NextLevel(state_, Board(), *this);
+}
+void TForm1::labLevelClick() {
+  if (EditorBoardMayGo()) RestartLevel(state_, Board(), *this);
+}
+void TForm1::LoadLevelFromGoto(int n) {
+  if (EditorBoardMayGo()) GoToLevel(state_, Board(), *this, n);
+}
 
 void TForm1::labLevelMouseDown(MouseButton button) {
   scene::MuteLogo(*scene_);
@@ -352,7 +367,11 @@ void TForm1::Triggers(bool show) {
   }
 }
 
-void TForm1::fbEditMapClick() { editor::EnterEditor(EditorCommands()); }
+void TForm1::fbEditMapClick() {
+  if (EditorBoardMayGo()) editor::EnterEditor(EditorCommands());
+}
+
+void TForm1::RestoreEditorModel(const editor::EditorModel& model) { editor::RestoreEditorBoard(EditorCommands(), model); }
 
 void TForm1::SelectTool(controls::TWispButton& button, editor::EditorTool tool) {
   Editor.Tool = tool;
@@ -377,7 +396,8 @@ std::optional<std::string> TForm1::RunFileDialog(TFileDialog& dialog) {
 }
 
 void TForm1::fbSaveMapClick() {
-  if (std::optional<std::string> chosen = RunFileDialog(SaveDialog1)) editor::SaveMap(EditorCommands(), *chosen);
+  std::optional<std::string> chosen = RunFileDialog(SaveDialog1);
+  if (chosen && editor::SaveMap(EditorCommands(), *chosen) && OnMapSaved) OnMapSaved(Editor.MapFileName);
 }
 
 void TForm1::fbPlayEditClick() { editor::PlayEdit(EditorCommands()); }
@@ -426,6 +446,7 @@ void TForm1::fbExitClick() {
 void TForm1::GLSceneViewer1MouseDown(MouseButton button, scene::ShiftState, int x, int y) {
   if (button == MouseButton::Left && state_.GameMode == gmEditor) {
     if (const std::optional<BoardHit> hit = scene::PickBoard(*scene_, kViewerWidth, kViewerHeight, x, y)) {
+      if (BeforeEditClick) BeforeEditClick();
       editor::EditClick(state_, Board(), Editor, *this, *hit);
     }
   }
@@ -438,6 +459,12 @@ void TForm1::GLSceneViewer1MouseMove(scene::ShiftState shift, int x, int y) {
     scene::TGLBaseSceneObject* picked =
         scene::GetPickedObject(scene_->Root(), *scene_->GLCamera1, kViewerWidth, kViewerHeight, x, y);
     scene::HoverHighlight(Board().HoveredPlane, picked);
+  } else if (state_.GameMode == gmPlay && state_.BoardBuilt && Comfort.show_pointer_cell) {
+    // In play only the board's own tiles glow; nothing for walls, boxes or the room.
+    scene::TGLBaseSceneObject* picked =
+        scene::GetPickedObject(scene_->Root(), *scene_->GLCamera1, kViewerWidth, kViewerHeight, x, y);
+    const bool tile = picked != nullptr && picked->Kind() == scene::ObjectKind::Plane && picked->Tag != 100;
+    scene::HoverHighlight(Board().HoveredPlane, tile ? picked : nullptr);
   }
   scene::OrbitStep(scene_->View, *scene_->GLCamera1, shift, x, y);
 }
@@ -490,7 +517,7 @@ void TForm1::Happened(const PlayEvent& event) {
 }
 
 void TForm1::PlayEffect(audio::SoundEffect effect) {
-  if (!FormOpt || !FormOpt->bcbEnableSounds.Checked()) return;
+  if (!FormOpt || !FormOpt->bcbEnableSounds.Checked() || MuteEffects) return;
   audio_->Effects().PlayEffect(effect);
   services_.PlayEffect(effect);
 }

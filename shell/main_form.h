@@ -15,6 +15,7 @@
 #include "controls/control.h"
 #include "controls/mouse_area.h"
 #include "controls/wisp_button.h"
+#include "editor/edit_history.h"
 #include "editor/editor_state.h"
 #include "editor/map_commands.h"
 #include "game/game_state.h"
@@ -22,6 +23,7 @@
 #include "scene/game_scene.h"
 #include "scene/viewer_input.h"
 #include "shell/form.h"
+#include "shell/comfort_settings.h"
 #include "shell/file_dialog.h"
 #include "shell/game_settings.h"
 #include "shell/goto_form.h"
@@ -107,6 +109,11 @@ class TForm1 : public TForm, private RulesHost, private editor::EditorHost {
   PanelPixelReader ReadPanelPixel;
   // Walking speed, floor detail, move counter and skin from the options' controls.
   void ApplySceneSettings();
+  // The player's switches of the "More" section, read at start-up and again
+  // each time the main window becomes active.
+  ComfortSettings Comfort;
+  // While set, no sound effect is played (a position replayed at start-up).
+  bool MuteEffects = false;
 
   // Window events.
   void FormCreate();
@@ -153,6 +160,15 @@ class TForm1 : public TForm, private RulesHost, private editor::EditorHost {
   int FindWall(int column, int row);
   int AvaliableBox() const;
   void fbSaveMapClick();
+  // Told the path of each map the Save button has written.
+  std::function<void(const std::string& path)> OnMapSaved;
+  // Asked before Previous, Next, restart, a level from the go-to dialog or Editor drop
+  // the board being edited; false keeps it. Not set: the board is dropped.
+  std::function<bool()> MayDropEditorBoard;
+  // Told just before a left press in the 3D view edits the editor's board.
+  std::function<void()> BeforeEditClick;
+  // The editor's board shown anew as `model` (an edit taken back or done again).
+  void RestoreEditorModel(const editor::EditorModel& model);
   void fbPlayEditClick();
   void fbContinueClick();
   void fbLoadClick();
@@ -198,6 +214,8 @@ class TForm1 : public TForm, private RulesHost, private editor::EditorHost {
   void LayOutControls();
   void ShowModalDialog(TDialog& dialog);
   void SelectTool(controls::TWispButton& button, editor::EditorTool tool);
+  // Whether the board in hand may be dropped: not being edited, or the player agreed.
+  bool EditorBoardMayGo();
   editor::EditorContext EditorCommands() { return {state_, *scene_, Editor, *this, *this}; }
   // Asks the player for a file through `dialog`; nothing when cancelled.
   std::optional<std::string> RunFileDialog(TFileDialog& dialog);

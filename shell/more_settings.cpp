@@ -47,6 +47,12 @@ const std::vector<MoreSetting>& MoreSettingTable() {
       {&MoreSettings::KeyRepeat, kMoreSection, "KeyRepeat", "Held key repeats:",
        {"Desktop", "Never", "4 a second", "8 a second"}},
       {&MoreSettings::RememberVolumes, kMoreSection, "RememberVolumes", "Remember volumes", {}},
+      {&MoreSettings::ResumeLastSession, kMoreSection, "ResumeLastSession", "Start where I left off", {}},
+      {&MoreSettings::ShowPointerCell, kMoreSection, "ShowPointerCell", "Show the cell under the pointer", {}},
+      {&MoreSettings::ShakeOnMissedClick, kMoreSection, "ShakeOnMissedClick", "Shake on a click out of reach", {}},
+      {&MoreSettings::AskBeforeDiscardingMap, kMoreSection, "AskBeforeDiscardingMap", "Ask before a map is dropped",
+       {}},
+      {&MoreSettings::NameSavedMap, kMoreSection, "NameSavedMap", "Name the saved map", {}},
   };
   return table;
 }

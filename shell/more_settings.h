@@ -19,6 +19,13 @@ struct MoreSettings {
   int QueueSteps = 0;        // an arrow pressed during a step plays next
   int KeyRepeat = 0;         // a held key: the desktop's repeat, none, 4 or 8 a second
   int RememberVolumes = 0;   // the volumes come back at the next start
+  // The switches of the level grid's resume, the pointer in play and the editor, which
+  // their parts read through comfort_settings.h (same section and keys).
+  int ResumeLastSession = 0;
+  int ShowPointerCell = 0;
+  int ShakeOnMissedClick = 0;
+  int AskBeforeDiscardingMap = 0;
+  int NameSavedMap = 0;
   // The volume bars' positions last kept; -1 when none was.
   int SoundVolume = -1;
   int MusicVolume = -1;

@@ -35,20 +35,27 @@ void GameSession::Start() {
   form_->FormResize();
 
   assist_ = std::make_unique<PlayAssist>(*form_);
-  extras_part_ = std::make_unique<PlayExtrasPart>(*form_, services_.ProgressFolder());
-  collection_part_ = std::make_unique<CollectionPart>(*form_, *extras_part_, services_.ProgressFolder());
+  const std::string progress_folder = services_.ProgressFolder();
+  extras_part_ = std::make_unique<PlayExtrasPart>(*form_, progress_folder);
+  collection_part_ = std::make_unique<CollectionPart>(*form_, *extras_part_, progress_folder);
   view_ = std::make_unique<ViewTurn>(*form_->Scene().GLCamera1);
   more_ = std::make_unique<MorePart>(*form_, *view_, extras_part_->Extras());
+  level_grid_ = std::make_unique<LevelGridPart>(*form_, *extras_part_);
+  resume_ = std::make_unique<ResumePart>(*form_, *extras_part_, progress_folder);
+  editor_extras_ = std::make_unique<EditorExtrasPart>(*form_);
+  missed_click_ = std::make_unique<MissedClickPart>(*form_, *extras_part_);
   // The order in which every action is offered and every frame is run: the view takes
-  // its keys, the player's pages theirs, the solver's help the hint, the move history
-  // the steps and undos it records, the collections and the clipboard their keys, the
-  // rules what is left.
-  form_->Play().Declare(
-      {view_.get(), more_.get(), assist_.get(), extras_part_.get(), collection_part_.get(), &form_->Rules()});
+  // its keys, the player's pages theirs, the editor's extras the undo keys while the
+  // editor is open, the solver's help the hint, the level grid its key, the move history
+  // the steps and undos it records (and a click's walk, which the missed click's shake
+  // looks at), the collections and the clipboard their keys, the rules what is left.
+  form_->Play().Declare({view_.get(), more_.get(), editor_extras_.get(), assist_.get(), level_grid_.get(),
+                         extras_part_.get(), collection_part_.get(), missed_click_.get(), &form_->Rules()});
   form_->Play().SetSteering([this](PlayAction action) { return view_->Steer(action); });
   extras_part_->OnHelp = [this](const std::vector<HelpLine>&) { more_->ShowHelp(); };
   more_->StartUp();
   extras_part_->StartUp();
+  resume_->StartUp();
 }
 
 void GameSession::Activate() { form_->FormActivate(); }
@@ -56,6 +63,7 @@ void GameSession::Activate() { form_->FormActivate(); }
 void GameSession::Shutdown() {
   if (shut_down_ || !form_) return;
   shut_down_ = true;
+  if (resume_) resume_->Save();
   form_->FormClose();
 }
 

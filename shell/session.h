@@ -9,10 +9,14 @@
 #include <string>
 
 #include "shell/collection_part.h"
+#include "shell/editor_extras_part.h"
+#include "shell/level_grid_part.h"
 #include "shell/main_form.h"
+#include "shell/missed_click_part.h"
 #include "shell/play_assist.h"
 #include "shell/more_part.h"
 #include "shell/play_extras_part.h"
+#include "shell/resume_part.h"
 #include "shell/settings_store.h"
 #include "shell/window_services.h"
 
@@ -43,6 +47,14 @@ class GameSession {
   // The view's keys and the player's pages, made once the four windows exist.
   ViewTurn& View() { return *view_; }
   MorePart& More() { return *more_; }
+  // The level grid (L), made after the move history's part.
+  LevelGridPart& LevelGrid() { return *level_grid_; }
+  // Where the player left off, written at shutdown and played on from at start-up.
+  ResumePart& Resume() { return *resume_; }
+  // The editor's undo and redo, its question before dropping edits, the saved line.
+  EditorExtrasPart& EditorExtras() { return *editor_extras_; }
+  // The worker's shake after a click it can't walk to.
+  MissedClickPart& MissedClick() { return *missed_click_; }
   bool Started() const { return form_ != nullptr; }
 
  private:
@@ -55,6 +67,10 @@ class GameSession {
   std::unique_ptr<CollectionPart> collection_part_;
   std::unique_ptr<ViewTurn> view_;
   std::unique_ptr<MorePart> more_;
+  std::unique_ptr<LevelGridPart> level_grid_;
+  std::unique_ptr<ResumePart> resume_;
+  std::unique_ptr<EditorExtrasPart> editor_extras_;
+  std::unique_ptr<MissedClickPart> missed_click_;
   bool shut_down_ = false;
 };
 

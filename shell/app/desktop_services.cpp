@@ -13,6 +13,7 @@
 #include "platform/modal_loop.h"
 #include "platform/text_window.h"
 #include "shell/app/dialog_window.h"
+#include "shell/app/level_grid_window.h"
 #include "shell/app/main_window.h"
 #include "shell/app/help_window.h"
 #include "shell/app/message_window.h"
@@ -21,9 +22,11 @@
 #include "shell/dialog.h"
 #include "shell/error_text.h"
 #include "shell/goto_form.h"
+#include "shell/level_grid_form.h"
 #include "shell/main_form.h"
 #include "shell/message_form.h"
 #include "shell/options_form.h"
+#include "shell/question_form.h"
 #include "shell/app/test_lines.h"
 
 namespace qs::shell::app {
@@ -47,6 +50,12 @@ DesktopServices::DesktopServices(platform::Application& app, std::string app_dir
   });
   RegisterDialog<TFormGoto>([](WindowKit& kit, TDialog& dialog, platform::ShapedWindow& main) {
     return std::make_unique<DialogWindow>(kit, dialog, main);
+  });
+  RegisterDialog<TFormAsk>([](WindowKit& kit, TDialog& dialog, platform::ShapedWindow& main) {
+    return std::make_unique<DialogWindow>(kit, dialog, main);
+  });
+  RegisterDialog<TFormLevels>([](WindowKit& kit, TDialog& dialog, platform::ShapedWindow& main) {
+    return std::make_unique<LevelGridWindow>(kit, static_cast<TFormLevels&>(dialog), main);
   });
 }
 

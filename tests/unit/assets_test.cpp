@@ -67,6 +67,7 @@ struct PictureCase {
 TEST(Assets, WindowAndFontPicturesHaveTheirLayoutSizes) {
   const PictureCase cases[] = {
       {"MDL/panel1.jpg", {559, 499}}, {"MDL/panel2.jpg", {306, 184}}, {"MDL/panel4.jpg", {306, 325}},
+      {"MDL/panel5.jpg", {496, 452}},
       {"MDL/logo.jpg", {4 * 312, 2 * 302}},
   };
   for (const auto& c : cases) {

@@ -68,6 +68,7 @@ TEST(ExtraKeys, ThePlayerRebindsAndCanNotTakeTheArrowsOrEnter) {
   EXPECT_EQ(b.ActionFor(Key('J')), KeyAction::Down);
   EXPECT_EQ(b.ActionFor(Key('S')), KeyAction::None) << "the default is replaced, not added to";
   EXPECT_EQ(b.ActionFor(Key('L')), KeyAction::Right);
+  EXPECT_TRUE(b.NamesOf(KeyAction::Levels).empty()) << "a default key the player took stays theirs, unsaid";
   EXPECT_EQ(b.ActionFor(Key(vkReturn)), KeyAction::None);
   EXPECT_EQ(b.ActionFor(Key(vkBack)), KeyAction::None) << "an empty value unbinds";
   EXPECT_EQ(b.ActionFor(Key('R', true, true)), KeyAction::Restart);

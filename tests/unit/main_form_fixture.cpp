@@ -42,7 +42,7 @@ std::filesystem::path FreshDataDir() {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir / "MDL");
   // Start-up checks that its pictures and models are there; their contents are the renderer's.
-  for (const char* name : {"panel1.jpg", "bench.md2", "wood.jpg", "lantern.md2", "lampglow.jpg", "font.bmp", "logo.jpg", "panel2.jpg", "panel4.jpg"}) {
+  for (const char* name : {"panel1.jpg", "bench.md2", "wood.jpg", "lantern.md2", "lampglow.jpg", "font.bmp", "logo.jpg", "panel2.jpg", "panel4.jpg", "panel5.jpg"}) {
     std::ofstream(dir / "MDL" / name) << "x";
   }
   return dir;

@@ -237,11 +237,13 @@ TEST(StartUp, AMissingPictureSkipsTheRestOfStartUp) {
   t.StartInFolder(t.data_dir.string());
   // The main window's picture ends its start-up; each dialog reports its own picture,
   // in the order the dialogs are made.
-  ASSERT_EQ(t.services.errors.size(), 4u);
+  ASSERT_EQ(t.services.errors.size(), 6u);
   EXPECT_NE(t.services.errors[0].find("panel1.jpg"), std::string::npos);
   EXPECT_NE(t.services.errors[1].find("panel2.jpg"), std::string::npos);
   EXPECT_NE(t.services.errors[2].find("panel4.jpg"), std::string::npos);
   EXPECT_NE(t.services.errors[3].find("panel2.jpg"), std::string::npos);
+  EXPECT_NE(t.services.errors[4].find("panel5.jpg"), std::string::npos) << "the level grid";
+  EXPECT_NE(t.services.errors[5].find("panel2.jpg"), std::string::npos) << "the question";
   EXPECT_TRUE(t.services.shaped.empty()) << "no window is shaped without its picture";
   EXPECT_EQ(t.form->State().CurrentLevel, 0);
   EXPECT_EQ(t.form->State().TileCount, 0);

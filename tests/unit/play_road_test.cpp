@@ -69,6 +69,7 @@ const char* Name(PlayAction a) {
     case PlayAction::ViewHome: return "ViewHome";
     case PlayAction::TopView: return "TopView";
     case PlayAction::MoreOptions: return "MoreOptions";
+    case PlayAction::Levels: return "Levels";
   }
   return "?";
 }
@@ -105,6 +106,7 @@ TEST_F(PlayRoadTest, EachKeyAloneAndWithCtrlShiftAndAltAsksForItsAction) {
       {"Home", vkHome, A::ViewHome, A::None, A::None, A::ViewHome},
       {"T", 'T', A::TopView, A::None, A::None, A::TopView},
       {"F2", vkF1 + 1, A::MoreOptions, A::None, A::None, A::MoreOptions},
+      {"L", 'L', A::Levels, A::None, A::None, A::Levels},
       // Keys without a meaning in play.
       {"X", 'X', A::None, A::None, A::None, A::None},
       {"Space", vkSpace, A::None, A::None, A::None, A::None},
@@ -159,9 +161,12 @@ TEST_F(PlayRoadTest, TheSessionDeclaresTheOrderOnce) {
   const std::vector<shell::PlayComponent*> expected = {&probe,
                                                        &session->View(),
                                                        &session->More(),
+                                                       &session->EditorExtras(),
                                                        &session->Assist(),
+                                                       &session->LevelGrid(),
                                                        &session->ExtrasPart(),
                                                        &session->Collections(),
+                                                       &session->MissedClick(),
                                                        &form->Rules()};
   EXPECT_EQ(form->Play().Components(), expected);
 }

@@ -48,7 +48,8 @@ class SessionTest : public MainFormTest {
 
 TEST_F(SessionTest, WindowsAreMadeInTheirOrderAndEachIsShapedAfterItsPicture) {
   EXPECT_EQ(services.created,
-            (std::vector<std::string>{"Quarrystep", "Message", "Options", "Go to", "More options", "Help"}));
+            (std::vector<std::string>{"Quarrystep", "Message", "Options", "Go to", "More options", "Help", "Levels",
+                                      "Question"}));
   ASSERT_GE(services.shaped.size(), 3u);
   EXPECT_EQ(services.shaped.front(), "Quarrystep");
   EXPECT_EQ(std::count(services.shaped.begin(), services.shaped.end(), "Message"), 1);
@@ -66,7 +67,7 @@ TEST_F(SessionTest, AnUnreadableMainPictureEndsStartUpWithItsErrorAndTheDialogsS
       << "the main window stays unshaped";
   EXPECT_EQ(std::count(services.shaped.begin(), services.shaped.end(), "Go to"), 1);
   EXPECT_FALSE(state().BoardBuilt) << "the rest of start-up is skipped";
-  EXPECT_EQ(services.created.size(), 6u);
+  EXPECT_EQ(services.created.size(), 8u);
 }
 
 TEST_F(SessionTest, ExitWritesTheFirstSongAfterAnActivationWhateverWasStored) {

@@ -3,7 +3,9 @@
 // 433 x 442, the title engraved in the drag strip, a recessed button column on the right;
 // panel2.jpg (306 x 184) message and go-to dialogs: drag strip, a light plaque for the
 // message line, a shallow band for the buttons; panel4.jpg (306 x 325) options dialog: one flat
-// field under the switches, volume rows and lists, a seat for the Close button.
+// field under the switches, volume rows and lists, a seat for the Close button;
+// panel5.jpg (496 x 452) level grid: a wide field for the thumbnails, a status line and a
+// band for the Play and Cancel buttons.
 #include <glm/vec2.hpp>
 
 #include "assetgen.h"
@@ -22,8 +24,9 @@ std::vector<glm::vec2> MainOutline() {
           {559, 487}, {559, 491}, {557, 495}, {555, 497}, {552, 498}, {7, 497}, {5, 496}, {2, 494}, {0, 491}, {0, 489}};
 }
 
-std::vector<glm::vec2> DialogOutline(float h) {
-  return {{0, 7}, {1, 5}, {3, 3}, {5, 1}, {7, 0}, {298, 0}, {301, 1}, {303, 3}, {304, 5}, {305, 7}, {305, h}, {0, h}};
+std::vector<glm::vec2> DialogOutline(float h, float w = 306) {
+  return {{0, 7},     {1, 5},     {3, 3},     {5, 1},     {7, 0},      {w - 8, 0},
+          {w - 5, 1}, {w - 3, 3}, {w - 2, 5}, {w - 1, 7}, {w - 1, h}, {0, h}};
 }
 
 Image MainPanel(TextRenderer& text) {
@@ -85,6 +88,23 @@ Image OptionsPanel(TextRenderer& text) {
   return p.Finish();
 }
 
+Image LevelsPanel(TextRenderer& text) {
+  constexpr float kW = 496, kH = 452;
+  PanelPainter p(496, 452, DialogOutline(kH, kW));
+  p.Recess({11, 11, kW - 17, 17}, 3.0f, 2.0f);
+  p.Fill({11, 11, kW - 17, 17}, Hex(0x221A12), 2.0f);
+  p.Engrave(text, kSerifBold, 12, "Levels", kW / 2, 19.5f, kCaption);
+  // The thumbnails' field, and a flat line under it for the chosen level's scores.
+  p.Moulding({16, 36, 464, 352}, 3.5f, 3.0f);
+  p.FlatField({16, 36, 464, 352}, kField);
+  p.Recess({16, 392, 464, 20}, 2.0f, 2.0f);
+  p.Fill({16, 392, 464, 20}, Hex(0x221A12), 2.0f);
+  // A band for the two buttons (Play at 157, Cancel at 268, both at 418).
+  p.Recess({140, 414, 216, 32}, 2.0f, 2.0f, 4.0f);
+  for (float x : {20.0f, kW - 20}) p.Rivet(x, 430.0f, 3.0f);
+  return p.Finish();
+}
+
 }  // namespace
 
 void GeneratePanels(const Output& out) {
@@ -92,6 +112,7 @@ void GeneratePanels(const Output& out) {
   WriteJpeg(MainPanel(text), out.Path("MDL/panel1.jpg"));
   WriteJpeg(MessagePanel(text), out.Path("MDL/panel2.jpg"));
   WriteJpeg(OptionsPanel(text), out.Path("MDL/panel4.jpg"));
+  WriteJpeg(LevelsPanel(text), out.Path("MDL/panel5.jpg"));
 }
 
 }  // namespace assetgen
