@@ -33,6 +33,26 @@ void PlayExtras::OpenProgress(const std::string& path) {
   if (!load.message.empty()) host_.Notify(load.message);
 }
 
+const std::string& PlayExtras::LevelKey(int level) const {
+  static const std::string kNone;
+  if (const auto it = level_keys_.find(level); it != level_keys_.end()) return it->second;
+  if (!read_level_) return kNone;
+  const std::optional<BoardMatrix> board = read_level_(level);
+  if (!board) return kNone;  // asked again next time
+  return level_keys_[level] = BoardKey(*board);
+}
+
+const LevelRecord* PlayExtras::RecordOfLevel(int level) const {
+  const std::string& key = LevelKey(level);
+  return key.empty() ? nullptr : progress_.Find(key);
+}
+
+int PlayExtras::FirstUnsolvedLevel() const {
+  std::vector<std::string> keys;
+  for (int level = 1; level <= kLevelCount; ++level) keys.push_back(LevelKey(level));
+  return progress_.FirstUnsolved(keys);
+}
+
 void PlayExtras::Pressed() {
   // Any key ends a walk after the step under way.
   StopWalk();
@@ -165,12 +185,16 @@ void PlayExtras::Won() {
     won_level_ = 0;
     return;
   }
+  std::string key;
   if (read_level_) {
     if (const std::optional<BoardMatrix> board = read_level_(won_level_)) {
       optimum_of_win_ = optimal_.For(won_level_, *board);
+      key = BoardKey(*board);
+      level_keys_[won_level_] = key;
     }
   }
-  if (RecordWin(progress_, won_level_, state_.MoveCount, pushes_at_win_, host_.Today()) && progress_writable_ &&
+  if (key.empty()) return;  // a board that cannot be read now is not recorded under another
+  if (RecordWin(progress_, key, won_level_, state_.MoveCount, pushes_at_win_, host_.Today()) && progress_writable_ &&
       !progress_path_.empty()) {
     const FileResult saved = SaveProgress(progress_path_, progress_);
     if (!saved) host_.Notify("The progress could not be saved: " + saved.Describe());
@@ -197,7 +221,7 @@ void PlayExtras::AfterFrame(uint32_t now) {
     host_.CelebrationFrame(seconds);
     if (seconds >= kCelebrationSeconds) {
       ending_ = Ending::None;
-      const int next = progress_.FirstUnsolved(kLevelCount);
+      const int next = FirstUnsolvedLevel();
       host_.ShowMessage(next == 0 ? "All 100 levels solved: the quarry is clear!"
                                   : "The last level is solved! Level " + std::to_string(next) + " still waits.");
       host_.OfferLevel(next != 0 ? next : 1);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -87,6 +88,11 @@ class PlayExtras {
   std::string PushesText() const;
   int Pushes() const { return history_.Pushes(); }
   const Progress& PlayerProgress() const { return progress_; }
+  // The player's record of the board at level `level` of the set, or null when that
+  // board is unsolved (or cannot be read).
+  const LevelRecord* RecordOfLevel(int level) const;
+  // The first level of the set whose board is unsolved, or 0 when all are solved.
+  int FirstUnsolvedLevel() const;
   bool Walking() const { return !walk_.empty(); }
   bool Celebrating() const { return ending_ == Ending::Celebrating; }
   // The F1 help, one line per page of the message dialog.
@@ -115,6 +121,10 @@ class PlayExtras {
   std::string progress_path_;
   bool progress_writable_ = false;
   std::function<std::optional<BoardMatrix>(int)> read_level_;
+  // The key of each level's board as read from the set, kept once read (the marks ask
+  // every frame).
+  const std::string& LevelKey(int level) const;
+  mutable std::map<int, std::string> level_keys_;
 
   std::deque<int> walk_;               // arrow keys still to go of a click's walk
   bool walk_reported_ = true;          // the end of the last click walk has been logged

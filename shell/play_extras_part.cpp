@@ -99,7 +99,7 @@ PlayExtrasPart::~PlayExtrasPart() {
 
 void PlayExtrasPart::StartUp() {
   if (!settings_.start_at_first_unsolved) return;
-  const int first = extras_.PlayerProgress().FirstUnsolved(kLevelCount);
+  const int first = extras_.FirstUnsolvedLevel();
   if (first > 1 && form_.State().CurrentLevel == 1) form_.LoadLevelFromGoto(first);
 }
 
@@ -120,7 +120,7 @@ void PlayExtrasPart::Frame() {
 
 void PlayExtrasPart::ShowSolvedMarks() {
   const GameState& state = form_.State();
-  const LevelRecord* record = extras_.PlayerProgress().Find(state.CurrentLevel);
+  const LevelRecord* record = extras_.RecordOfLevel(state.CurrentLevel);
   const bool shown = record != nullptr && state.GameMode == gmPlay && state.PlaySource == psLevelSet;
   labSolved.Visible = shown;
   const std::string hint = record ? "Solved on " + record->date + "; best " + BestText(*record) : "";
@@ -131,7 +131,7 @@ void PlayExtrasPart::ShowSolvedMarks() {
   std::string line;
   if (typed && *typed <= kLevelCount) {
     const int level = *typed == 0 ? 1 : *typed;
-    const LevelRecord* r = extras_.PlayerProgress().Find(level);
+    const LevelRecord* r = extras_.RecordOfLevel(level);
     line = "Level " + std::to_string(level) + (r ? ": solved, best " + BestText(*r) : ": not solved yet");
   }
   labGotoSolved.Caption = line;
