@@ -1,0 +1,97 @@
+// quarrystep-roomsearch: the improving room search from a seed, appending every verified
+// room to a candidate file and printing progress (rooms scored, best per box count).
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "tools/levelgen/room_search.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: quarrystep-roomsearch --out FILE [--seed N] [--rooms N] [--boxes MIN-MAX]\n"
+    "                             [--population N] [--positions N]\n"
+    "Appends one line per verified room to FILE:\n"
+    "  boxes pushes moves slack changes untouched idle open forced positions score board lurd\n"
+    "(moves of the fewest-pushes solution; board as 100 code digits). One thread; run it\n"
+    "under nice -n 19.\n";
+
+double CpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+bool Number(const char* text, long long& value) {
+  char* end = nullptr;
+  value = std::strtoll(text, &end, 10);
+  return end != text && *end == '\0' && value >= 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qs::levelgen::SearchConfig config;
+  std::string out;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    long long value = 0;
+    if (i + 1 >= argc) {
+      std::cerr << "quarrystep-roomsearch: " << arg << " needs a value\n" << kUsage;
+      return 2;
+    }
+    const char* next = argv[++i];
+    if (arg == "--out") {
+      out = next;
+    } else if (arg == "--boxes") {
+      int low = 0, high = 0;
+      if (std::sscanf(next, "%d-%d", &low, &high) != 2 || low < 1 || high > qs::levelgen::kMostPlaces || low > high) {
+        std::cerr << "quarrystep-roomsearch: --boxes wants MIN-MAX within 1-10\n";
+        return 2;
+      }
+      config.min_boxes = low;
+      config.max_boxes = high;
+    } else if (!Number(next, value)) {
+      std::cerr << "quarrystep-roomsearch: " << arg << " wants a number\n" << kUsage;
+      return 2;
+    } else if (arg == "--seed") {
+      config.seed = static_cast<uint64_t>(value);
+    } else if (arg == "--rooms") {
+      config.rooms = static_cast<int>(value);
+    } else if (arg == "--population") {
+      config.population = static_cast<int>(std::max(2LL, value));
+    } else if (arg == "--positions") {
+      config.limits.backward_positions = static_cast<uint64_t>(value);
+    } else {
+      std::cerr << "quarrystep-roomsearch: unknown option " << arg << "\n" << kUsage;
+      return 2;
+    }
+  }
+  if (out.empty()) {
+    std::cerr << kUsage;
+    return 2;
+  }
+  std::ofstream file(out, std::ios::app);
+  if (!file) {
+    std::cerr << "quarrystep-roomsearch: cannot open " << out << "\n";
+    return 2;
+  }
+  qs::levelgen::RunRoomSearch(
+      config,
+      [&](const qs::levelgen::ScoredRoom& room) { file << qs::levelgen::CandidateLine(room) << std::flush; },
+      [&](const qs::levelgen::SearchProgress& p) {
+        std::fprintf(stderr, "rooms %d (verified %d, refused %d), CPU %.0f s; best pushes by boxes:", p.rooms,
+                     p.verified, p.refused, CpuSeconds());
+        for (int boxes = 1; boxes <= qs::levelgen::kMostPlaces; ++boxes) {
+          if (p.best_pushes[boxes] > 0) std::fprintf(stderr, " %d:%d", boxes, p.best_pushes[boxes]);
+        }
+        std::fprintf(stderr, "\n");
+      });
+  std::fprintf(stderr, "done: CPU %.1f s\n", CpuSeconds());
+  return file ? 0 : 1;
+}
