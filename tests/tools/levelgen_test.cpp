@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "solver/level_check.h"
+#include "solver/set_targets.h"
 #include "solver/solver.h"
+#include "tools/levelgen/room_picker.h"
 #include "tools/levelgen/room_plan.h"
 #include "tools/levelgen/room_search.h"
 
@@ -113,6 +115,49 @@ TEST(RoomSearch, AShortRunFromAFixedSeedReproducesItsCandidates) {
     EXPECT_GE(boxes, 2);
     EXPECT_LE(boxes, 4);
   }
+}
+
+// A pool of made-up candidates: every push count 1..130 for each box count 1..10, with
+// slack growing with the pushes.
+std::vector<Candidate> MadeUpPool() {
+  std::vector<Candidate> pool;
+  for (int boxes = 1; boxes <= 10; ++boxes) {
+    for (int pushes = 1; pushes <= 130; ++pushes) {
+      Candidate c;
+      c.boxes = boxes;
+      c.pushes = pushes;
+      c.slack = boxes == 1 ? 0 : pushes / 3;
+      c.changes = boxes - 1;
+      c.canonical = std::to_string(boxes) + "/" + std::to_string(pushes);
+      pool.push_back(c);
+    }
+  }
+  return pool;
+}
+
+TEST(RoomPicker, PicksASetMeetingTheTargetsOrSaysWhatIsMissing) {
+  std::string why;
+  const std::vector<Candidate> set = PickSet(MadeUpPool(), 1.0, why);
+  ASSERT_EQ(set.size(), 100u) << why;
+  std::vector<solver::LevelFigures> figures;
+  for (const Candidate& c : set) {
+    solver::LevelFigures f;
+    f.solved = true;
+    f.boxes = c.boxes;
+    f.pushes = c.pushes;
+    f.slack = c.slack;
+    f.canonical = c.canonical;
+    figures.push_back(f);
+  }
+  for (const solver::TargetFailure& failure : solver::CheckSetTargets(figures)) ADD_FAILURE() << failure.detail;
+
+  // Without long levels of many boxes there is no level 100, and the pick says so.
+  std::vector<Candidate> short_pool;
+  for (const Candidate& c : MadeUpPool()) {
+    if (c.pushes < 90) short_pool.push_back(c);
+  }
+  EXPECT_TRUE(PickSet(short_pool, 1.0, why).empty());
+  EXPECT_NE(why.find("level 100"), std::string::npos) << why;
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 #include <iostream>
 #include <string>
 
+#include "solver/level_set.h"
+#include "solver/set_targets.h"
+#include "tools/levelgen/room_picker.h"
 #include "tools/levelgen/room_search.h"
 
 namespace {
@@ -19,7 +22,10 @@ constexpr const char* kUsage =
     "Appends one line per verified room to FILE:\n"
     "  boxes pushes moves slack changes untouched idle open forced positions score board lurd\n"
     "(moves of the fewest-pushes solution; board as 100 code digits). One thread; run it\n"
-    "under nice -n 19.\n";
+    "under nice -n 19.\n"
+    "       quarrystep-roomsearch pick OUT.dat MARGIN CANDIDATES...\n"
+    "Picks a set of 100 levels from candidate files along the block targets (MARGIN pushes\n"
+    "above them), prints its figures and the targets it misses, and writes it as level lines.\n";
 
 double CpuSeconds() {
   rusage usage{};
@@ -33,9 +39,60 @@ bool Number(const char* text, long long& value) {
   return end != text && *end == '\0' && value >= 0;
 }
 
+int Pick(int argc, char** argv) {
+  if (argc < 5) {
+    std::cerr << kUsage;
+    return 2;
+  }
+  std::vector<qs::levelgen::Candidate> pool;
+  for (int i = 4; i < argc; ++i) {
+    std::ifstream in(argv[i]);
+    if (!in) {
+      std::cerr << "quarrystep-roomsearch: cannot read " << argv[i] << "\n";
+      return 2;
+    }
+    for (std::string line; std::getline(in, line);) {
+      qs::levelgen::Candidate c;
+      if (qs::levelgen::ParseCandidate(line, c)) pool.push_back(std::move(c));
+    }
+  }
+  std::string why;
+  const std::vector<qs::levelgen::Candidate> set = qs::levelgen::PickSet(pool, std::atof(argv[3]), why);
+  std::cout << pool.size() << " candidates read\n";
+  if (set.empty()) {
+    std::cout << "no set: " << why << "\n";
+    return 1;
+  }
+  std::vector<qs::solver::LevelFigures> figures;
+  std::vector<qs::BoardMatrix> boards;
+  for (size_t i = 0; i < set.size(); ++i) {
+    const qs::levelgen::Candidate& c = set[i];
+    std::printf("%3zu: boxes %2d pushes %3d slack %3d changes %3d untouched %2d\n", i + 1, c.boxes, c.pushes, c.slack,
+                c.changes, c.untouched);
+    qs::solver::LevelFigures f;
+    f.solved = true;
+    f.boxes = c.boxes;
+    f.pushes = c.pushes;
+    f.slack = c.slack;
+    f.box_changes = c.changes;
+    f.untouched_floor = c.untouched;
+    f.idle_boxes = c.idle;
+    f.canonical = c.canonical;
+    figures.push_back(f);
+    boards.push_back(c.board);
+  }
+  for (const qs::solver::TargetFailure& failure : qs::solver::CheckSetTargets(figures)) {
+    std::cout << failure.rule << ": " << failure.detail << "\n";
+  }
+  std::ofstream out(argv[2], std::ios::binary);
+  out << qs::solver::EncodeLevelSet(boards);
+  return out ? 0 : 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "pick") return Pick(argc, argv);
   qs::levelgen::SearchConfig config;
   std::string out;
   for (int i = 1; i < argc; ++i) {
