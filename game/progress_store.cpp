@@ -7,8 +7,8 @@
 #include <cinttypes>
 #include <cstdio>
 #include <filesystem>
-#include <string_view>
 #include <set>
+#include <string_view>
 #include <system_error>
 
 #include "base/file_lock.h"
