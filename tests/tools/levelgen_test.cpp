@@ -75,8 +75,9 @@ TEST(RoomPlan, UnsoundRoomsAreTold) {
   }
 }
 
-std::string ShortRun(uint64_t seed) {
+std::string ShortRun(uint64_t seed, std::vector<RoomPlan> start = {}) {
   SearchConfig config;
+  config.start = std::move(start);
   config.seed = seed;
   config.rooms = 40;
   config.population = 8;
@@ -92,6 +93,13 @@ TEST(RoomSearch, AShortRunFromAFixedSeedReproducesItsCandidates) {
   ASSERT_FALSE(first.empty());
   EXPECT_EQ(ShortRun(7), first);
   EXPECT_NE(ShortRun(8), first) << "another seed, other rooms";
+
+  // A run started from rooms of the first one starts with those rooms, and repeats too.
+  Candidate earlier;
+  ASSERT_TRUE(ParseCandidate(first.substr(0, first.find('\n')), earlier));
+  const std::string resumed = ShortRun(9, {RoomFromBoard(earlier.board)});
+  EXPECT_EQ(resumed.substr(0, resumed.find('\n')), first.substr(0, first.find('\n')));
+  EXPECT_EQ(ShortRun(9, {RoomFromBoard(earlier.board)}), resumed);
 
   // Each candidate's board is solved in the pushes the line gives.
   std::istringstream lines(first);

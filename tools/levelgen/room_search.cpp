@@ -170,9 +170,11 @@ void RunRoomSearch(const SearchConfig& config, const std::function<void(const Sc
   };
   double best = -1e9;
   int since_better = 0;
+  size_t started = 0;
   while (seen.rooms < config.rooms) {
     if (static_cast<int>(population.size()) < config.population) {
-      if (std::optional<ScoredRoom> s = score(fresh())) population.push_back(std::move(*s));
+      const RoomPlan room = started < config.start.size() ? config.start[started++] : fresh();
+      if (std::optional<ScoredRoom> s = score(room)) population.push_back(std::move(*s));
       continue;
     }
     // Tournament of three for the parent; the child replaces the worst when better.

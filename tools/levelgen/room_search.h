@@ -48,6 +48,9 @@ struct SearchConfig {
   int min_boxes = 2, max_boxes = 10;
   int stall_rooms = 300;   // rooms without a better best before half the population is new
   ScoreLimits limits;
+  // Rooms to start the population from (say the best of an earlier run's candidates)
+  // before any new room is drawn.
+  std::vector<RoomPlan> start;
 };
 
 struct SearchProgress {

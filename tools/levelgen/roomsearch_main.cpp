@@ -18,7 +18,9 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: quarrystep-roomsearch --out FILE [--seed N] [--rooms N] [--boxes MIN-MAX]\n"
-    "                             [--population N] [--positions N]\n"
+    "                             [--population N] [--positions N] [--from CANDIDATES]\n"
+    "--from starts the population from the best-scored rooms of a candidate file (within\n"
+    "the box counts) before drawing new ones.\n"
     "Appends one line per verified room to FILE:\n"
     "  boxes pushes moves slack changes untouched idle open forced positions score board lurd\n"
     "(moves of the fewest-pushes solution; board as 100 code digits). One thread; run it\n"
@@ -94,7 +96,7 @@ int Pick(int argc, char** argv) {
 int main(int argc, char** argv) {
   if (argc > 1 && std::string(argv[1]) == "pick") return Pick(argc, argv);
   qs::levelgen::SearchConfig config;
-  std::string out;
+  std::string out, from;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     long long value = 0;
@@ -105,6 +107,8 @@ int main(int argc, char** argv) {
     const char* next = argv[++i];
     if (arg == "--out") {
       out = next;
+    } else if (arg == "--from") {
+      from = next;
     } else if (arg == "--boxes") {
       int low = 0, high = 0;
       if (std::sscanf(next, "%d-%d", &low, &high) != 2 || low < 1 || high > qs::levelgen::kMostPlaces || low > high) {
@@ -132,6 +136,25 @@ int main(int argc, char** argv) {
   if (out.empty()) {
     std::cerr << kUsage;
     return 2;
+  }
+  if (!from.empty()) {
+    std::ifstream in(from);
+    if (!in) {
+      std::cerr << "quarrystep-roomsearch: cannot read " << from << "\n";
+      return 2;
+    }
+    std::vector<qs::levelgen::Candidate> best;
+    for (std::string line; std::getline(in, line);) {
+      qs::levelgen::Candidate c;
+      if (qs::levelgen::ParseCandidate(line, c) && c.boxes >= config.min_boxes && c.boxes <= config.max_boxes) {
+        best.push_back(std::move(c));
+      }
+    }
+    // Best first; equal scores keep the file's order, so a file gives one start.
+    std::stable_sort(best.begin(), best.end(), [](const auto& a, const auto& b) { return a.score > b.score; });
+    for (size_t i = 0; i < best.size() && static_cast<int>(config.start.size()) < config.population; ++i) {
+      config.start.push_back(qs::levelgen::RoomFromBoard(best[i].board));
+    }
   }
   std::ofstream file(out, std::ios::app);
   if (!file) {
