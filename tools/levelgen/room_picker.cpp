@@ -78,15 +78,31 @@ std::vector<Candidate> PickSet(const std::vector<Candidate>& pool, double margin
     return {};
   }
   set[0] = *first;
-  const Candidate* last = take(
-      [](const Candidate& a, const Candidate& b) { return a.slack != b.slack ? a.slack > b.slack : a.pushes > b.pushes; },
-      [](const Candidate& c) { return c.boxes >= 8 && c.pushes >= 100 && c.slack >= 25; });
+  // The last block: the longest boards there are (8+ boxes and 100+ pushes for level
+  // 100, 7+ boxes for the rest, slack 25+), in rising order.
+  const auto longer = [](const Candidate& a, const Candidate& b) {
+    return a.pushes != b.pushes ? a.pushes > b.pushes : a.slack > b.slack;
+  };
+  const Candidate* last =
+      take(longer, [](const Candidate& c) { return c.boxes >= 8 && c.pushes >= 100 && c.slack >= 25; });
   if (!last) {
     why = "no candidate of 8+ boxes, 100+ pushes and slack 25+ for level 100";
     return {};
   }
   set[kLevels - 1] = *last;
-  for (int level = 2; level < kLevels; ++level) {
+  const int last_block = kLevels - solver::kBlockSize + 1;
+  std::vector<Candidate> block;
+  for (int level = last_block; level < kLevels; ++level) {
+    const Candidate* c = take(longer, [&](const Candidate& c) { return c.boxes >= 7 && c.slack >= 25; });
+    if (!c) {
+      why = "no candidate for level " + std::to_string(level) + " (7+ boxes, slack 25+)";
+      return {};
+    }
+    block.push_back(*c);
+  }
+  std::sort(block.begin(), block.end(), [](const Candidate& a, const Candidate& b) { return a.pushes < b.pushes; });
+  std::copy(block.begin(), block.end(), set.begin() + (last_block - 1));
+  for (int level = 2; level < last_block; ++level) {
     const double wanted = Curve(level, margin);
     const double boxes = WantedBoxes(level);
     const auto cost = [&](const Candidate& c) {

@@ -1,7 +1,8 @@
-// Picking a level set of 100 from the room search's candidate files: a first lesson,
-// then for each level the unused candidate nearest above a rising curve of pushes (the
-// block targets with a margin), near a rising box count, with slack where the targets
-// ask for it, no board twice; level 100 the most slack among long levels of 8+ boxes.
+// Picking a level set of 100 from the room search's candidate files: a first lesson;
+// the last ten the longest boards of 7+ boxes (level 100 of 8+ boxes and 100+ pushes);
+// between them, for each level the unused candidate nearest above a rising curve of
+// pushes (the block targets with a margin), near a rising box count, with slack where
+// the targets ask for it; no board twice, no box that never moves.
 #pragma once
 
 #include <string>
