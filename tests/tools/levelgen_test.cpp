@@ -126,7 +126,8 @@ TEST(RoomSearch, AShortRunFromAFixedSeedReproducesItsCandidates) {
 }
 
 // A pool of made-up candidates: every push count 1..130 for each box count 1..10, with
-// slack growing with the pushes.
+// slack growing with the pushes; each board its own (its number's bits, each written on
+// eight cells, so two boards differ in eight cells at least).
 std::vector<Candidate> MadeUpPool() {
   std::vector<Candidate> pool;
   for (int boxes = 1; boxes <= 10; ++boxes) {
@@ -137,6 +138,10 @@ std::vector<Candidate> MadeUpPool() {
       c.slack = boxes == 1 ? 0 : pushes / 3;
       c.changes = boxes - 1;
       c.canonical = std::to_string(boxes) + "/" + std::to_string(pushes);
+      const int id = boxes * 131 + pushes;
+      for (int bit = 0; bit < 11; ++bit) {
+        for (int k = 1; k <= 8; ++k) c.board.Cell(bit * 8 + k) = (id >> bit) & 1 ? ccWall : ccFloor;
+      }
       pool.push_back(c);
     }
   }
@@ -158,6 +163,11 @@ TEST(RoomPicker, PicksASetMeetingTheTargetsOrSaysWhatIsMissing) {
     figures.push_back(f);
   }
   for (const solver::TargetFailure& failure : solver::CheckSetTargets(figures)) ADD_FAILURE() << failure.detail;
+
+  // Near-copies of a picked board are left: with every board alike only one is taken.
+  std::vector<Candidate> alike = MadeUpPool();
+  for (Candidate& c : alike) c.board = BoardMatrix{};
+  EXPECT_TRUE(PickSet(alike, 1.0, why).empty());
 
   // Without long levels of many boxes there is no level 100, and the pick says so.
   std::vector<Candidate> short_pool;

@@ -13,6 +13,7 @@ namespace qs::levelgen {
 namespace {
 
 constexpr int kLevels = 100;
+constexpr int kLeastDifferentCells = 8;  // cells in which two picked boards differ, at least
 
 // The pushes wanted at `level`: the block targets plus the margin at the blocks'
 // middles, joined by straight lines.
@@ -57,14 +58,26 @@ std::vector<Candidate> PickSet(const std::vector<Candidate>& pool, double margin
   }
   std::vector<const Candidate*> free;
   for (const auto& [key, c] : unique) free.push_back(c);
+  // The search changes a room a little at a time, so its candidates come in families
+  // of near-copies: a board within a few cells of one taken already is not taken.
+  std::vector<const Candidate*> taken;
+  const auto near_copy = [&](const Candidate& c) {
+    for (const Candidate* t : taken) {
+      int differ = 0;
+      for (int k = 1; k <= kCellCount; ++k) differ += c.board.Cell(k) != t->board.Cell(k) ? 1 : 0;
+      if (differ < kLeastDifferentCells) return true;
+    }
+    return false;
+  };
   const auto take = [&](auto better, auto allowed) -> const Candidate* {
     auto best = free.end();
     for (auto it = free.begin(); it != free.end(); ++it) {
-      if (allowed(**it) && (best == free.end() || better(**it, **best))) best = it;
+      if (allowed(**it) && (best == free.end() || better(**it, **best)) && !near_copy(**it)) best = it;
     }
     if (best == free.end()) return nullptr;
     const Candidate* c = *best;
     free.erase(best);
+    taken.push_back(c);
     return c;
   };
 
