@@ -37,7 +37,7 @@ void LoadValid(benchmark::State& state) {
   for (auto _ : state) {
     const qs::ProgressLoad load = qs::LoadProgress(path, "bench");
     if (!load.message.empty()) state.SkipWithError(load.message.c_str());
-    levels = load.progress.levels.size();
+    levels = load.progress.boards.size();
   }
   state.counters["levels"] = static_cast<double>(levels);
   state.SetBytesProcessed(state.iterations() * state.range(0));

@@ -19,6 +19,27 @@ void PlayExtras::OpenProgress(const std::string& path) {
   if (!load.message.empty()) host_.Notify(load.message);
 }
 
+const std::string& PlayExtras::LevelKey(int level) const {
+  static const std::string kNone;
+  if (const auto it = level_keys_.find(level); it != level_keys_.end()) return it->second;
+  if (!read_level_) return kNone;
+  const std::optional<BoardMatrix> board = read_level_(level);
+  if (!board) return kNone;  // asked again next time
+  return level_keys_[level] = BoardKey(*board);
+}
+
+const LevelRecord* PlayExtras::RecordOfLevel(int level) const {
+  const std::string& key = LevelKey(level);
+  return key.empty() ? nullptr : progress_.Find(key);
+}
+
+int PlayExtras::FirstUnsolvedLevel() const {
+  std::vector<std::string> keys;
+  const int count = collection_levels_ > 0 ? collection_levels_ : kLevelCount;
+  for (int level = 1; level <= count; ++level) keys.push_back(LevelKey(level));
+  return progress_.FirstUnsolved(keys);
+}
+
 void PlayExtras::Pressed() {
   // Any key ends a walk after the step under way.
   StopWalk();
@@ -128,12 +149,16 @@ void PlayExtras::Won() {
     won_level_ = 0;
     return;
   }
-  if (read_level_ && collection_levels_ == 0) {
+  std::string key;
+  if (read_level_) {
     if (const std::optional<BoardMatrix> board = read_level_(won_level_)) {
-      optimum_of_win_ = optimal_.For(won_level_, *board);
+      if (collection_levels_ == 0) optimum_of_win_ = optimal_.For(won_level_, *board);
+      key = BoardKey(*board);
+      level_keys_[won_level_] = key;
     }
   }
-  if (RecordWin(progress_, won_level_, state_.MoveCount, pushes_at_win_, host_.Today()) && progress_writable_ &&
+  if (key.empty()) return;  // a board that cannot be read now is not recorded under another
+  if (RecordWin(progress_, key, won_level_, state_.MoveCount, pushes_at_win_, host_.Today()) && progress_writable_ &&
       !progress_path_.empty()) {
     const FileResult saved = SaveProgress(progress_path_, progress_);
     if (!saved) host_.Notify("The progress could not be saved: " + saved.Describe());
@@ -161,7 +186,7 @@ void PlayExtras::AfterFrame(uint32_t now) {
     host_.CelebrationFrame(seconds);
     if (seconds >= kCelebrationSeconds) {
       ending_ = Ending::None;
-      const int next = progress_.FirstUnsolved(collection_levels_ > 0 ? collection_levels_ : kLevelCount);
+      const int next = FirstUnsolvedLevel();
       const std::string all = collection_levels_ > 0
                                   ? "All " + std::to_string(collection_levels_) + " levels of the collection solved!"
                                   : "All 100 levels solved: the quarry is clear!";

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -77,7 +78,10 @@ class PlayExtras {
 
   // The levels in play: a collection of `count` levels, or 0 for the shipped set, whose
   // optimum table and ending belong to it alone.
-  void SetCollectionLevels(int count) { collection_levels_ = count; }
+  void SetCollectionLevels(int count) {
+    collection_levels_ = count;
+    level_keys_.clear();  // the numbers now name other boards
+  }
 
   // Every key press and pad button, before its action: ends a click walk after the
   // step under way.
@@ -102,6 +106,11 @@ class PlayExtras {
   std::string PushesText() const;
   int Pushes() const { return history_.Pushes(); }
   const Progress& PlayerProgress() const { return progress_; }
+  // The player's record of the board at level `level` of the set, or null when that
+  // board is unsolved (or cannot be read).
+  const LevelRecord* RecordOfLevel(int level) const;
+  // The first level of the set whose board is unsolved, or 0 when all are solved.
+  int FirstUnsolvedLevel() const;
   bool Walking() const { return !walk_.empty(); }
   bool Celebrating() const { return ending_ == Ending::Celebrating; }
   MoveHistory& History() { return history_; }
@@ -129,6 +138,10 @@ class PlayExtras {
   bool progress_writable_ = false;
   std::function<std::optional<BoardMatrix>(int)> read_level_;
   int collection_levels_ = 0;  // levels of the collection in play; 0: the shipped set
+  // The key of each level's board as read from the set, kept once read (the marks ask
+  // every frame).
+  const std::string& LevelKey(int level) const;
+  mutable std::map<int, std::string> level_keys_;
 
   std::deque<int> walk_;               // arrow keys still to go of a click's walk
   bool walk_reported_ = true;          // the end of the last click walk has been logged

@@ -1,11 +1,19 @@
 // Reading and writing the progress file.
 #include "game/progress_store.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cinttypes>
+#include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string_view>
 #include <system_error>
+
+#include "base/file_lock.h"
+#include "game/numbered_progress_boards.h"
+#include "game/optimal_pushes.h"
 
 namespace qs {
 
@@ -52,7 +60,42 @@ bool NextLine(std::string_view text, size_t& pos, std::string_view& line) {
   return true;
 }
 
+// A board key as BoardKey writes it (16 lowercase hex digits), or "level-N" for a
+// numbered record of format 1 that names no known board.
+bool IsKey(std::string_view word) {
+  if (word.size() == 16) {
+    return std::all_of(word.begin(), word.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+  }
+  int number = 0;
+  return word.substr(0, 6) == "level-" && ParseInt(word.substr(6), number) && number >= 1 &&
+         std::to_string(number) == word.substr(6);
+}
+
+// The key a format 1 record of level `level` is kept under.
+std::string NumberedKey(int level) {
+  if (level >= 1 && level <= static_cast<int>(kNumberedProgressBoards.size())) {
+    char text[17];
+    std::snprintf(text, sizeof text, "%016" PRIx64, kNumberedProgressBoards[level - 1]);
+    return text;
+  }
+  return "level-" + std::to_string(level);
+}
+
+bool MergeRecord(LevelRecord& into, const LevelRecord& other) {
+  if (other.best_moves >= into.best_moves && other.best_pushes >= into.best_pushes) return false;
+  into.best_moves = std::min(into.best_moves, other.best_moves);
+  into.best_pushes = std::min(into.best_pushes, other.best_pushes);
+  into.date = std::max(into.date, other.date);
+  return true;
+}
+
 }  // namespace
+
+std::string BoardKey(const BoardMatrix& board) {
+  char text[17];
+  std::snprintf(text, sizeof text, "%016" PRIx64, BoardFingerprint(board));
+  return text;
+}
 
 std::string ParseProgress(std::string_view text, Progress& out) {
   size_t pos = 0;
@@ -66,58 +109,78 @@ std::string ParseProgress(std::string_view text, Progress& out) {
   if (version > kProgressVersion) {
     return "it was written by a newer version of the game (format " + std::to_string(version) + ")";
   }
+  std::set<int> numbered_seen;
+  const bool numbered = version == 1;
+  const char* const shape = numbered ? "level moves pushes date" : "board level moves pushes date";
+  const size_t fields = numbered ? 4 : 5;
   for (int number = 2; NextLine(text, pos, line); ++number) {
-    std::string_view words[5];
-    const size_t count = Words(line, words, 4);
+    std::string_view words[6];
+    const size_t count = Words(line, words, 5);
     if (count == 0 || words[0][0] == '#') continue;
-    int level = 0;
+    const std::string_view* w = numbered ? words : words + 1;  // level moves pushes date
     LevelRecord record;
-    if (count != 4 || !ParseInt(words[0], level) || !ParseInt(words[1], record.best_moves) ||
-        !ParseInt(words[2], record.best_pushes) || !IsDate(words[3]) || level < 1 || record.best_moves < 1 ||
-        record.best_pushes < 0 || record.best_pushes > record.best_moves) {
-      return "line " + std::to_string(number) + " is not \"level moves pushes date\"";
+    if (count != fields || (!numbered && !IsKey(words[0])) || !ParseInt(w[0], record.level) ||
+        !ParseInt(w[1], record.best_moves) || !ParseInt(w[2], record.best_pushes) || !IsDate(w[3]) ||
+        record.level < 1 || record.best_moves < 1 || record.best_pushes < 0 ||
+        record.best_pushes > record.best_moves) {
+      return "line " + std::to_string(number) + " is not \"" + shape + "\"";
     }
-    record.date = std::string(words[3]);
-    // The file lists levels in order, so the hint makes each insertion constant time.
-    const size_t before = out.levels.size();
-    out.levels.emplace_hint(out.levels.end(), level, std::move(record));
-    if (out.levels.size() == before) {  // the level was listed already
-      return "line " + std::to_string(number) + " is not \"level moves pushes date\"";
+    record.date = std::string(w[3]);
+    if (numbered) {
+      // Each number once; two numbers of one board make one record, its best kept.
+      if (!numbered_seen.insert(record.level).second) {
+        return "line " + std::to_string(number) + " is not \"" + shape + "\"";
+      }
+      const auto [it, added] = out.boards.try_emplace(NumberedKey(record.level), record);
+      if (!added) MergeRecord(it->second, record);
+    } else if (!out.boards.try_emplace(std::string(words[0]), std::move(record)).second) {
+      return "line " + std::to_string(number) + " is not \"" + shape + "\"";  // the board was listed already
     }
   }
   return {};
 }
 
-const LevelRecord* Progress::Find(int level) const {
-  auto it = levels.find(level);
-  return it == levels.end() ? nullptr : &it->second;
+const LevelRecord* Progress::Find(const std::string& key) const {
+  auto it = boards.find(key);
+  return it == boards.end() ? nullptr : &it->second;
 }
 
-int Progress::FirstUnsolved(int level_count) const {
-  for (int level = 1; level <= level_count; ++level) {
-    if (!Solved(level)) return level;
+int Progress::FirstUnsolved(const std::vector<std::string>& level_keys) const {
+  for (size_t i = 0; i < level_keys.size(); ++i) {
+    if (level_keys[i].empty() || !Solved(level_keys[i])) return static_cast<int>(i) + 1;
   }
   return 0;
 }
 
-bool RecordWin(Progress& progress, int level, int moves, int pushes, const std::string& date) {
-  auto [it, added] = progress.levels.try_emplace(level, LevelRecord{moves, pushes, date});
+bool RecordWin(Progress& progress, const std::string& key, int level, int moves, int pushes,
+               const std::string& date) {
+  auto [it, added] = progress.boards.try_emplace(key, LevelRecord{level, moves, pushes, date});
   if (added) return true;
   LevelRecord& r = it->second;
   const bool better = moves < r.best_moves || pushes < r.best_pushes;
   if (!better) return false;
+  r.level = level;
   r.best_moves = std::min(r.best_moves, moves);
   r.best_pushes = std::min(r.best_pushes, pushes);
   r.date = date;
   return true;
 }
 
+bool MergeProgress(Progress& into, const Progress& other) {
+  bool changed = false;
+  for (const auto& [key, record] : other.boards) {
+    const auto [it, added] = into.boards.try_emplace(key, record);
+    changed = (added || MergeRecord(it->second, record)) || changed;
+  }
+  return changed;
+}
+
 std::string EncodeProgress(const Progress& progress) {
   std::string text = std::string(kProgressMagic) + " " + std::to_string(kProgressVersion) + "\n";
-  text += "# level best-moves best-pushes date\n";
-  for (const auto& [level, r] : progress.levels) {
-    text += std::to_string(level) + " " + std::to_string(r.best_moves) + " " + std::to_string(r.best_pushes) + " " +
-            r.date + "\n";
+  text += "# board level best-moves best-pushes date\n";
+  for (const auto& [key, r] : progress.boards) {
+    text += key + " " + std::to_string(r.level) + " " + std::to_string(r.best_moves) + " " +
+            std::to_string(r.best_pushes) + " " + r.date + "\n";
   }
   return text;
 }
@@ -154,10 +217,22 @@ ProgressLoad LoadProgress(const std::string& path, const std::string& stamp) {
   return result;
 }
 
-FileResult SaveProgress(const std::string& path, const Progress& progress) {
+FileResult SaveProgress(const std::string& path, Progress& progress) {
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
   if (ec) return FileResult::Error(ec.message(), std::filesystem::path(path).parent_path().string());
+  const FileLock lock(path + ".lock");
+  if (!lock.Problem().empty()) return FileResult::Error(lock.Problem(), path + ".lock");
+  // What another copy of the game wrote since this one read the file is kept.
+  if (std::filesystem::exists(path, ec)) {
+    std::string bytes;
+    if (FileResult read = ReadWholeFile(path, bytes, kMaxProgressFileBytes); !read) return read;
+    Progress on_disk;
+    if (const std::string reason = ParseProgress(bytes, on_disk); !reason.empty()) {
+      return FileResult::Error("The progress file on disk is not written over: " + reason, path);
+    }
+    MergeProgress(progress, on_disk);
+  }
   return WriteFileAtomically(path, EncodeProgress(progress));
 }
 

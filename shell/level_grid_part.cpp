@@ -2,6 +2,7 @@
 #include "shell/level_grid_part.h"
 
 #include "base/app_paths.h"
+#include "game/level_list.h"
 #include "game/optimal_pushes.h"
 #include "shell/main_form.h"
 #include "shell/play_extras_part.h"
@@ -10,7 +11,19 @@ namespace qs::shell {
 
 LevelGridPart::LevelGridPart(TForm1& form, PlayExtrasPart& extras) : form_(form), extras_(extras), dialog_(form) {
   const std::string app_dir = form.State().AppDir;
-  LevelSource = [app_dir] { return ReadLevelList(DataPath(app_dir, "\\origin.dat"), kLevelCount); };
+  // The collection in play, else the shipped set.
+  LevelSource = [this, app_dir] {
+    const LevelList* collection = form_.Levels();
+    if (collection == nullptr) return ReadLevelList(DataPath(app_dir, "\\origin.dat"), kLevelCount);
+    std::vector<TitledBoard> levels;
+    for (int n = 1; n <= collection->Count(); ++n) {
+      TitledBoard level{collection->Title(n), {}};
+      if (level.title.empty()) level.title = std::to_string(n);
+      if (!collection->Board(n, level.board)) break;
+      levels.push_back(std::move(level));
+    }
+    return levels;
+  };
   PlayIndex = [this](int index) { form_.LoadLevelFromGoto(index + 1); };
   form.Services().WindowCreated(dialog_);
   dialog_.FormCreate();
@@ -63,8 +76,8 @@ void LevelGridPart::AfterFrame(double) {
   Open();
 }
 
-std::optional<LevelRecord> LevelGridPart::RecordOf(int number, const TitledBoard&) const {
-  if (const LevelRecord* r = extras_.Extras().PlayerProgress().Find(number)) return *r;
+std::optional<LevelRecord> LevelGridPart::RecordOf(int, const TitledBoard& level) const {
+  if (const LevelRecord* r = extras_.Extras().PlayerProgress().FindBoard(level.board)) return *r;
   return std::nullopt;
 }
 

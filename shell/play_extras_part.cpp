@@ -53,8 +53,13 @@ PlayExtrasPart::PlayExtrasPart(TForm1& form, const std::string& progress_folder)
     if (!problem.empty()) said += (said.empty() ? "" : "\n\n") + problem;
   }
   if (!said.empty()) Notify(said);
-  extras_.SetLevelBoardReader([app_dir](int level) -> std::optional<BoardMatrix> {
+  // A level's board: from the collection in play, else from the shipped set.
+  extras_.SetLevelBoardReader([app_dir, &form](int level) -> std::optional<BoardMatrix> {
     BoardMatrix board;
+    if (const LevelList* list = form.Levels()) {
+      if (!list->Board(level, board)) return std::nullopt;
+      return board;
+    }
     if (!LoadMatrix(DataPath(app_dir, "\\origin.dat"), level, board)) return std::nullopt;
     return board;
   });
@@ -100,7 +105,7 @@ PlayExtrasPart::~PlayExtrasPart() {
 
 void PlayExtrasPart::StartUp() {
   if (!settings_.start_at_first_unsolved) return;
-  const int first = extras_.PlayerProgress().FirstUnsolved(kLevelCount);
+  const int first = extras_.FirstUnsolvedLevel();
   if (first > 1 && form_.State().CurrentLevel == 1) form_.LoadLevelFromGoto(first);
 }
 
@@ -121,7 +126,7 @@ void PlayExtrasPart::Frame() {
 
 void PlayExtrasPart::ShowSolvedMarks() {
   const GameState& state = form_.State();
-  const LevelRecord* record = extras_.PlayerProgress().Find(state.CurrentLevel);
+  const LevelRecord* record = extras_.RecordOfLevel(state.CurrentLevel);
   // Only on a level of the set: a loaded map is not the level whose number stands there.
   const bool shown = record != nullptr && state.GameMode == gmPlay && state.PlaySource == psLevelSet &&
                      !form_.Editor.LoadedMapInPlay;
@@ -134,7 +139,7 @@ void PlayExtrasPart::ShowSolvedMarks() {
   std::string line;
   if (typed && *typed <= kLevelCount) {
     const int level = *typed == 0 ? 1 : *typed;
-    const LevelRecord* r = extras_.PlayerProgress().Find(level);
+    const LevelRecord* r = extras_.RecordOfLevel(level);
     line = "Level " + std::to_string(level) + (r ? ": solved, best " + BestText(*r) : ": not solved yet");
   }
   labGotoSolved.Caption = line;

@@ -42,8 +42,8 @@ void CheckProgress(std::string_view bytes) {
   qs::Progress progress;
   const std::string reason = qs::ParseProgress(bytes, progress);
   if (!reason.empty()) return;
-  for (const auto& [level, r] : progress.levels) {
-    qs::fuzz::Expect(level >= 1 && r.best_moves >= 1 && r.best_pushes >= 0 && r.best_pushes <= r.best_moves,
+  for (const auto& [key, r] : progress.boards) {
+    qs::fuzz::Expect(!key.empty() && r.level >= 1 && r.best_moves >= 1 && r.best_pushes >= 0 && r.best_pushes <= r.best_moves,
                      "an unsound record was read");
     qs::fuzz::Expect(r.date.size() == 10, "a date that is not YYYY-MM-DD");
   }
@@ -87,7 +87,7 @@ void CheckFiles(const std::string& bytes) {
   if (readable) {
     qs::fuzz::Expect(load.progress == parsed, "the file reads otherwise than its bytes");
   } else {
-    qs::fuzz::Expect(load.progress.levels.empty(), "progress kept from a file set aside");
+    qs::fuzz::Expect(load.progress.boards.empty(), "progress kept from a file set aside");
     qs::fuzz::Expect(load.set_aside == aside, "the file was not set aside where the message says");
     qs::fuzz::Expect(ReadBack(aside) == bytes, "the file set aside is not the file read");
     std::remove(aside.c_str());

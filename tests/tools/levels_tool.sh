@@ -47,6 +47,20 @@ expect 0 'fewest pushes only' solve --pushes-only set.dat 7
 expect 3 'set.dat:99: level 99 undecided: gave up within the limits' solve --max-memory 0.3 set.dat 99
 expect 2 'there is no level "101"' solve set.dat 101
 
+# audit on the shipped set (one run): each level's figures, the block means, and the
+# targets the set still misses, named.
+audit=$("$tool" audit "$data/origin.dat" 2>&1)
+audit_code=$?
+[ "$audit_code" -eq 1 ] || { echo "FAIL: audit origin.dat -> exit $audit_code (wanted 1)"; failures=$((failures + 1)); }
+for pattern in '^ +100 +6 +61 +169 +16 +30 +0 +0 +[0-9]+$' '^ +91-100 +45\.4 +8\.2 +6\.0 ' \
+  'failing rules: block-pushes final-slack first-lesson idle-box last-level late-boxes slack$'; do
+  if ! grep -qE -- "$pattern" <<<"$audit"; then
+    echo "FAIL: audit origin.dat: no line matching '$pattern':"
+    echo "$audit" | tail -20
+    failures=$((failures + 1))
+  fi
+done
+
 # import: a stray character stops it; a broken level is named and nothing is written.
 printf '; one\n#####\n#@$.#\n#####\n\n#####\n#@$.#\n#\t  #\n#####\n' > stray.xsb
 expect 2 '^stray.xsb:8: stray character a tab in column 2' import stray.xsb out.dat

@@ -134,18 +134,19 @@ TEST_F(CollectionPlayTest, ProgressOfACollectionIsKeptApartFromTheShippedLevels)
   ASSERT_TRUE(std::filesystem::is_directory(collections));
   int files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(collections)) {
+    if (entry.path().extension() == ".lock") continue;  // the lock two copies of the game share
     ++files;
     EXPECT_EQ(entry.path().extension(), ".progress");
     EXPECT_EQ(entry.path().filename().string().rfind("rooms-", 0), 0u) << entry.path();
   }
   EXPECT_EQ(files, 1);
   EXPECT_FALSE(std::filesystem::exists(progress_dir_ / "origin.progress")) << "the shipped set's progress is untouched";
-  EXPECT_TRUE(session->ExtrasPart().Extras().PlayerProgress().Solved(1));
+  EXPECT_TRUE(session->ExtrasPart().Extras().RecordOfLevel(1) != nullptr);
 
   Key('O', true);
-  EXPECT_FALSE(session->ExtrasPart().Extras().PlayerProgress().Solved(1)) << "the shipped set's own progress";
+  EXPECT_FALSE(session->ExtrasPart().Extras().RecordOfLevel(1) != nullptr) << "the shipped set's own progress";
   Open((data_dir / "rooms.sok").string());
-  EXPECT_TRUE(session->ExtrasPart().Extras().PlayerProgress().Solved(1)) << "the collection's, read again";
+  EXPECT_TRUE(session->ExtrasPart().Extras().RecordOfLevel(1) != nullptr) << "the collection's, read again";
 }
 
 TEST_F(CollectionPlayTest, TheLastLevelOfACollectionEndsTheCollection) {

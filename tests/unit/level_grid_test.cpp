@@ -156,7 +156,7 @@ class LevelGridSessionTest : public MainFormTest {
 TEST_F(LevelGridSessionTest, LShowsEveryLevelWithItsMarkAndAClickPlaysIt) {
   UseProgressFolder();
   Progress progress;
-  RecordWin(progress, 2, 23, 8, "2026-12-01");
+  RecordWin(progress, BoardKey(BoardFromRows(kTwo)), 2, 23, 8, "2026-12-01");
   ASSERT_TRUE(SaveProgress((progress_dir / "origin.progress").string(), progress));
   StartWith({kOne, kTwo, kThree});
   // The table of fewest pushes knows level 3's board only.
@@ -206,7 +206,7 @@ TEST_F(LevelGridSessionTest, LShowsEveryLevelWithItsMarkAndAClickPlaysIt) {
 TEST_F(LevelGridSessionTest, TheGridsTicksAndNotesAndCancelLeavesTheLevel) {
   UseProgressFolder();
   Progress progress;
-  RecordWin(progress, 1, 4, 1, "2026-12-01");
+  RecordWin(progress, BoardKey(BoardFromRows(kOne)), 1, 4, 1, "2026-12-01");
   ASSERT_TRUE(SaveProgress((progress_dir / "origin.progress").string(), progress));
   StartWith({kOne, kTwo, kThree});
   std::vector<controls::TGridItem> items;

@@ -6,6 +6,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "game/level_file.h"
 #include "game/progress_store.h"
 #include "scene/board_scene.h"
 #include "tests/unit/main_form_fixture.h"
@@ -24,6 +25,25 @@ const std::vector<std::string> kRoom = {
     "#        #",
     "#        #",
     "##########",
+};
+
+// Another board: one solved board must not mark this one.
+const std::vector<std::string> kOtherRoom = {
+    "##########",
+    "#        #",
+    "# @   $ .#",
+    "#        #",
+    "##########",
+};
+
+// Levels 1 and 2 of the set shipped when progress records were kept by level number.
+const std::vector<std::string> kOldFirst = {
+    "    ####  ", "    #  #  ", "   ### ###", "   #.  $@#", "   ##  ###",
+    "    ## # #", "    #    #", "    ######", "          ", "          ",
+};
+const std::vector<std::string> kOldSecond = {
+    "          ", "  ####    ", "  #  #    ", "  #  #### ", "  ##    # ",
+    "   #@$  # ", "   #   .# ", "   ###### ", "          ", "          ",
 };
 
 class PlayExtrasPartTest : public MainFormTest {
@@ -117,7 +137,7 @@ TEST_F(PlayExtrasPartTest, AClickInTheViewWalksAndKeysReachTheRulesThroughTheExt
 
 TEST_F(PlayExtrasPartTest, AWinIsKeptMarkedAndNamedInTheGotoDialog) {
   UseProgressFolder();
-  StartWith({kRoom, kRoom});
+  StartWith({kRoom, kOtherRoom});
   EXPECT_FALSE(session->ExtrasPart().labSolved.Visible);
   for (int i = 0; i < 3; ++i) {
     Key(vkDown);  // one column on, up to the box
@@ -133,9 +153,13 @@ TEST_F(PlayExtrasPartTest, AWinIsKeptMarkedAndNamedInTheGotoDialog) {
   EXPECT_EQ(state().CurrentLevel, 2);
 
   const ProgressLoad saved = LoadProgress((progress_dir / "origin.progress").string(), "x");
-  ASSERT_TRUE(saved.progress.Solved(1));
-  EXPECT_EQ(saved.progress.Find(1)->best_moves, 4);
-  EXPECT_EQ(saved.progress.Find(1)->best_pushes, 1);
+  BoardMatrix room;
+  ASSERT_TRUE(LoadMatrix((data_dir / "origin.dat").string(), 1, room).ok());
+  const LevelRecord* won = saved.progress.FindBoard(room);
+  ASSERT_NE(won, nullptr);
+  EXPECT_EQ(won->best_moves, 4);
+  EXPECT_EQ(won->best_pushes, 1);
+  EXPECT_EQ(won->level, 1);
 
   EXPECT_FALSE(session->ExtrasPart().labSolved.Visible) << "level 2 is not solved";
   form->fbPrevLevelClick();
@@ -158,6 +182,49 @@ TEST_F(PlayExtrasPartTest, AWinIsKeptMarkedAndNamedInTheGotoDialog) {
     EXPECT_EQ(state().CurrentLevel, first_unsolved ? 2 : 1);
     EXPECT_EQ(form->labLevel.Caption.Get(), first_unsolved ? "2" : "1");
   }
+}
+
+TEST_F(PlayExtrasPartTest, ProgressWrittenUnderTheOldSetIsNotShownOnAChangedBoardAndIsKept) {
+  UseProgressFolder();
+  fs::create_directories(progress_dir);
+  const std::string file = (progress_dir / "origin.progress").string();
+  // Levels 1 and 2 solved under the set shipped when records were kept by number.
+  const std::string numbered = "quarrystep-progress 1\n1 9 3 2026-12-01\n2 30 8 2026-12-02\n";
+  std::ofstream(file, std::ios::binary) << numbered;
+
+  // Under that set the records stay with their boards.
+  StartWith({kOldFirst, kOldSecond});
+  EXPECT_TRUE(session->ExtrasPart().labSolved.Visible);
+  EXPECT_NE(session->ExtrasPart().labSolved.Hint.find("best 9 moves, 3 pushes"), std::string::npos);
+  form->FormGoto->SetFieldText("2");
+  EXPECT_EQ(session->ExtrasPart().labGotoSolved.Caption.Get(), "Level 2: solved, best 30 moves, 8 pushes");
+  session->Shutdown();
+  session.reset();
+
+  // A set whose levels 1 and 2 are other boards: neither is shown as solved.
+  std::ofstream(file, std::ios::binary) << numbered;
+  StartWith({kRoom, kRoom});
+  Frames(1);
+  EXPECT_FALSE(session->ExtrasPart().labSolved.Visible);
+  form->FormGoto->SetFieldText("1");
+  EXPECT_EQ(session->ExtrasPart().labGotoSolved.Caption.Get(), "Level 1: not solved yet");
+  form->FormGoto->SetFieldText("2");
+  EXPECT_EQ(session->ExtrasPart().labGotoSolved.Caption.Get(), "Level 2: not solved yet");
+
+  // A win here is kept beside the old records, which stay in the file.
+  for (int i = 0; i < 3; ++i) {
+    Key(vkDown);
+    Settle();
+  }
+  ClickCell(3, 7);
+  Settle();
+  ASSERT_TRUE(state().VictoryPending);
+  const ProgressLoad saved = LoadProgress(file, "x");
+  EXPECT_EQ(saved.progress.boards.size(), 3u);
+  BoardMatrix room;
+  ASSERT_TRUE(LoadMatrix((data_dir / "origin.dat").string(), 1, room).ok());
+  ASSERT_NE(saved.progress.FindBoard(room), nullptr);
+  EXPECT_EQ(saved.progress.FindBoard(room)->best_moves, 4);
 }
 
 TEST_F(PlayExtrasPartTest, FoldersInPlaceOfTheSettingsAndTheOptimalPushesAreNamedOnceAndPlayGoesOn) {

@@ -236,8 +236,9 @@ TEST(PlayExtras, AWinIsRecordedWithItsBestAndTheOptimumIsNamedWhenMatched) {
     EXPECT_EQ(w.state.Boxes[1].Col, 6) << "a solved board is not taken back";
   }
   const ProgressLoad saved = LoadProgress(file, "x");
-  ASSERT_TRUE(saved.progress.Solved(7));
-  EXPECT_EQ(*saved.progress.Find(7), (LevelRecord{3, 3, "2026-12-16"}));
+  const LevelRecord* record = saved.progress.FindBoard(testing::BoardFromRows(board));
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(*record, (LevelRecord{7, 3, 3, "2026-12-16"}));
   fs::remove_all(dir);
 }
 
@@ -266,11 +267,18 @@ TEST(PlayExtras, SolvingTheLastLevelCelebratesThenOffersTheFirstUnsolvedLevel) {
   // With every level solved, the quarry is clear and level 1 is offered.
   const fs::path dir = fs::temp_directory_path() / ("qs_ending_" + std::to_string(::getpid()));
   fs::remove_all(dir);
+  // Each level's board: the one played as level 100, with one cell changed for the others.
+  const auto level_board = [](int level) -> std::optional<BoardMatrix> {
+    BoardMatrix b = testing::BoardFromRows({"#####", "#@$.#", "#####"});
+    if (level != kLevelCount) b.Cell(level) = b.Cell(level) == ccWall ? ccFloor : ccWall;
+    return b;
+  };
   Progress all;
-  for (int level = 1; level < kLevelCount; ++level) RecordWin(all, level, 9, 3, "2026-12-01");
+  for (int level = 1; level < kLevelCount; ++level) RecordWin(all, BoardKey(*level_board(level)), level, 9, 3, "2026-12-01");
   ASSERT_TRUE(SaveProgress((dir / "origin.progress").string(), all).ok());
   StandInWindow done;
   done.extras.OpenProgress((dir / "origin.progress").string());
+  done.extras.SetLevelBoardReader(level_board);
   done.Load({"#####", "#@$.#", "#####"}, kLevelCount);
   done.Key(vkDown);
   done.Settle();

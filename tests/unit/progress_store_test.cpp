@@ -8,12 +8,37 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "game/numbered_progress_boards.h"
 #include "game/progress_store.h"
 
 namespace qs {
 namespace {
 
 namespace fs = std::filesystem;
+
+// A made-up board key for the level `n`, as BoardKey writes keys.
+std::string MadeKey(int n) {
+  char text[17];
+  std::snprintf(text, sizeof text, "%016x", n);
+  return text;
+}
+
+// The key a format 1 record of level `level` (1..100) is read under.
+std::string OldNumberKey(int level) {
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(kNumberedProgressBoards[level - 1]));
+  return text;
+}
+
+// The keys of levels 1..count, as Key makes them.
+std::vector<std::string> MadeKeys(int count) {
+  std::vector<std::string> keys;
+  for (int level = 1; level <= count; ++level) keys.push_back(MadeKey(level));
+  return keys;
+}
 
 class ProgressStoreTest : public ::testing::Test {
  protected:
@@ -38,7 +63,7 @@ class ProgressStoreTest : public ::testing::Test {
 
 TEST_F(ProgressStoreTest, AWinKeepsTheBestMovesAndPushesEachAndTheDateOfTheLastBest) {
   Progress p;
-  EXPECT_EQ(p.FirstUnsolved(100), 1);
+  EXPECT_EQ(p.FirstUnsolved(MadeKeys(100)), 1);
   struct Win {
     int moves, pushes;
     const char* date;
@@ -53,32 +78,35 @@ TEST_F(ProgressStoreTest, AWinKeepsTheBestMovesAndPushesEachAndTheDateOfTheLastB
       {38, 10, "2026-12-05", false, 38, 10, "2026-12-04"},  // equal is no better
   };
   for (const Win& w : wins) {
-    EXPECT_EQ(RecordWin(p, 7, w.moves, w.pushes, w.date), w.changed) << w.date;
-    EXPECT_EQ(p.Find(7)->best_moves, w.best_moves) << w.date;
-    EXPECT_EQ(p.Find(7)->best_pushes, w.best_pushes) << w.date;
-    EXPECT_EQ(p.Find(7)->date, w.best_date);
+    EXPECT_EQ(RecordWin(p, MadeKey(7), 7, w.moves, w.pushes, w.date), w.changed) << w.date;
+    EXPECT_EQ(p.Find(MadeKey(7))->best_moves, w.best_moves) << w.date;
+    EXPECT_EQ(p.Find(MadeKey(7))->best_pushes, w.best_pushes) << w.date;
+    EXPECT_EQ(p.Find(MadeKey(7))->date, w.best_date);
   }
-  EXPECT_TRUE(p.Solved(7));
-  EXPECT_FALSE(p.Solved(6));
-  for (int level = 1; level <= 3; ++level) RecordWin(p, level, 10, 3, "2026-12-06");
-  EXPECT_EQ(p.FirstUnsolved(100), 4);
-  for (int level = 1; level <= 100; ++level) RecordWin(p, level, 10, 3, "2026-12-06");
-  EXPECT_EQ(p.FirstUnsolved(100), 0) << "all solved";
+  EXPECT_TRUE(p.Solved(MadeKey(7)));
+  EXPECT_FALSE(p.Solved(MadeKey(6)));
+  for (int level = 1; level <= 3; ++level) RecordWin(p, MadeKey(level), level, 10, 3, "2026-12-06");
+  EXPECT_EQ(p.FirstUnsolved(MadeKeys(100)), 4);
+  std::vector<std::string> unreadable = MadeKeys(100);
+  unreadable[1].clear();
+  EXPECT_EQ(p.FirstUnsolved(unreadable), 2) << "a level that cannot be read is not solved";
+  for (int level = 1; level <= 100; ++level) RecordWin(p, MadeKey(level), level, 10, 3, "2026-12-06");
+  EXPECT_EQ(p.FirstUnsolved(MadeKeys(100)), 0) << "all solved";
 }
 
 TEST_F(ProgressStoreTest, SavedProgressReadsBackAndAMissingFileIsNoProgress) {
   ProgressLoad none = LoadProgress(path, "x");
-  EXPECT_TRUE(none.progress.levels.empty());
+  EXPECT_TRUE(none.progress.boards.empty());
   EXPECT_EQ(none.message, "");
   EXPECT_TRUE(none.may_write);
 
   Progress p;
-  RecordWin(p, 1, 3, 3, "2026-12-16");
-  RecordWin(p, 42, 310, 61, "2026-11-30");
+  RecordWin(p, MadeKey(1), 1, 3, 3, "2026-12-16");
+  RecordWin(p, MadeKey(42), 42, 310, 61, "2026-11-30");
   // The folder under $XDG_DATA_HOME is made when it is missing.
   const std::string nested = (dir / "quarrystep" / "origin.progress").string();
   ASSERT_TRUE(SaveProgress(nested, p).ok());
-  EXPECT_EQ(Read(nested).substr(0, 22), "quarrystep-progress 1\n") << "the version line comes first";
+  EXPECT_EQ(Read(nested).substr(0, 22), "quarrystep-progress 2\n") << "the version line comes first";
   ProgressLoad back = LoadProgress(nested, "x");
   EXPECT_EQ(back.message, "");
   EXPECT_EQ(back.progress, p);
@@ -100,7 +128,13 @@ TEST_F(ProgressStoreTest, AFileThisGameCannotReadIsSetAsideWithAMessage) {
       {"quarrystep-progress 1\n1 3 5 2026-12-16\n", "line 2"},  // more pushes than moves
       {"quarrystep-progress 1\n1 3 3 2026-12-16\n1 4 3 2026-12-17\n", "line 3"},  // level twice
       {"quarrystep-progress 1\n0 3 3 2026-12-16\n", "line 2"},
-      {"quarrystep-progress 2\n1 3 3 2026-12-16 gold\n", "newer version of the game (format 2)"},
+      {"quarrystep-progress 3\n1 3 3 2026-12-16 gold\n", "newer version of the game (format 3)"},
+      {"quarrystep-progress 2\n1 3 3 2026-12-16\n", "line 2"},  // a record by number in format 2
+      {"quarrystep-progress 2\n00000000000000aZ 1 3 3 2026-12-16\n", "line 2"},
+      {"quarrystep-progress 2\n00000000000000ab 0 3 3 2026-12-16\n", "line 2"},
+      {"quarrystep-progress 2\nlevel-07 7 3 3 2026-12-16\n", "line 2"},
+      {"quarrystep-progress 2\n00000000000000ab 1 3 3 2026-12-16\n00000000000000ab 2 4 3 2026-12-17\n",
+       "line 3"},  // a board twice
       {"quarrystep-progress 1\n1 3 3 2026-12-16 gold\n", "line 2"},  // a word too many
       {"quarrystep-progress 1 1\n", "first line"},
   };
@@ -109,7 +143,7 @@ TEST_F(ProgressStoreTest, AFileThisGameCannotReadIsSetAsideWithAMessage) {
     Write(c.text);
     const std::string stamp = "20261216-19300" + std::to_string(n++);
     ProgressLoad load = LoadProgress(path, stamp);
-    EXPECT_TRUE(load.progress.levels.empty()) << c.text;
+    EXPECT_TRUE(load.progress.boards.empty()) << c.text;
     EXPECT_NE(load.message.find(c.reason), std::string::npos) << load.message;
     EXPECT_NE(load.message.find("origin.progress.unreadable-" + stamp), std::string::npos) << load.message;
     EXPECT_FALSE(fs::exists(path)) << "the file is moved aside, so a save can't overwrite it";
@@ -120,14 +154,14 @@ TEST_F(ProgressStoreTest, AFileThisGameCannotReadIsSetAsideWithAMessage) {
   Write("quarrystep-progress 1\r\n# note\r\n\r\n5 20 4 2026-01-02\r\n");
   ProgressLoad ok = LoadProgress(path, "y");
   EXPECT_EQ(ok.message, "");
-  ASSERT_TRUE(ok.progress.Solved(5));
-  EXPECT_EQ(ok.progress.Find(5)->best_pushes, 4);
+  ASSERT_TRUE(ok.progress.Solved(OldNumberKey(5)));
+  EXPECT_EQ(ok.progress.Find(OldNumberKey(5))->best_pushes, 4);
   // Levels in any order, with blanks of any kind between the words.
   Write("quarrystep-progress\t1\n9 20 4 2026-01-02\n 2\t7  7 2026-01-03 \n");
   ProgressLoad unordered = LoadProgress(path, "x");
   EXPECT_EQ(unordered.message, "");
-  EXPECT_EQ(unordered.progress.levels.size(), 2u);
-  EXPECT_EQ(unordered.progress.Find(2)->best_moves, 7);
+  EXPECT_EQ(unordered.progress.boards.size(), 2u);
+  EXPECT_EQ(unordered.progress.Find(OldNumberKey(2))->best_moves, 7);
 }
 
 TEST_F(ProgressStoreTest, AFolderOrAHugeFileIsSetAsideWithItsRealReasonBeforeAnythingIsRead) {
@@ -144,7 +178,7 @@ TEST_F(ProgressStoreTest, AFolderOrAHugeFileIsSetAsideWithItsRealReasonBeforeAny
   Write("quarrystep-progress 1\n1 3 3 2026-12-16\n");
   fs::resize_file(path, 300ull * 1024 * 1024);
   ProgressLoad huge = LoadProgress(path, "h");
-  EXPECT_TRUE(huge.progress.levels.empty());
+  EXPECT_TRUE(huge.progress.boards.empty());
   EXPECT_NE(huge.message.find("too large: 300.0 MB, where at most 4.0 MB is read"), std::string::npos)
       << huge.message;
   EXPECT_EQ(fs::file_size(path + ".unreadable-h"), 300ull * 1024 * 1024) << "kept whole";
@@ -157,7 +191,65 @@ TEST_F(ProgressStoreTest, AFolderOrAHugeFileIsSetAsideWithItsRealReasonBeforeAny
   Write(big);
   ProgressLoad most = LoadProgress(path, "m");
   EXPECT_EQ(most.message, "");
-  EXPECT_GT(most.progress.levels.size(), 100000u);
+  EXPECT_GT(most.progress.boards.size(), 100000u);
+}
+
+TEST_F(ProgressStoreTest, TwoCopiesOfTheGameSavingInTurnsKeepEachOthersRecords) {
+  // Both copies read the file at start, before either has solved anything.
+  Progress a = LoadProgress(path, "x").progress;
+  Progress b = LoadProgress(path, "x").progress;
+  RecordWin(b, MadeKey(4), 4, 20, 5, "2026-12-10");
+  ASSERT_TRUE(SaveProgress(path, b).ok());
+  RecordWin(b, MadeKey(5), 5, 30, 7, "2026-12-11");
+  RecordWin(b, MadeKey(6), 6, 50, 9, "2026-12-11");
+  ASSERT_TRUE(SaveProgress(path, b).ok());
+  RecordWin(a, MadeKey(6), 6, 44, 12, "2026-12-12");  // fewer moves, more pushes than B's
+  ASSERT_TRUE(SaveProgress(path, a).ok());
+
+  const Progress saved = LoadProgress(path, "x").progress;
+  ASSERT_EQ(saved.boards.size(), 3u) << Read(path);
+  EXPECT_EQ(saved.Find(MadeKey(4))->best_moves, 20);
+  EXPECT_EQ(saved.Find(MadeKey(5))->best_pushes, 7);
+  const LevelRecord& six = *saved.Find(MadeKey(6));
+  EXPECT_EQ(six.best_moves, 44) << "each best is kept";
+  EXPECT_EQ(six.best_pushes, 9);
+  EXPECT_EQ(six.date, "2026-12-12");
+  EXPECT_EQ(a, saved) << "the copy that saved shows the other's records too";
+  EXPECT_FALSE(fs::exists(path + ".tmp"));
+
+  // A file on disk that cannot be read now is not written over.
+  Write("damaged\n");
+  const FileResult refused = SaveProgress(path, a);
+  EXPECT_FALSE(refused.ok());
+  EXPECT_NE(refused.message.find("first line"), std::string::npos) << refused.message;
+  EXPECT_EQ(Read(path), "damaged\n");
+}
+
+TEST_F(ProgressStoreTest, TwoProcessesSavingAtOnceLoseNoRecord) {
+  constexpr int kWinsEach = 100;
+  pid_t children[2];
+  for (int copy = 0; copy < 2; ++copy) {
+    children[copy] = ::fork();
+    ASSERT_GE(children[copy], 0);
+    if (children[copy] == 0) {
+      Progress mine = LoadProgress(path, "x").progress;
+      bool ok = true;
+      for (int i = 0; i < kWinsEach; ++i) {
+        const int level = 1 + copy * kWinsEach + i;
+        RecordWin(mine, MadeKey(level), level, 10, 3, "2026-12-17");
+        ok = SaveProgress(path, mine).ok() && ok;
+      }
+      ::_exit(ok ? 0 : 1);
+    }
+  }
+  for (pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  const ProgressLoad saved = LoadProgress(path, "x");
+  EXPECT_EQ(saved.message, "");
+  EXPECT_EQ(saved.progress.boards.size(), 2u * kWinsEach);
 }
 
 TEST_F(ProgressStoreTest, AnUnreadableFileThatCannotBeMovedIsNeverWrittenOver) {

@@ -210,7 +210,7 @@ TEST_F(UserMapsTest, ALoadedMapShowsNoSolvedTagOfTheLevelBelowAndItsWinIsNoLevel
   services.now_ms += 1001;
   form->Tick();
   ASSERT_EQ(state().CurrentLevel, 2);
-  ASSERT_TRUE(extras.Extras().PlayerProgress().Solved(1));
+  ASSERT_TRUE(extras.Extras().RecordOfLevel(1) != nullptr);
   EXPECT_FALSE(extras.labSolved.Visible);
 
   WriteMap("Save/m.qst", kMap);
@@ -227,7 +227,7 @@ TEST_F(UserMapsTest, ALoadedMapShowsNoSolvedTagOfTheLevelBelowAndItsWinIsNoLevel
   form->fbLoadClick();  // the level in hand becomes 2, which is not solved
   WinTheBoard(vkDown);
   EXPECT_EQ(state().CurrentLevel, 3) << "winning the map goes on to the next level";
-  EXPECT_FALSE(extras.Extras().PlayerProgress().Solved(2)) << "the map's win is no record of level 2";
+  EXPECT_FALSE(extras.Extras().RecordOfLevel(2) != nullptr) << "the map's win is no record of level 2";
   form->fbPrevLevelClick();
   form->fbPrevLevelClick();
   form->Tick();

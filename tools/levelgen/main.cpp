@@ -17,7 +17,7 @@
 #include "solver/level_set.h"
 #include "solver/reachability.h"
 #include "solver/solver.h"
-#include "tools/levelgen/board_symmetry.h"
+#include "solver/board_symmetry.h"
 #include "tools/levelgen/candidate_cache.h"
 #include "tools/levelgen/level_picker.h"
 #include "tools/levelgen/reverse_search.h"
@@ -49,7 +49,7 @@ double Score(int pushes, int lines, uint64_t effort) {
 
 void Rank(GeneratedLevel& level) {
   level.score = Score(level.pushes, level.box_lines, level.effort);
-  level.key = CanonicalKey(level.board);
+  level.key = solver::CanonicalKey(level.board);
 }
 
 // A random cell of the walkable region whose first cell is `region`.

@@ -4,12 +4,15 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <set>
 #include <vector>
 
 #include "base/file_io.h"
 #include "game/level_file.h"
 #include "solver/level_check.h"
+#include "solver/level_figures.h"
 #include "solver/level_set.h"
+#include "solver/set_targets.h"
 #include "solver/solver.h"
 #include "solver/xsb.h"
 
@@ -237,6 +240,70 @@ int SolveLevel(const std::string& path, const std::string& number_text, const To
       std::cout << where << " undecided: gave up within the limits\n" << Effort(solution) << '\n';
       return kExitGaveUp;
   }
+  return kExitLevelFails;
+}
+
+int AuditLevels(const std::string& path, const ToolOptions& options) {
+  std::vector<BoardMatrix> levels;
+  solver::LevelSetLines lines;
+  if (!LoadSet(path, levels, &lines)) return kExitBadInput;
+  std::vector<solver::TargetFailure> failures;
+  const bool whole_set = options.whole_set || std::filesystem::path(path).filename() == "origin.dat";
+  if (lines.first_bare_lf > 0) failures.push_back({"level-lines", BareLineFeed(path, lines.first_bare_lf)});
+  if (whole_set && (lines.crlf != kLevelSetSize || lines.other != 0)) {
+    failures.push_back({"level-lines", "a level set needs exactly 100 lines ending in CR LF; this file has " +
+                                           std::to_string(lines.crlf) + " and " + std::to_string(lines.other) +
+                                           " ending otherwise"});
+  }
+  std::printf("%5s %5s %6s %6s %5s %7s %9s %4s %10s\n", "level", "boxes", "pushes", "moves", "slack", "changes",
+              "untouched", "idle", "positions");
+  std::vector<solver::LevelFigures> figures;
+  for (size_t i = 0; i < levels.size(); ++i) {
+    for (const std::string& problem : solver::LevelShapeProblems(levels[i])) {
+      failures.push_back({"level-shape", "level " + std::to_string(i + 1) + " " + problem});
+    }
+    figures.push_back(solver::MeasureLevel(levels[i], options.limits));
+    const solver::LevelFigures& f = figures.back();
+    if (!f.solved) {
+      std::printf("%5zu %5d %6s %6s %5s %7s %9s %4s %10llu\n", i + 1, f.boxes, "-", "-", "-", "-", "-", "-",
+                  static_cast<unsigned long long>(f.positions));
+      continue;
+    }
+    std::printf("%5zu %5d %6d %5d%c %5d %7d %9d %4d %10llu\n", i + 1, f.boxes, f.pushes, f.moves,
+                f.moves_optimal ? ' ' : '+', f.slack, f.box_changes, f.untouched_floor, f.idle_boxes,
+                static_cast<unsigned long long>(f.positions));
+    std::fflush(stdout);
+  }
+  std::printf("\n%7s %6s %6s %6s %7s %9s\n", "levels", "pushes", "slack", "boxes", "changes", "untouched");
+  for (size_t from = 0; from < figures.size(); from += solver::kBlockSize) {
+    const size_t to = std::min(figures.size(), from + solver::kBlockSize);
+    double pushes = 0, slack = 0, boxes = 0, changes = 0, untouched = 0;
+    for (size_t i = from; i < to; ++i) {
+      pushes += figures[i].pushes;
+      slack += figures[i].slack;
+      boxes += figures[i].boxes;
+      changes += figures[i].box_changes;
+      untouched += figures[i].untouched_floor;
+    }
+    const double n = static_cast<double>(to - from);
+    const std::string range = std::to_string(from + 1) + "-" + std::to_string(to);
+    std::printf("%7s %6.1f %6.1f %6.1f %7.1f %9.1f\n", range.c_str(), pushes / n, slack / n, boxes / n, changes / n,
+                untouched / n);
+  }
+  for (solver::TargetFailure& failure : solver::CheckSetTargets(figures)) failures.push_back(std::move(failure));
+  std::cout << "\n(moves marked + may not be the fewest: that search ran out of budget)\n";
+  if (failures.empty()) {
+    std::cout << levels.size() << " level(s) audited: every target met\n";
+    return kExitOk;
+  }
+  std::set<std::string> rules;
+  for (const solver::TargetFailure& failure : failures) {
+    std::cout << failure.rule << ": " << failure.detail << '\n';
+    rules.insert(failure.rule);
+  }
+  std::cout << levels.size() << " level(s) audited; failing rules:";
+  for (const std::string& rule : rules) std::cout << ' ' << rule;
+  std::cout << '\n';
   return kExitLevelFails;
 }
 

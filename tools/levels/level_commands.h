@@ -19,6 +19,9 @@ int ImportXsb(const std::string& xsb_path, const std::string& out_path);
 int ExportXsb(const std::string& path, const std::string& out_path);
 int ValidateLevels(const std::string& path, const ToolOptions& options);
 int SolveLevel(const std::string& path, const std::string& number, const ToolOptions& options);
+// Each level's figures, the block means, and the level-set targets; exit 1 naming the
+// rules that fail.
+int AuditLevels(const std::string& path, const ToolOptions& options);
 
 // A LURD string as the arrow keys that play it at the game's default camera, runs of
 // one key written once with their count: "Right x3, Down, Left x2".

@@ -20,6 +20,7 @@ Usage:
   quarrystep-levels export FILE OUT.xsb       write every level of FILE as XSB
   quarrystep-levels validate [OPTIONS] FILE   check every level of FILE
   quarrystep-levels solve [OPTIONS] FILE N    print the best solution of level N
+  quarrystep-levels audit [OPTIONS] FILE      print each level's figures and check the set's targets
   quarrystep-levels append FILE MAP.qst       add the board of a user map as the last level of FILE
   quarrystep-levels transpose IN OUT          write levels 1..100 of IN mirrored about the diagonal
 
@@ -56,6 +57,29 @@ search for the fewest pushes alone, prints its solution and says that its moves
 may not be the fewest. With --max-seconds, the first search stops at two thirds
 of the time, to leave the second one the rest.
 
+audit solves every level of FILE (fewest pushes, then fewest moves) and prints
+for each its boxes, pushes, moves, slack (the pushes beyond the cheapest pairing of
+boxes with distinct places, each box's pushes counted as if it were alone), box
+changes (pushes of another box than the one pushed before), untouched floor (cells
+of the room the solution never stands a worker or a box on), idle boxes (never
+pushed) and the positions searched; then the means of each block of ten levels, and
+checks the set's targets, each named by its rule:
+  solvable      every level solved
+  level-shape   one worker, enclosed, at most 10 boxes, places (as validate)
+  level-lines   (--set, or a file named origin.dat) exactly 100 CR LF lines
+  block-pushes  mean pushes of levels 1-10 .. 91-100 at least
+                4, 10, 17, 25, 33, 42, 52, 63, 76, 95
+  first-lesson  level 1: one box, 3-6 pushes, no untouched floor
+  last-level    level 100: at least 100 pushes and 8 boxes
+  slack         from level 11 on, slack at least 2
+  final-slack   levels 91-100: mean slack at least 25
+  idle-box      no box that the solution never moves
+  push-drop     no level under 75 % of the median pushes of the five before it
+  same-board    no two levels the same under turns, mirrors and shifts
+  late-boxes    levels 81-100: at least 7 boxes on average
+Rules about levels FILE does not reach (a block not complete, level 100) are not
+checked. It exits 1 naming the failing rules.
+
 append and transpose are the game's hidden Append and Rotate tools. append ends
 an unterminated last line of FILE before it adds the map's board as one CR LF line,
 and puts that line before an end-of-file mark (byte 26), where the game stops
@@ -64,12 +88,12 @@ column i), the worker's code as read, as 100 CR LF lines, the last level of a
 shorter set filling the rest, and refuses a file with bare LF line ends. Both
 replace their file whole or not at all.
 
-Options of validate and solve:
+Options of validate, solve and audit:
   --max-memory MB   memory the search may allocate (default 1024)
   --max-seconds S   CPU seconds per level (default: no limit)
   --pushes-only     fewest pushes only; moves are not minimised (validate's default)
   --keys            (solve) the solution as arrow keys: Up, Down, Left, Right
-  --set             (validate) FILE must be a whole level set of 100 CR LF lines
+  --set             (validate, audit) FILE must be a whole level set of 100 CR LF lines
 
 Exit status: 0 fine, 1 a level fails its check or has no solution,
 2 unusable input (missing file, malformed level line or XSB, bad arguments),
@@ -107,6 +131,8 @@ int main(int argc, char** argv) {
        [](const ToolOptions& o) { return ValidateLevels(o.operands[0], o); }},
       {"solve", 2, kBudgetOptions | kKeysOption,
        [](const ToolOptions& o) { return SolveLevel(o.operands[0], o.operands[1], o); }},
+      {"audit", 1, kBudgetOptions | kSetOption,
+       [](const ToolOptions& o) { return AuditLevels(o.operands[0], o); }},
       {"append", 2, 0, [](const ToolOptions& o) { return AppendMap(o.operands[0], o.operands[1]); }},
       {"transpose", 2, 0, [](const ToolOptions& o) { return TransposeSet(o.operands[0], o.operands[1]); }},
   };

@@ -1,10 +1,10 @@
 // Canonical key: crop each of the 8 transforms to the box around its non-floor
 // cells and keep the smallest text.
-#include "tools/levelgen/board_symmetry.h"
+#include "solver/board_symmetry.h"
 
 #include <algorithm>
 
-namespace qs::levelgen {
+namespace qs::solver {
 namespace {
 
 std::string Cropped(const BoardMatrix& board) {
@@ -45,4 +45,4 @@ std::string CanonicalKey(const BoardMatrix& board) {
   return best;
 }
 
-}  // namespace qs::levelgen
+}  // namespace qs::solver

@@ -6,10 +6,10 @@
 
 #include "game/cell_codes.h"
 
-namespace qs::levelgen {
+namespace qs::solver {
 
 // The same text for two boards exactly when one is a rotation or mirror of the
 // other, shifted anywhere on the board.
 std::string CanonicalKey(const BoardMatrix& board);
 
-}  // namespace qs::levelgen
+}  // namespace qs::solver
