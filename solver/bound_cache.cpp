@@ -25,12 +25,21 @@ int BoundCache::Matching(const PushDistances& distances, const CellSet& boxes, u
   int bound = Find(hash, boxes);
   if (bound != kUnknown) return bound;
   if (PerimeterDue(0)) BuildPerimeter();
-  const int exact = perimeter_ != nullptr ? perimeter_->Pushes(hash, boxes) : GoalPerimeter::kOutside;
-  if (exact != GoalPerimeter::kOutside) {
-    bound = exact;
-  } else {
-    bound = MatchingWithPairs(distances, boxes);
-    if (perimeter_ != nullptr && bound < kNoMatching) bound = std::max(bound, perimeter_->Depth() + 1);
+  bound = MatchingWithPairs(distances, boxes);
+  if (perimeter_ != nullptr && bound < kNoMatching) {
+    // A box set within the perimeter needs at most its depth, and never less than the
+    // matching: only a bound within the depth can be raised by a look-up.
+    const int depth = perimeter_->Depth();
+    const int exact = bound <= depth ? perimeter_->Pushes(hash, boxes) : GoalPerimeter::kOutside;
+    if (exact != GoalPerimeter::kOutside) {
+      bound = exact;
+    } else {
+      // Beyond it: more than its depth, in the parity of the matching (every box is
+      // needed on a place, so all solutions' pushes share the matching's parity; see
+      // pair_penalties.cpp).
+      const int beyond = depth + 1;
+      bound = std::max(bound, beyond + ((beyond ^ bound) & 1));
+    }
   }
   Insert(hash, boxes, bound);
   return bound;

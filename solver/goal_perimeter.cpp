@@ -64,7 +64,11 @@ void GoalPerimeter::Deepen(size_t most_positions) {
           pulled.boxes = node.boxes;
           pulled.boxes.Remove(box);
           pulled.boxes.Add(stand);
-          pulled.key_worker = static_cast<uint8_t>(LowestCell(Flood(Bits(1) << back, open & ~ToBits(pulled.boxes))));
+          // The region after the pull: all of the old one but `stand` when the cells
+          // around `stand` stay joined without it, so the fill starts from all of that.
+          const Bits free = open & ~ToBits(pulled.boxes);
+          const Bits seeds = JoinedAround(free, stand) ? region & ~(Bits(1) << stand) : Bits(1) << back;
+          pulled.key_worker = static_cast<uint8_t>(LowestCell(Flood(seeds, free)));
           pulled.hash = box_hash ^ keys.Box(box) ^ keys.Box(stand) ^ keys.Worker(pulled.key_worker);
           pulled.pushes = static_cast<uint16_t>(pulls);
           if (seen_.Find(nodes_, pulled.hash, pulled.boxes, pulled.key_worker) != StateTable::kAbsent) continue;

@@ -52,10 +52,10 @@ struct Prunings {
   // of pulls from the solved position finds every box set within a few pushes of the
   // end, with its exact pushes; every other box set then needs more than that depth.
   // It is deepened as the search grows, to at most `goal_perimeter_positions`
-  // positions. Every box must be needed on a place. Off by default: it cuts the
-  // positions (a quarter on the practice boards) but on the shipped levels it cost more
-  // than it saved.
-  bool goal_perimeter = false;
+  // positions; beyond it the bound is rounded up to the parity every solution's pushes
+  // share. Every box must be needed on a place. A box set is looked up in it only when
+  // its matching (with pair penalties) is within the perimeter's depth.
+  bool goal_perimeter = true;
   int goal_perimeter_after = 10000;
   int goal_perimeter_positions = 300000;
 };

@@ -475,6 +475,66 @@ TEST(Solver, GoalPerimeterIsExactWithinItsDepthAndALowerBoundBeyond) {
   EXPECT_LT(fewer.nodes, more.nodes);
 }
 
+// The bound with pair penalties and a goal perimeter, as the searches work it out,
+// against the reference with the worker starting anywhere (the bound is one per box
+// set, so it may not pass the fewest pushes from any worker cell): never above it, of
+// its parity, exact when the perimeter holds the whole space. Perimeters of a few
+// positions leave the start beyond them, where the bound is more than their depth
+// and, in the matching's parity, may be one more again.
+TEST(Solver, BoundWithGoalPerimeterNeverOverestimatesOnRandomRooms) {
+  std::mt19937 random(777);
+  std::vector<BoardMatrix> boards = {
+      // Boxes in the way of each other: the matching is far below the optimum.
+      BoardFromXsb("#######\n#* * .#\n#  #$ #\n#     #\n#  @  #\n#######\n"),
+      BoardFromXsb("#######\n#* .$.#\n#  #$ #\n#     #\n#  @  #\n#######\n"),
+      BoardFromXsb("#########\n#@      #\n# # ## ##\n# $*$. .#\n# # ## ##\n#       #\n#########\n"),
+      BoardFromXsb("#######\n#. * .#\n# $# $#\n#     #\n#  @  #\n#######\n"),
+  };
+  for (int round = 0; round < 80; ++round) boards.push_back(RandomRoom(random));
+  int checked = 0, exact_checked = 0, lifted_by_parity = 0;
+  for (const BoardMatrix& board : boards) {
+    SCOPED_TRACE(solver::FormatXsb(board));
+    solver::Puzzle puzzle;
+    ASSERT_TRUE(solver::Puzzle::FromBoard(board, puzzle, nullptr));
+    if (puzzle.boxes.Count() != puzzle.places.Count()) continue;
+    const solver::PushDistances distances(puzzle);
+    const int matching = solver::MatchingLowerBound(distances, puzzle.boxes);
+    if (matching >= solver::kNoMatching) continue;
+    const int optimum = ReferenceOptimum(board, true).first;
+    const uint64_t hash = solver::Zobrist::Keys().Boxes(puzzle.boxes);
+    for (const size_t positions : {size_t{1}, size_t{5}, size_t{40}, size_t{400}, size_t{1000}}) {
+      SCOPED_TRACE(positions);
+      for (const bool pairs : {false, true}) {
+        solver::BoundCache bounds;
+        if (pairs) bounds.PlanPairPenalties(puzzle, 0);
+        bounds.PlanGoalPerimeter(puzzle, 0, positions);
+        const int bound = bounds.Matching(distances, puzzle.boxes, hash);
+        // The same perimeter as the cache's first one, to tell where the start lies.
+        const solver::GoalPerimeter perimeter(puzzle, positions);
+        if (optimum < 0) {
+          // No solution: the bound may be anything but must not claim one within reach.
+          EXPECT_EQ(perimeter.Pushes(hash, puzzle.boxes), solver::GoalPerimeter::kOutside);
+          continue;
+        }
+        ++checked;
+        EXPECT_GE(bound, matching);
+        EXPECT_LE(bound, optimum);
+        EXPECT_EQ((bound - optimum) % 2, 0);
+        if (perimeter.Pushes(hash, puzzle.boxes) != solver::GoalPerimeter::kOutside || perimeter.Whole()) {
+          EXPECT_EQ(bound, optimum);
+          ++exact_checked;
+        } else {
+          EXPECT_GT(bound, perimeter.Depth());
+          if (bound == perimeter.Depth() + 2 && matching < bound) ++lifted_by_parity;
+        }
+      }
+    }
+  }
+  EXPECT_GT(checked, 80);
+  EXPECT_GT(exact_checked, 20);
+  EXPECT_GT(lifted_by_parity, 0);
+}
+
 TEST(BoxLines, CountRunsOfOneBoxInOneDirection) {
   const std::pair<const char*, int> cases[] = {
       {"", 0},
