@@ -114,8 +114,10 @@ void MainWindow::Render() {
   exposed_ = false;
   RenderView();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  chrome_quad_->Draw(TForm1::kClientWidth, TForm1::kClientHeight);
+  // The view covers its part of the window, so the chrome is drawn only around it.
   const int bottom = TForm1::kClientHeight - TForm1::kViewerTop - TForm1::kViewerHeight;
+  chrome_quad_->DrawAround(TForm1::kClientWidth, TForm1::kClientHeight, TForm1::kViewerLeft, bottom,
+                           TForm1::kViewerWidth, TForm1::kViewerHeight);
   view_target_->BlitToWindow(TForm1::kViewerLeft, bottom);
   glViewport(0, 0, TForm1::kClientWidth, TForm1::kClientHeight);
   SwapBuffers();

@@ -37,6 +37,7 @@ class MainWindow : public HostedWindow {
   // Draws only the 3D view into its offscreen target, which stays bound.
   void RenderView();
   glkit::OffscreenTarget& ViewTarget() { return *view_target_; }
+  scene::gl::SceneRenderer& Renderer() { return *renderer_; }
   // Whether the window is minimised or hidden, when nothing is drawn.
   bool Concealed() const;
   // How many times the whole window and the 3D view have been drawn.
