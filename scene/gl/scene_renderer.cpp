@@ -95,6 +95,12 @@ void SceneRenderer::Render(const TGLBaseSceneObject& root, const TGLCamera& came
   frame_height_ = height;
   draws_.clear();
   state_ = RasterState{};
+  size_t dropped = 0;
+  if (frame_id_ % kTextureCheckFrames == 0 && frame_id_ > kKeepTextureFrames) {
+    dropped = textures_.DropUnusedSince(frame_id_ - kKeepTextureFrames);
+    if (dropped > 0) full_next_ = true;  // a new texture may get a dropped one's name
+  }
+  textures_.SetFrame(frame_id_);
 
   Pass pass;
   pass.view = camera.ViewMatrix();
@@ -119,6 +125,7 @@ void SceneRenderer::Render(const TGLBaseSceneObject& root, const TGLCamera& came
   full_next_ = false;
   last_target_ = target;
   SendDraws(area, width, height);
+  counts_.dropped_textures = dropped;
   last_draws_.swap(draws_);
 }
 

@@ -72,7 +72,12 @@ class SceneRenderer {
     size_t draws = 0;
     size_t sent = 0;
     int pixels = 0;
+    size_t dropped_textures = 0;  // let go of before the frame, not drawn for kKeepTextureFrames
   };
+  // Frames a texture stays loaded without being drawn (6 s of an idle room), looked
+  // at every kTextureCheckFrames.
+  static constexpr uint64_t kKeepTextureFrames = 120;
+  static constexpr uint64_t kTextureCheckFrames = 60;
   const FrameCounts& LastFrame() const { return counts_; }
 
   TextureCache& Textures() { return textures_; }

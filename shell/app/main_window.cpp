@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "platform/application.h"
+#include "platform/heap_trim.h"
 #include "platform/image_loader.h"
 #include "shell/app/desktop_services.h"
 #include "shell/app/test_lines.h"
@@ -122,6 +123,20 @@ void MainWindow::Render() {
   glViewport(0, 0, TForm1::kClientWidth, TForm1::kClientHeight);
   SwapBuffers();
   ++renders_;
+  TrimAfterLoads();
+}
+
+void MainWindow::TrimAfterLoads() {
+  // After the first frames (pictures read for the start-up board and the skin), a
+  // board of another level or mode, and textures let go of: the heap has just freed
+  // what the loads needed only for a moment.
+  const BoardShown shown{form1_.State().CurrentLevel, form1_.State().GameMode};
+  const bool board_changed = shown != board_shown_;
+  board_shown_ = shown;
+  if (renders_ == 1 || renders_ == kTrimAfterRenders || board_changed ||
+      renderer_->LastFrame().dropped_textures > 0) {
+    platform::ReturnFreeHeapMemory();
+  }
 }
 
 void MainWindow::ShowViewErrors() {

@@ -61,6 +61,8 @@ class MainWindow : public HostedWindow {
 
  private:
   void SyncPlace();
+  // Gives freed heap memory back when a load has just ended.
+  void TrimAfterLoads();
   void ShowViewErrors();
   // Tells the log how many ticks each walk took; `walked`: the worker was walking
   // when the tick began.
@@ -77,6 +79,15 @@ class MainWindow : public HostedWindow {
   bool exposed_ = true;
   int walk_ticks_ = 0;
   ViewPace pace_;
+  struct BoardShown {
+    int32_t level = 0;
+    int32_t mode = 0;
+    bool operator==(const BoardShown&) const = default;
+  };
+  BoardShown board_shown_;
+  // The skin of the settings is applied after the first frame, so its pictures are
+  // read in the frames after it.
+  static constexpr uint64_t kTrimAfterRenders = 30;
   audio::MixerDevice* mixer_ = nullptr;
 };
 
