@@ -122,6 +122,7 @@ void MainWindow::Render() {
   view_target_->BlitToWindow(TForm1::kViewerLeft, bottom);
   glViewport(0, 0, TForm1::kClientWidth, TForm1::kClientHeight);
   SwapBuffers();
+  last_shown_ = kit_.services.Clock().Seconds();
   ++renders_;
   TrimAfterLoads();
 }

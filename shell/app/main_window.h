@@ -42,6 +42,8 @@ class MainWindow : public HostedWindow {
   bool Concealed() const;
   // How many times the whole window and the 3D view have been drawn.
   uint64_t Renders() const { return renders_; }
+  // When the last drawing was handed to the display (seconds on the services' clock).
+  double LastShownSeconds() const { return last_shown_; }
 
   void OnCloseRequested() override;
   // The end of a song, pushed by the mixer; also delivered while a dialog is modal.
@@ -76,6 +78,7 @@ class MainWindow : public HostedWindow {
   platform::FrameClock clock_;
   uint64_t modal_count_ = 0;
   uint64_t renders_ = 0;
+  double last_shown_ = 0.0;
   bool exposed_ = true;
   int walk_ticks_ = 0;
   ViewPace pace_;
