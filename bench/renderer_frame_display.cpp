@@ -30,6 +30,7 @@
 #include "platform/application.h"
 #include "scene/room.h"
 #include "shell/app/desktop_game.h"
+#include "shell/app/main_window.h"
 
 namespace {
 
@@ -122,6 +123,10 @@ void FrameRender(benchmark::State& bench, Figures& figures) {
     bench.SetIterationTime(ms / 1000.0);
   }
   figures.cpu_ms = 1000.0 * (ProcessCpuSeconds() - cpu_start) / static_cast<double>(frames.size());
+  const auto& counts = game.game.Main().Renderer().LastFrame();
+  bench.counters["draws"] = static_cast<double>(counts.draws);
+  bench.counters["draws_sent"] = static_cast<double>(counts.sent);
+  bench.counters["pixels_drawn"] = counts.pixels;
   figures.median_ms = Percentile(frames, 0.5);
   figures.p99_ms = Percentile(frames, 0.99);
   const auto memory = MemoryRollup();

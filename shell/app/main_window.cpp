@@ -128,16 +128,16 @@ void MainWindow::Render() {
 }
 
 void MainWindow::TrimAfterLoads() {
-  // After the first frames (pictures read for the start-up board and the skin), a
-  // board of another level or mode, and textures let go of: the heap has just freed
-  // what the loads needed only for a moment.
+  // Some frames after the start, after a board of another level or mode and after
+  // textures were let go of, the heap has freed what the loads needed only for a
+  // moment. The trim walks the whole heap, so it waits for frames of an idle room
+  // rather than holding up the new board's first frame.
   const BoardShown shown{form1_.State().CurrentLevel, form1_.State().GameMode};
-  const bool board_changed = shown != board_shown_;
-  board_shown_ = shown;
-  if (renders_ == 1 || renders_ == kTrimAfterRenders || board_changed ||
-      renderer_->LastFrame().dropped_textures > 0) {
-    platform::ReturnFreeHeapMemory();
+  if (shown != board_shown_ || renderer_->LastFrame().dropped_textures > 0) {
+    trim_at_render_ = renders_ + kTrimAfterRenders;
   }
+  board_shown_ = shown;
+  if (renders_ == trim_at_render_) platform::ReturnFreeHeapMemory();
 }
 
 void MainWindow::ShowViewErrors() {

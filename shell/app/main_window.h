@@ -88,9 +88,10 @@ class MainWindow : public HostedWindow {
     bool operator==(const BoardShown&) const = default;
   };
   BoardShown board_shown_;
-  // The skin of the settings is applied after the first frame, so its pictures are
-  // read in the frames after it.
+  // Frames from a load to the trim after it (the start-up board's skin is applied
+  // after the first frame, so its pictures are read in the frames after it).
   static constexpr uint64_t kTrimAfterRenders = 30;
+  uint64_t trim_at_render_ = kTrimAfterRenders;
   audio::MixerDevice* mixer_ = nullptr;
 };
 
