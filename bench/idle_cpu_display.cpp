@@ -5,7 +5,9 @@
 //  - with the message dialog shown over it;
 // each with the music off and on (the synthesiser plays whatever the window does).
 // Needs a display, and a window manager for minimising (openbox under Xvfb in CI).
-// Goals on the software renderer: idle <= 25 %, minimised <= 2 %.
+// Prints each share against its goal on the software renderer: idle <= 10 % (music
+// off and on), minimised <= 2 % (music off and on); the dialog's share is shown
+// beside them.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -14,7 +16,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <cstdio>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include "platform/application.h"
@@ -63,9 +67,12 @@ struct Game {
   }
 };
 
+// Shares measured, by name, for the lines against the goals at the end.
+using Shares = std::map<std::string, double>;
+
 // Runs `during` and reports the process's CPU time over the wall time it took.
 template <class F>
-void ReportShare(benchmark::State& bench, F during) {
+void ReportShare(benchmark::State& bench, Shares& shares, const std::string& name, F during) {
   for (auto _ : bench) {
     const double cpu = ProcessCpuSeconds();
     const double wall = qs::platform::Application::Seconds();
@@ -73,7 +80,12 @@ void ReportShare(benchmark::State& bench, F during) {
     const double wall_s = qs::platform::Application::Seconds() - wall;
     bench.SetIterationTime(wall_s);
     bench.counters["core_percent"] = 100.0 * (ProcessCpuSeconds() - cpu) / wall_s;
+    shares[name] = bench.counters["core_percent"];
   }
+}
+
+std::string WithMusic(const char* what, const benchmark::State& bench) {
+  return std::string(what) + (bench.range(0) != 0 ? ", music on" : ", music off");
 }
 
 bool Skip(benchmark::State& bench) {
@@ -82,15 +94,14 @@ bool Skip(benchmark::State& bench) {
   return true;
 }
 
-void BM_Idle(benchmark::State& bench) {
+void Idle(benchmark::State& bench, Shares& shares) {
   if (Skip(bench)) return;
   Game g(bench.range(0) != 0);
   g.Run(1.0);  // first frames and caches out of the way
-  ReportShare(bench, [&] { g.Run(kSeconds); });
+  ReportShare(bench, shares, WithMusic("idle at level 1", bench), [&] { g.Run(kSeconds); });
 }
-BENCHMARK(BM_Idle)->ArgName("music")->Arg(0)->Arg(1)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
-void BM_Minimised(benchmark::State& bench) {
+void Minimised(benchmark::State& bench, Shares& shares) {
   if (Skip(bench)) return;
   Game g(bench.range(0) != 0);
   g.Run(1.0);
@@ -100,9 +111,8 @@ void BM_Minimised(benchmark::State& bench) {
     bench.SkipWithError("the window was not minimised (no window manager?)");
     return;
   }
-  ReportShare(bench, [&] { g.Run(kSeconds); });
+  ReportShare(bench, shares, WithMusic("minimised", bench), [&] { g.Run(kSeconds); });
 }
-BENCHMARK(BM_Minimised)->ArgName("music")->Arg(0)->Arg(1)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 // Escape for the message dialog's window, pushed by a timer while the dialog's own
 // modal loop runs.
@@ -117,7 +127,7 @@ Uint32 PushEscape(Uint32, void* window_id) {
   return 0;
 }
 
-void BM_DialogShown(benchmark::State& bench) {
+void DialogShown(benchmark::State& bench, Shares& shares) {
   if (Skip(bench)) return;
   Game g(bench.range(0) != 0);
   g.Run(1.0);
@@ -127,14 +137,41 @@ void BM_DialogShown(benchmark::State& bench) {
     return;
   }
   const auto id = reinterpret_cast<void*>(static_cast<uintptr_t>(window->WindowId()));
-  ReportShare(bench, [&] {
+  ReportShare(bench, shares, WithMusic("message dialog shown", bench), [&] {
     const SDL_TimerID timer = SDL_AddTimer(static_cast<Uint32>(kSeconds * 1000), PushEscape, id);
     g.game.Form().ShowPMessage("Victory! Moves: 0");  // returns when Escape closes it
     SDL_RemoveTimer(timer);
   });
 }
-BENCHMARK(BM_DialogShown)->ArgName("music")->Arg(0)->Arg(1)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
-
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  Shares shares;
+  const std::pair<const char*, void (*)(benchmark::State&, Shares&)> runs[] = {
+      {"BM_Idle", Idle}, {"BM_Minimised", Minimised}, {"BM_DialogShown", DialogShown}};
+  for (const auto& [name, run] : runs) {
+    benchmark::RegisterBenchmark(name, [&shares, run = run](benchmark::State& s) { run(s, shares); })
+        ->ArgName("music")
+        ->Arg(0)
+        ->Arg(1)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+
+  std::printf("\n");
+  for (const auto& [what, percent] : shares) {
+    const double goal = what.rfind("idle", 0) == 0 ? 10.0 : what.rfind("minimised", 0) == 0 ? 2.0 : -1.0;
+    if (goal < 0) {
+      std::printf("%-34s %5.1f %% of a core\n", what.c_str(), percent);
+    } else {
+      std::printf("%-34s %5.1f %% of a core   goal <= %.0f %%: %s\n", what.c_str(), percent, goal,
+                  percent <= goal ? "met" : "NOT met");
+    }
+  }
+  return 0;
+}

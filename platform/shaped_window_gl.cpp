@@ -51,11 +51,32 @@ void CanvasQuad::Upload(const Canvas& canvas) {
 }
 
 void CanvasQuad::Draw(int width, int height) const {
+  glDisable(GL_SCISSOR_TEST);
+  DrawQuad(width, height);
+}
+
+void CanvasQuad::DrawAround(int width, int height, int left, int bottom, int hole_width, int hole_height) const {
+  // Four strips: below, above, left of and right of the hole.
+  const int top = bottom + hole_height;
+  const int right = left + hole_width;
+  const int strips[4][4] = {{0, 0, width, bottom},
+                            {0, top, width, height - top},
+                            {0, bottom, left, hole_height},
+                            {right, bottom, width - right, hole_height}};
+  glEnable(GL_SCISSOR_TEST);
+  for (const auto& s : strips) {
+    if (s[2] <= 0 || s[3] <= 0) continue;
+    glScissor(s[0], s[1], s[2], s[3]);
+    DrawQuad(width, height);
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void CanvasQuad::DrawQuad(int width, int height) const {
   glViewport(0, 0, width, height);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
-  glDisable(GL_SCISSOR_TEST);
   glDisable(GL_STENCIL_TEST);
   program_.Use();
   glActiveTexture(GL_TEXTURE0);

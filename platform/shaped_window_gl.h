@@ -17,8 +17,14 @@ class CanvasQuad {
   void Upload(const Canvas& canvas);
   // Draws the texture over the whole viewport of `width` × `height` pixels.
   void Draw(int width, int height) const;
+  // The same picture, but only around the rectangle at (`left`, `bottom`) of
+  // `hole_width` × `hole_height` (window pixels, from the lower left), which something
+  // else covers: the pixels under it are not drawn at all.
+  void DrawAround(int width, int height, int left, int bottom, int hole_width, int hole_height) const;
 
  private:
+  void DrawQuad(int width, int height) const;
+
   glkit::ShaderProgram program_;
   glkit::GlVertexArray vertex_array_;
   glkit::GlTexture texture_;

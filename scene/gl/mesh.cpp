@@ -1,6 +1,8 @@
 // Vertex upload and drawing.
 #include "scene/gl/mesh.h"
 
+#include <glm/common.hpp>
+
 #include <cstddef>
 
 namespace qs::scene::gl {
@@ -27,6 +29,12 @@ Mesh::Mesh(bool dynamic) : vao_(glkit::GlVertexArray::Create()), vbo_(glkit::GlB
 void Mesh::Upload(const std::vector<Vertex>& vertices, GLenum primitive) {
   primitive_ = primitive;
   count_ = static_cast<GLsizei>(vertices.size());
+  ++version_;
+  low_ = high_ = vertices.empty() ? glm::vec3(0.0f) : vertices.front().position;
+  for (const Vertex& v : vertices) {
+    low_ = glm::min(low_, v.position);
+    high_ = glm::max(high_, v.position);
+  }
   glBindBuffer(GL_ARRAY_BUFFER, vbo_.Id());
   const GLsizeiptr bytes = static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex));
   if (dynamic_ && count_ <= capacity_) {
@@ -39,6 +47,7 @@ void Mesh::Upload(const std::vector<Vertex>& vertices, GLenum primitive) {
 
 void Mesh::UploadIndices(const std::vector<uint32_t>& indices) {
   if (!ebo_) ebo_ = glkit::GlBuffer::Create();
+  ++version_;
   glBindVertexArray(vao_.Id());
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_.Id());
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),

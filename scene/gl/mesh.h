@@ -33,6 +33,12 @@ class Mesh {
   void UploadIndices(const std::vector<uint32_t>& indices);
   void Draw() const;
   bool Empty() const { return count_ == 0; }
+  // Counts the uploads, so a draw can tell whether the vertices are still those of
+  // the last frame.
+  uint64_t Version() const { return version_; }
+  // The box around the uploaded positions.
+  glm::vec3 Low() const { return low_; }
+  glm::vec3 High() const { return high_; }
 
  private:
   glkit::GlVertexArray vao_;
@@ -43,6 +49,9 @@ class Mesh {
   GLsizei count_ = 0;
   GLsizei capacity_ = 0;
   bool dynamic_;
+  uint64_t version_ = 0;
+  glm::vec3 low_{0.0f};
+  glm::vec3 high_{0.0f};
 };
 
 }  // namespace qs::scene::gl

@@ -41,6 +41,10 @@ bool SameBands(const std::vector<TSkyDomeBand>& a, const std::vector<TSkyDomeBan
   return true;
 }
 
+bool SameVertices(const std::vector<Vertex>& a, const std::vector<Vertex>& b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(Vertex)) == 0);
+}
+
 // Reflection through the plane with unit normal `n` through `point`.
 glm::mat4 ReflectionMatrix(glm::vec3 n, glm::vec3 point) {
   glm::mat4 r(1.0f);
@@ -70,6 +74,10 @@ SceneRenderer::SceneRenderer(ImageLoader load_image, ErrorHandler on_error)
   }
   plane_mesh_.Upload(plane_vertices_);
   cube_mesh_.Upload(cube_vertices_);
+  for (size_t f = 0; f < cube_faces_.size(); ++f) {
+    cube_face_meshes_[f].Upload(cube_faces_[f]);
+    cube_without_face_meshes_[f].Upload(cube_without_face_[f]);
+  }
   // 2 x 2 with its mipmap like every other texture, so the rasteriser treats it alike.
   RgbaImage white;
   white.width = white.height = 2;
@@ -82,28 +90,18 @@ SceneRenderer::~SceneRenderer() = default;
 void SceneRenderer::Render(const TGLBaseSceneObject& root, const TGLCamera& camera, int width, int height) {
   ++frame_id_;
   next_batch_slot_ = 0;
-  glViewport(0, 0, width, height);
-  glDisable(GL_SCISSOR_TEST);
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glDepthMask(GL_TRUE);
-  glStencilMask(0xFF);
-  glClearColor(kBackgroundGrey, kBackgroundGrey, kBackgroundGrey, 1.0f);
-  glClearStencil(0);
-  glClearDepth(1.0);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  next_dynamic_slot_ = 0;
+  frame_width_ = width;
+  frame_height_ = height;
+  draws_.clear();
+  state_ = RasterState{};
+  size_t dropped = 0;
+  if (frame_id_ % kTextureCheckFrames == 0 && frame_id_ > kKeepTextureFrames) {
+    dropped = textures_.DropUnusedSince(frame_id_ - kKeepTextureFrames);
+    if (dropped > 0) full_next_ = true;  // a new texture may get a dropped one's name
+  }
+  textures_.SetFrame(frame_id_);
 
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDisable(GL_STENCIL_TEST);
-  glEnable(GL_CLIP_DISTANCE0);
-  glFrontFace(GL_CCW);
-  glCullFace(GL_BACK);
-  glActiveTexture(GL_TEXTURE0);
-  blend_state_ = cull_state_ = -1;
-  bound_texture_ = 0;
-  glBindTexture(GL_TEXTURE_2D, 0);
-
-  shader_->Begin();
   Pass pass;
   pass.view = camera.ViewMatrix();
   pass.projection = camera.ProjectionMatrix(width, height);
@@ -117,8 +115,113 @@ void SceneRenderer::Render(const TGLBaseSceneObject& root, const TGLCamera& came
 
   DrawTree(root, pass);
 
+  // The last frame's pixels are only there to build on in the same offscreen target:
+  // a window's back buffer holds nothing reliable after it was shown.
+  GLint target = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+  std::optional<PixelRect> area;
+  if (!full_next_ && target != 0 && target == last_target_) area = ChangedArea(last_draws_, draws_);
+  if (area && area->Area() * 2 > width * height) area.reset();  // most of it: drawn whole, without the bounds
+  full_next_ = false;
+  last_target_ = target;
+  SendDraws(area, width, height);
+  counts_.dropped_textures = dropped;
+  last_draws_.swap(draws_);
+}
+
+void SceneRenderer::SendDraws(const std::optional<PixelRect>& area, int width, int height) {
+  counts_ = FrameCounts{};
+  counts_.draws = draws_.size();
+  if (area && area->Empty()) return;  // the target still holds this very picture
+  counts_.pixels = area ? area->Area() : width * height;
+
+  glViewport(0, 0, width, height);
+  if (area) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area->left, area->bottom, area->right - area->left, area->top - area->bottom);
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+  }
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDepthMask(GL_TRUE);
+  glStencilMask(0xFF);
+  glClearColor(kBackgroundGrey, kBackgroundGrey, kBackgroundGrey, 1.0f);
+  glClearStencil(0);
+  glClearDepth(1.0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CLIP_DISTANCE0);
+  glCullFace(GL_BACK);
+  glActiveTexture(GL_TEXTURE0);
+  shader_->Begin();
+  bool first = true;
+  for (const DrawCommand& draw : draws_) {
+    if (area && !draw.rect.Meets(*area)) continue;  // touches nothing that is drawn again
+    ApplyState(draw.state, first);
+    first = false;
+    shader_->Apply(draw.textured, draw.values);
+    draw.mesh->Draw();
+    ++counts_.sent;
+  }
+  ApplyState(RasterState{}, first);
+  glDisable(GL_SCISSOR_TEST);
   glDisable(GL_CLIP_DISTANCE0);
   glBindVertexArray(0);
+}
+
+void SceneRenderer::ApplyState(const RasterState& s, bool all) {
+  const RasterState& a = applied_;
+  if (all || s.blend != a.blend) {
+    switch (static_cast<TBlendingMode>(s.blend)) {
+      case TBlendingMode::bmOpaque: glDisable(GL_BLEND); break;
+      case TBlendingMode::bmTransparency:
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+      case TBlendingMode::bmAdditive:
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        break;
+    }
+  }
+  if (all || s.cull != a.cull) {
+    if (s.cull) {
+      glEnable(GL_CULL_FACE);
+    } else {
+      glDisable(GL_CULL_FACE);
+    }
+  }
+  if (all || s.texture != a.texture) glBindTexture(GL_TEXTURE_2D, s.texture);
+  if (all || s.depth_test != a.depth_test) {
+    if (s.depth_test) {
+      glEnable(GL_DEPTH_TEST);
+    } else {
+      glDisable(GL_DEPTH_TEST);
+    }
+  }
+  if (all || s.depth_write != a.depth_write) glDepthMask(s.depth_write ? GL_TRUE : GL_FALSE);
+  if (all || s.color_write != a.color_write) {
+    const GLboolean on = s.color_write ? GL_TRUE : GL_FALSE;
+    glColorMask(on, on, on, on);
+  }
+  if (all || s.front_clockwise != a.front_clockwise) glFrontFace(s.front_clockwise ? GL_CW : GL_CCW);
+  if (all || s.stencil != a.stencil) {
+    switch (s.stencil) {
+      case RasterState::Stencil::Off: glDisable(GL_STENCIL_TEST); break;
+      case RasterState::Stencil::Mark:
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_ALWAYS, 1, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        break;
+      case RasterState::Stencil::InsideMark:
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_EQUAL, 1, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        break;
+    }
+  }
+  applied_ = s;
 }
 
 void SceneRenderer::DrawTree(const TGLBaseSceneObject& object, Pass& pass) {
@@ -213,10 +316,7 @@ void SceneRenderer::DrawBatchGroups(const std::vector<BatchItem>& items) {
     for (size_t i : group.items) AppendWorldVertices(items[i], scratch_);
     if (next_batch_slot_ == batch_slots_.size()) batch_slots_.push_back(std::make_unique<BatchSlot>());
     BatchSlot& slot = *batch_slots_[next_batch_slot_++];
-    if (slot.uploaded.size() != scratch_.size() ||
-        !std::equal(scratch_.begin(), scratch_.end(), slot.uploaded.begin(), [](const Vertex& a, const Vertex& b) {
-          return std::memcmp(&a, &b, sizeof(Vertex)) == 0;
-        })) {
+    if (!SameVertices(slot.uploaded, scratch_)) {
       slot.mesh.Upload(scratch_);
       slot.uploaded = scratch_;
     }
@@ -259,40 +359,24 @@ void SceneRenderer::DrawObject(const TGLBaseSceneObject& object, Pass& pass) {
 void SceneRenderer::SetModel(const glm::mat4& model, const Pass& pass) { shader_->SetModel(pass.reflection * model); }
 
 void SceneRenderer::DrawMesh(const Mesh& mesh) {
-  shader_->Apply(bound_texture_ != white_.Id());
-  mesh.Draw();
+  DrawCommand draw;
+  draw.values = shader_->Wanted();
+  draw.textured = state_.texture != white_.Id();
+  draw.state = state_;
+  draw.mesh = &mesh;
+  draw.mesh_version = mesh.Version();
+  if (!mesh.Empty()) draw.rect = ScreenBound(draw.values, mesh.Low(), mesh.High(), frame_width_, frame_height_);
+  draws_.push_back(draw);
 }
 
-void SceneRenderer::SetCulling(bool cull) {
-  if (cull_state_ == static_cast<int>(cull)) return;
-  cull_state_ = cull ? 1 : 0;
-  if (cull) {
-    glEnable(GL_CULL_FACE);
-  } else {
-    glDisable(GL_CULL_FACE);
+const Mesh& SceneRenderer::DynamicMesh(const std::vector<Vertex>& vertices) {
+  if (next_dynamic_slot_ == dynamic_slots_.size()) dynamic_slots_.push_back(std::make_unique<BatchSlot>());
+  BatchSlot& slot = *dynamic_slots_[next_dynamic_slot_++];
+  if (!SameVertices(slot.uploaded, vertices)) {
+    slot.mesh.Upload(vertices);
+    slot.uploaded = vertices;
   }
-}
-
-void SceneRenderer::SetBlending(TBlendingMode mode) {
-  if (blend_state_ == static_cast<int>(mode)) return;
-  blend_state_ = static_cast<int>(mode);
-  switch (mode) {
-    case TBlendingMode::bmOpaque: glDisable(GL_BLEND); break;
-    case TBlendingMode::bmTransparency:
-      glEnable(GL_BLEND);
-      glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-      break;
-    case TBlendingMode::bmAdditive:
-      glEnable(GL_BLEND);
-      glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-      break;
-  }
-}
-
-void SceneRenderer::BindTexture(GLuint texture) {
-  if (bound_texture_ == texture) return;
-  bound_texture_ = texture;
-  glBindTexture(GL_TEXTURE_2D, texture);
+  return slot.mesh;
 }
 
 void SceneRenderer::ApplyMaterial(const TMaterialLook& look, glm::vec2 uv_scale, float alpha_factor) {
@@ -368,11 +452,9 @@ void SceneRenderer::DrawCube(const TCube& cube, const Pass& pass) {
     return;
   }
   const int face = UpperCubeFace(model);
-  dynamic_mesh_.Upload(cube_without_face_[face]);
-  DrawMesh(dynamic_mesh_);
+  DrawMesh(cube_without_face_meshes_[face]);
   BindTexture(top->texture.Id());
-  dynamic_mesh_.Upload(cube_faces_[face]);
-  DrawMesh(dynamic_mesh_);
+  DrawMesh(cube_face_meshes_[face]);
 }
 
 void SceneRenderer::DrawActor(const TActor& actor, const Pass& pass) {
@@ -395,7 +477,10 @@ void SceneRenderer::DrawActor(const TActor& actor, const Pass& pass) {
     PoseMesh& posed = actor_poses_[&actor];
     if (posed.frame != frame_id_) {
       BuildPoseVertices(cached->model, cached->corners, pose, scratch_);
-      posed.mesh.Upload(scratch_);
+      if (posed.model != cached || !SameVertices(posed.uploaded, scratch_)) {  // a pose that stands still stays
+        posed.mesh.Upload(scratch_);
+        posed.uploaded = scratch_;
+      }
       if (posed.model != cached) posed.mesh.UploadIndices(cached->corners.indices);
       posed.model = cached;
       posed.frame = frame_id_;
@@ -419,7 +504,7 @@ void SceneRenderer::DrawSprite(const TSprite& sprite, const Pass& pass) {
   color.a = std::clamp(color.a, 0.0f, 1.0f);
   shader_->SetMaterial(glm::vec4(0), color, glm::vec4(0));
   SetCulling(false);
-  if (!sprite.DepthWrite) glDepthMask(GL_FALSE);
+  state_.depth_write = sprite.DepthWrite;
 
   // Facing the camera: the view's right and up axes, turned by Rotation on screen.
   const glm::vec3 right(pass.view[0][0], pass.view[1][0], pass.view[2][0]);
@@ -435,7 +520,7 @@ void SceneRenderer::DrawSprite(const TSprite& sprite, const Pass& pass) {
                                                                 sprite.Height * sprite.Scale.y, 1.0f));
   SetModel(model, pass);
   DrawMesh(plane_mesh_);
-  if (!sprite.DepthWrite) glDepthMask(GL_TRUE);
+  state_.depth_write = true;
 }
 
 void SceneRenderer::DrawMirror(const TGLMirror& mirror, Pass& pass) {
@@ -448,34 +533,31 @@ void SceneRenderer::DrawMirror(const TGLMirror& mirror, Pass& pass) {
 
   if (seen_from_front && mirror.MirrorObject != nullptr && mirror.MirrorObject->EffectivelyVisible()) {
     // 1. Mark the visible part of the mirror in the stencil buffer.
-    glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_ALWAYS, 1, 0xFF);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glDepthMask(GL_FALSE);
+    state_.stencil = RasterState::Stencil::Mark;
+    state_.color_write = false;
+    state_.depth_write = false;
     SetBlending(TBlendingMode::bmOpaque);
     SetCulling(true);
     BindTexture(white_.Id());
     shader_->SetModel(surface);
     DrawMesh(plane_mesh_);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDepthMask(GL_TRUE);
+    state_.color_write = true;
+    state_.depth_write = true;
 
     // 2. Draw the mirrored objects inside the mark, cut off at the mirror's plane.
-    glStencilFunc(GL_EQUAL, 1, 0xFF);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    state_.stencil = RasterState::Stencil::InsideMark;
     Pass mirrored = pass;
     mirrored.reflected = true;
     mirrored.reflection = ReflectionMatrix(normal, point) * pass.reflection;
     mirrored.light.position = glm::vec3(ReflectionMatrix(normal, point) * glm::vec4(pass.light.position, 1.0f));
     shader_->SetLight(mirrored.light);
     if (mirror.MirrorPlaneClip) shader_->SetClipPlane(glm::vec4(-normal, glm::dot(normal, point)));
-    glFrontFace(GL_CW);
+    state_.front_clockwise = true;
     DrawTree(*mirror.MirrorObject, mirrored);
-    glFrontFace(GL_CCW);
+    state_.front_clockwise = false;
     shader_->SetClipPlane(glm::vec4(0, 0, 0, 1));
     shader_->SetLight(pass.light);
-    glDisable(GL_STENCIL_TEST);
+    state_.stencil = RasterState::Stencil::Off;
   }
 
   // 3. The mirror's own translucent surface over the reflection.
@@ -491,10 +573,10 @@ void SceneRenderer::DrawHudText(const THUDText& text, const Pass& pass) {
   if (font == nullptr) return;
   LayOutHudText(text, *text.BitmapFont, font->width, font->height).swap(scratch_);
   if (scratch_.empty()) return;
-  dynamic_mesh_.Upload(scratch_);
+  const Mesh& mesh = DynamicMesh(scratch_);
 
-  glDisable(GL_DEPTH_TEST);
-  glDepthMask(GL_FALSE);
+  state_.depth_test = false;
+  state_.depth_write = false;
   SetBlending(TBlendingMode::bmTransparency);
   SetCulling(false);
   BindTexture(font->texture.Id());
@@ -504,10 +586,10 @@ void SceneRenderer::DrawHudText(const THUDText& text, const Pass& pass) {
   shader_->SetViewProjection(glm::ortho(0.0f, static_cast<float>(pass.width), static_cast<float>(pass.height), 0.0f,
                                         -1.0f, 1.0f));
   shader_->SetModel(glm::mat4(1.0f));
-  DrawMesh(dynamic_mesh_);
+  DrawMesh(mesh);
   shader_->SetViewProjection(pass.projection * pass.view);
-  glDepthMask(GL_TRUE);
-  glEnable(GL_DEPTH_TEST);
+  state_.depth_write = true;
+  state_.depth_test = true;
 }
 
 }  // namespace qs::scene::gl

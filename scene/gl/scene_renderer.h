@@ -7,6 +7,10 @@
 // rebuilt from the tree every frame and sent to the GPU only when they changed.
 // A plane's decal (a place's mark) is drawn unlit over it, after the surfaces of its
 // stretch; a cube whose material has a top picture shows it on its upper face.
+// The draws are gathered first and then sent; drawing into the same offscreen target
+// as the last frame, only the rectangle where they differ from that frame's is drawn
+// again (see draw_list.h), so a room that stands still but for the worker's sway
+// costs the worker's few pixels.
 #pragma once
 
 #include <glm/mat4x4.hpp>
@@ -15,11 +19,13 @@
 #include <functional>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "scene/camera.h"
+#include "scene/gl/draw_list.h"
 #include "scene/gl/mesh.h"
 #include "scene/gl/model_cache.h"
 #include "scene/gl/scene_shader.h"
@@ -57,6 +63,23 @@ class SceneRenderer {
   // Draws the whole tree under `root` into the bound framebuffer's (0,0,width,height).
   void Render(const TGLBaseSceneObject& root, const TGLCamera& camera, int width, int height);
 
+  // The next Render draws the whole view, whatever it drew before.
+  void ForceFullRedraw() { full_next_ = true; }
+
+  // What the last Render did: the draws of the frame, those sent to the rasteriser,
+  // and the pixels cleared and drawn again (0 when nothing changed).
+  struct FrameCounts {
+    size_t draws = 0;
+    size_t sent = 0;
+    int pixels = 0;
+    size_t dropped_textures = 0;  // let go of before the frame, not drawn for kKeepTextureFrames
+  };
+  // Frames a texture stays loaded without being drawn (6 s of an idle room), looked
+  // at every kTextureCheckFrames.
+  static constexpr uint64_t kKeepTextureFrames = 120;
+  static constexpr uint64_t kTextureCheckFrames = 60;
+  const FrameCounts& LastFrame() const { return counts_; }
+
   TextureCache& Textures() { return textures_; }
   ModelCache& Models() { return models_; }
 
@@ -85,11 +108,16 @@ class SceneRenderer {
   // Blending, colours and texture of a material.
   void ApplyMaterial(const TMaterialLook& look, glm::vec2 uv_scale, float alpha_factor = 1.0f);
   void SetModel(const glm::mat4& model, const Pass& pass);
-  // Sends the shader what changed, with the program that suits the bound texture, and draws.
+  // Records a draw of `mesh` with the shader's values and the state as set now.
   void DrawMesh(const Mesh& mesh);
-  void SetCulling(bool cull);
-  void SetBlending(TBlendingMode mode);
-  void BindTexture(GLuint texture);
+  // A mesh of this frame holding `vertices` (uploaded only when they differ from last frame's).
+  const Mesh& DynamicMesh(const std::vector<Vertex>& vertices);
+  void SetCulling(bool cull) { state_.cull = cull; }
+  void SetBlending(TBlendingMode mode) { state_.blend = static_cast<int>(mode); }
+  void BindTexture(GLuint texture) { state_.texture = texture; }
+  // Clears and sends the recorded draws, all of them or only within `area`.
+  void SendDraws(const std::optional<PixelRect>& area, int width, int height);
+  void ApplyState(const RasterState& state, bool all);
 
   ErrorHandler on_error_;
   TextureCache textures_;
@@ -101,14 +129,16 @@ class SceneRenderer {
   std::array<std::vector<Vertex>, 6> cube_without_face_;   // the other five each
   Mesh plane_mesh_;
   Mesh cube_mesh_;
+  std::array<Mesh, 6> cube_face_meshes_;          // cube_faces_ uploaded
+  std::array<Mesh, 6> cube_without_face_meshes_;  // cube_without_face_ uploaded
   Mesh sky_mesh_;
   std::vector<TSkyDomeBand> sky_bands_;  // what sky_mesh_ was built from
-  Mesh dynamic_mesh_{true};
   std::map<const CachedModel*, Mesh> still_poses_;  // frame 0 of models that do not animate
   struct PoseMesh {
     uint64_t frame = 0;
     const CachedModel* model = nullptr;  // whose triangle indices the mesh holds
     Mesh mesh{true};
+    std::vector<Vertex> uploaded;  // what the mesh holds
   };
   std::map<const TActor*, PoseMesh> actor_poses_;  // animated poses, built once a frame
   std::vector<BatchItem> batch_queue_;            // surfaces waiting for their batch
@@ -119,14 +149,21 @@ class SceneRenderer {
   };
   std::vector<std::unique_ptr<BatchSlot>> batch_slots_;  // the frame's batches in drawing order
   size_t next_batch_slot_ = 0;
+  std::vector<std::unique_ptr<BatchSlot>> dynamic_slots_;  // the frame's texts in drawing order
+  size_t next_dynamic_slot_ = 0;
   uint64_t frame_id_ = 0;
   glkit::GlTexture white_;  // bound when a surface has no picture; draws with it use the plain program
   std::vector<Vertex> scratch_;
 
-  // GL state as last set, to skip repeated calls.
-  int blend_state_ = -1;
-  int cull_state_ = -1;
-  GLuint bound_texture_ = 0;
+  int frame_width_ = 0;
+  int frame_height_ = 0;
+  RasterState state_;    // what the next recorded draw gets
+  RasterState applied_;  // what was last sent to OpenGL
+  std::vector<DrawCommand> draws_;       // this frame's
+  std::vector<DrawCommand> last_draws_;  // the last frame's, as drawn into last_target_
+  GLint last_target_ = 0;
+  bool full_next_ = true;
+  FrameCounts counts_;
 };
 
 }  // namespace qs::scene::gl

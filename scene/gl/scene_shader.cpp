@@ -141,13 +141,13 @@ void SceneShader::Program::Send(const Values& w) {
 
 SceneShader::SceneShader() : textured_(kTexturedFragmentSource), plain_(kPlainFragmentSource) {}
 
-void SceneShader::Apply(bool textured) {
+void SceneShader::Apply(bool textured, const Values& values) {
   Program& program = textured ? textured_ : plain_;
   if (current_ != &program) {
     program.program.Use();
     current_ = &program;
   }
-  program.Send(wanted_);
+  program.Send(values);
 }
 
 void SceneShader::SetViewProjection(const glm::mat4& view_projection) { wanted_.view_proj = view_projection; }

@@ -30,6 +30,17 @@ struct LightValues {
 // nothing. The plain program, for surfaces without a picture, samples no texture.
 class SceneShader {
  public:
+  // Everything a draw sends; floats and ints only, so equal values compare equal bytewise.
+  struct Values {
+    glm::mat4 view_proj{1.0f};
+    glm::mat4 model{1.0f};
+    glm::mat3 normal_matrix{1.0f};
+    int mode = 0;
+    LightValues light;
+    glm::vec4 ambient{0.0f}, diffuse{1.0f}, emission{0.0f};
+    glm::vec2 uv_scale{1.0f};
+    glm::vec4 clip_plane{0, 0, 0, 1};
+  };
   SceneShader();
 
   void SetViewProjection(const glm::mat4& view_projection);
@@ -46,19 +57,13 @@ class SceneShader {
   // At the start of a frame: the current program is chosen again by the next Apply.
   void Begin() { current_ = nullptr; }
   // Before each draw: `textured` false when the bound texture is plain white.
-  void Apply(bool textured);
+  void Apply(bool textured) { Apply(textured, wanted_); }
+  // The same with values recorded earlier from Wanted.
+  void Apply(bool textured, const Values& values);
+  // What the setters have recorded so far.
+  const Values& Wanted() const { return wanted_; }
 
  private:
-  struct Values {
-    glm::mat4 view_proj{1.0f};
-    glm::mat4 model{1.0f};
-    glm::mat3 normal_matrix{1.0f};
-    int mode = 0;
-    LightValues light;
-    glm::vec4 ambient{0.0f}, diffuse{1.0f}, emission{0.0f};
-    glm::vec2 uv_scale{1.0f};
-    glm::vec4 clip_plane{0, 0, 0, 1};
-  };
   struct Program {
     Program(const char* fragment_source);
     void Send(const Values& wanted);

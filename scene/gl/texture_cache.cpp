@@ -39,6 +39,12 @@ glkit::GlTexture UploadTexture(const RgbaImage& image) {
   return texture;
 }
 
+size_t TextureCache::DropUnusedSince(uint64_t frame) {
+  return std::erase_if(textures_, [&](const auto& entry) {
+    return entry.second.texture && entry.second.last_frame < frame;
+  });
+}
+
 const CachedTexture* TextureCache::Get(const std::string& path, TextureUse use) {
   if (path.empty()) return nullptr;
   auto key = std::make_pair(path, use);
@@ -47,15 +53,20 @@ const CachedTexture* TextureCache::Get(const std::string& path, TextureUse use) 
     CachedTexture entry;
     ImageLoadResult loaded = load_(path);
     if (loaded.image) {
-      if (use == TextureUse::BitmapFont) MakeFontAlpha(*loaded.image);
-      entry.texture = UploadTexture(*loaded.image);
       entry.width = loaded.image->width;
       entry.height = loaded.image->height;
+      if (use == TextureUse::BitmapFont) MakeFontAlpha(*loaded.image);
+      // A font's cells are placed by the pixel, so a font keeps its size.
+      while (use == TextureUse::Surface && std::max(loaded.image->width, loaded.image->height) > kLargestSide) {
+        *loaded.image = HalvedImage(*loaded.image);
+      }
+      entry.texture = UploadTexture(*loaded.image);
     } else if (on_error_) {
       on_error_(loaded.error);
     }
     it = textures_.emplace(std::move(key), std::move(entry)).first;
   }
+  it->second.last_frame = frame_;
   return it->second.texture ? &it->second : nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "platform/application.h"
+#include "platform/heap_trim.h"
 #include "platform/image_loader.h"
 #include "shell/app/desktop_services.h"
 #include "shell/app/test_lines.h"
@@ -116,12 +117,29 @@ void MainWindow::Render() {
   exposed_ = false;
   RenderView();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  chrome_quad_->Draw(TForm1::kClientWidth, TForm1::kClientHeight);
+  // The view covers its part of the window, so the chrome is drawn only around it.
   const int bottom = TForm1::kClientHeight - TForm1::kViewerTop - TForm1::kViewerHeight;
+  chrome_quad_->DrawAround(TForm1::kClientWidth, TForm1::kClientHeight, TForm1::kViewerLeft, bottom,
+                           TForm1::kViewerWidth, TForm1::kViewerHeight);
   view_target_->BlitToWindow(TForm1::kViewerLeft, bottom);
   glViewport(0, 0, TForm1::kClientWidth, TForm1::kClientHeight);
   SwapBuffers();
+  last_shown_ = kit_.services.Clock().Seconds();
   ++renders_;
+  TrimAfterLoads();
+}
+
+void MainWindow::TrimAfterLoads() {
+  // Some frames after the start, after a board of another level or mode and after
+  // textures were let go of, the heap has freed what the loads needed only for a
+  // moment. The trim walks the whole heap, so it waits for frames of an idle room
+  // rather than holding up the new board's first frame.
+  const BoardShown shown{form1_.State().CurrentLevel, form1_.State().GameMode};
+  if (shown != board_shown_ || renderer_->LastFrame().dropped_textures > 0) {
+    trim_at_render_ = renders_ + kTrimAfterRenders;
+  }
+  board_shown_ = shown;
+  if (renders_ == trim_at_render_) platform::ReturnFreeHeapMemory();
 }
 
 void MainWindow::ShowViewErrors() {

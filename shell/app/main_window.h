@@ -37,10 +37,13 @@ class MainWindow : public HostedWindow {
   // Draws only the 3D view into its offscreen target, which stays bound.
   void RenderView();
   glkit::OffscreenTarget& ViewTarget() { return *view_target_; }
+  scene::gl::SceneRenderer& Renderer() { return *renderer_; }
   // Whether the window is minimised or hidden, when nothing is drawn.
   bool Concealed() const;
   // How many times the whole window and the 3D view have been drawn.
   uint64_t Renders() const { return renders_; }
+  // When the last drawing was handed to the display (seconds on the services' clock).
+  double LastShownSeconds() const { return last_shown_; }
 
   void OnCloseRequested() override;
   // The end of a song, pushed by the mixer; also delivered while a dialog is modal.
@@ -60,6 +63,8 @@ class MainWindow : public HostedWindow {
 
  private:
   void SyncPlace();
+  // Gives freed heap memory back when a load has just ended.
+  void TrimAfterLoads();
   void ShowViewErrors();
   // Tells the log how many ticks each walk took; `walked`: the worker was walking
   // when the tick began.
@@ -73,9 +78,20 @@ class MainWindow : public HostedWindow {
   platform::FrameClock clock_;
   uint64_t modal_count_ = 0;
   uint64_t renders_ = 0;
+  double last_shown_ = 0.0;
   bool exposed_ = true;
   int walk_ticks_ = 0;
   ViewPace pace_;
+  struct BoardShown {
+    int32_t level = 0;
+    int32_t mode = 0;
+    bool operator==(const BoardShown&) const = default;
+  };
+  BoardShown board_shown_;
+  // Frames from a load to the trim after it (the start-up board's skin is applied
+  // after the first frame, so its pictures are read in the frames after it).
+  static constexpr uint64_t kTrimAfterRenders = 30;
+  uint64_t trim_at_render_ = kTrimAfterRenders;
   audio::MixerDevice* mixer_ = nullptr;
 };
 

@@ -1,7 +1,7 @@
 // The display side's plain logic, no window needed: the 60 Hz frame clock, the
 // choice of MD2 frames from an actor's clocks, shared MD2 corners, the grouping of
-// surfaces into batched draws, mipmap halving, text layout in bitmap fonts and the
-// key numbers the game's handlers receive.
+// surfaces into batched draws, mipmap halving, text layout in bitmap fonts, the screen
+// area a frame must draw again, and the key numbers the game's handlers receive.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -9,6 +9,7 @@
 #include "platform/event_dispatch.h"
 #include "platform/event_keys.h"
 #include "platform/frame_clock.h"
+#include "scene/gl/draw_list.h"
 #include "scene/gl/hud_text_layout.h"
 #include "scene/gl/md2_pose.h"
 #include "scene/gl/mipmap_levels.h"
@@ -16,6 +17,9 @@
 #include "scene/gl/surface_batch.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+
+#include <functional>
+#include <optional>
 
 namespace qs {
 namespace {
@@ -263,6 +267,67 @@ TEST(HudTextLayout, PlacesCellsByAlignmentAndSkipsCharactersOutsideTheFont) {
   ASSERT_EQ(quads.size(), 6u);
   EXPECT_FLOAT_EQ(quads[0].uv.x, 5 * 31.0f / picture_w);
   EXPECT_FLOAT_EQ(quads[0].uv.y, 4 * 31.0f / picture_h);
+}
+
+TEST(DrawList, ScreenBoundCoversTheProjectedBoxAndTheWholeViewWhenBehindTheEye) {
+  scene::gl::SceneShader::Values v;  // identity: model space is clip space
+  EXPECT_EQ(scene::gl::ScreenBound(v, {-0.5f, -0.5f, 0.0f}, {0.5f, 0.5f, 0.0f}, 100, 80),
+            (scene::gl::PixelRect{24, 19, 76, 61}))
+      << "the middle half, one pixel wider each side";
+  EXPECT_EQ(scene::gl::ScreenBound(v, {-3.0f, -3.0f, 0.0f}, {3.0f, 0.5f, 0.0f}, 100, 80),
+            (scene::gl::PixelRect{0, 0, 100, 61}))
+      << "held to the viewport";
+  EXPECT_TRUE(scene::gl::ScreenBound(v, {2.0f, 2.0f, 0.0f}, {3.0f, 3.0f, 0.0f}, 100, 80).Empty()) << "off screen";
+  v.view_proj = glm::perspective(1.0f, 1.25f, 0.1f, 100.0f);
+  EXPECT_EQ(scene::gl::ScreenBound(v, {-1.0f, -1.0f, -5.0f}, {1.0f, 1.0f, 5.0f}, 100, 80),
+            (scene::gl::PixelRect{0, 0, 100, 80}))
+      << "a box reaching behind the eye";
+}
+
+TEST(DrawList, OnlyTheDrawsThatDifferMarkTheAreaToDrawAgain) {
+  using scene::gl::DrawCommand;
+  using scene::gl::PixelRect;
+  auto draw = [](int id, PixelRect rect) {
+    DrawCommand d;
+    d.mesh_version = 1;
+    d.values.mode = id;
+    d.rect = rect;
+    return d;
+  };
+  const std::vector<DrawCommand> last = {draw(0, {0, 0, 100, 100}), draw(1, {10, 10, 20, 20}),
+                                         draw(2, {50, 50, 60, 60})};
+  struct Case {
+    const char* what;
+    std::function<void(std::vector<DrawCommand>&)> change;
+    std::optional<PixelRect> area;
+  };
+  const Case cases[] = {
+      {"nothing changed", [](auto&) {}, PixelRect{}},
+      {"a draw moved: where it was and where it is",
+       [](auto& d) {
+         d[1].values.model[3].x = 0.5f;
+         d[1].rect = {30, 10, 40, 20};
+       },
+       PixelRect{10, 10, 40, 20}},
+      {"new vertices in the same place", [](auto& d) { d[2].mesh_version = 2; }, PixelRect{50, 50, 60, 60}},
+      {"another texture", [](auto& d) { d[2].state.texture = 7; }, PixelRect{50, 50, 60, 60}},
+      {"stencil state", [](auto& d) { d[1].state.stencil = scene::gl::RasterState::Stencil::Mark; },
+       PixelRect{10, 10, 20, 20}},
+      {"another program", [](auto& d) { d[1].textured = true; }, PixelRect{10, 10, 20, 20}},
+      {"two apart: the box around both",
+       [](auto& d) {
+         d[1].values.diffuse.a = 0.5f;
+         d[2].values.diffuse.a = 0.5f;
+       },
+       PixelRect{10, 10, 60, 60}},
+      {"a draw more: all of it", [](auto& d) { d.push_back(d[1]); }, std::nullopt},
+      {"a draw less: all of it", [](auto& d) { d.pop_back(); }, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    std::vector<DrawCommand> now = last;
+    c.change(now);
+    EXPECT_EQ(scene::gl::ChangedArea(last, now), c.area) << c.what;
+  }
 }
 
 TEST(Keys, ArrowsEnterAndLettersBecomeTheGamesKeyNumbers) {

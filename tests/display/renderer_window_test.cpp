@@ -1,8 +1,9 @@
 // The game's window under a real display: the 3D view of a known board read back
 // from an offscreen framebuffer, checked by regions and colour statistics: walls
 // textured where the walls stand, the worker and its reflection, the move counter,
-// a key press moving the worker, a right-drag turning the view, and changes to tiles,
-// boxes and wall skins showing in the very next frame.
+// a key press moving the worker, a right-drag turning the view, changes to tiles,
+// boxes and wall skins showing in the very next frame, and frames drawn over the last
+// one only where it changed coming out as drawn whole.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -108,6 +109,11 @@ class RendererWindowTest : public ::testing::Test {
 
   Picture Shoot() {
     game_->Main().RenderView();
+    return Read();
+  }
+
+  // What the offscreen target holds now.
+  Picture Read() {
     Picture p{game_->Main().ViewTarget().ReadPixels()};
     glkit::OffscreenTarget::BindWindow();
     return p;
@@ -264,6 +270,56 @@ TEST_F(RendererWindowTest, ARightDragTurnsTheView) {
 
   EXPECT_GT(glm::length(Scene().GLCamera1->Position - camera_before), 1.0f);
   EXPECT_GT(ChangedPixels(before, after, 0, 0, kW - 1, kH - 1), kW * kH / 4);
+}
+
+}  // namespace
+}  // namespace qs
+
+namespace qs {
+namespace {
+
+// Every frame is drawn twice: over the last frame, as the window draws it, and then
+// whole; the two must not differ in a single pixel, whatever changed in between.
+TEST_F(RendererWindowTest, AFrameDrawnOverTheLastOneIsTheFrameDrawnWhole) {
+  scene::gl::SceneRenderer& renderer = game_->Main().Renderer();
+  auto same_as_whole = [&](const char* what) {
+    const Picture over_last = Shoot();
+    const int redrawn = renderer.LastFrame().pixels;
+    renderer.ForceFullRedraw();
+    const Picture whole = Shoot();
+    EXPECT_EQ(ChangedPixels(over_last, whole, 0, 0, kW - 1, kH - 1, 0), 0) << what;
+    return redrawn;
+  };
+  Ticks(70);  // the lanterns' glows have faded in
+  same_as_whole("start");
+  Ticks(3);
+  const int sway = same_as_whole("the worker's sway");
+  EXPECT_GT(sway, 0) << "the sway was not drawn";
+  EXPECT_LT(sway, kW * kH / 8) << "the sway redrew much more than the worker";
+  EXPECT_EQ(same_as_whole("nothing changed"), 0) << "an unchanged frame was drawn again";
+
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.windowID = game_->Main().WindowId();
+  key.key.keysym.sym = SDLK_RIGHT;  // toward the box
+  Push(key);
+  for (int i = 0; i < 8; ++i) {
+    Ticks(2);
+    same_as_whole("a step and the move counter");
+  }
+  scene::TPlane* tile = Form().Board().FloorTile((7 - 1) * kBoardSize + 7);
+  ASSERT_NE(tile, nullptr);
+  tile->Material.FrontProperties.Emission = scene::kHoverEmission;
+  same_as_whole("a glowing tile");
+  for (int k = 1; k <= Form().State().WallCount; ++k) {
+    Form().Board().WallCube(k)->Material.LibMaterialName = "LibMaterial4";
+  }
+  same_as_whole("another skin on the walls");
+  Scene().Actor2->Visible = false;
+  same_as_whole("the worker and its reflection gone");
+  Scene().Actor2->Visible = true;
+  Scene().GLCamera1->MoveAroundTarget(-5.0f, 7.0f);
+  same_as_whole("the view turned");
 }
 
 }  // namespace
