@@ -82,7 +82,8 @@ wait_log "^level 2$" || fail "winning did not go on to the collection's level 2"
 
 PROGRESS=$(ls "$XDG_DATA_HOME"/quarrystep/collections/*.progress 2> /dev/null | head -1)
 [ -n "$PROGRESS" ] || fail "no progress file of the collection under $XDG_DATA_HOME/quarrystep/collections"
-grep -q '^1 ' "$PROGRESS" || fail "level 1 is not kept as solved in $PROGRESS:
+# A record: the board's key, the level it was solved at, best moves and pushes, the date.
+grep -q '^[0-9a-f]* 1 119 ' "$PROGRESS" || fail "level 1 is not kept as solved in $PROGRESS:
 $(cat "$PROGRESS")"
 [ ! -e "$XDG_DATA_HOME/quarrystep/origin.progress" ] || fail "the shipped levels' progress was written"
 
