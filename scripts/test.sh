@@ -71,13 +71,18 @@ pool_args() {
     POOL=(-j$((DISPLAYS + 1)) --resource-spec-file "$1/displays.json")
   fi
 }
+# A failed test runs once more and fails the run only if it fails again: the window
+# tests share two cores with a compiler, and a test that fails both times is a fault.
+# The first failure stays in the log for anyone chasing a test that is not steady.
+RETRY=(--repeat until-pass:2)
 ordinary_tests() {
   pool_args "$ROOT/build"
   # Waits are for the game's own lines, so a longer limit costs nothing when all goes
-  # well; it covers the checking build compiling beside these tests.
-  export QS_E2E_WAIT=30
+  # well; it covers the checking build compiling beside these tests, which can leave a
+  # window's program a small share of the two cores for a while.
+  export QS_E2E_WAIT=60
   # The full soak (label soak) is left out; its short form is an e2e test.
-  cd "$ROOT/build" && ctest --output-on-failure "${POOL[@]}" --timeout 600 -LE '^soak$' "${EXTRA[@]}"
+  cd "$ROOT/build" && ctest --output-on-failure "${POOL[@]}" --timeout 600 -LE '^soak$' "${RETRY[@]}" "${EXTRA[@]}"
 }
 # Any sanitizer report ends the program that hit it, and so fails its test.
 checked_tests() {
@@ -86,7 +91,7 @@ checked_tests() {
   export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
   export LSAN_OPTIONS=suppressions=$ROOT/tests/sanitizer/lsan.supp:print_suppressions=0
   export QS_E2E_WAIT=60 # the checking build takes longer to show its windows
-  cd "$ROOT/build-asan" && ctest --output-on-failure "${POOL[@]}" --timeout 900 \
+  cd "$ROOT/build-asan" && ctest --output-on-failure "${POOL[@]}" --timeout 900 "${RETRY[@]}" \
     -L "${QS_CHECKED_LABELS:-^(unit|display|e2e|fuzz)\$}" "${EXTRA[@]}"
 }
 

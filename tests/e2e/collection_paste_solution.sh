@@ -68,7 +68,9 @@ SOLUTION=$("$TOOL" solve "$WORK/collection.dat" 1 | head -1)
 [[ "$SOLUTION" =~ ^[lurdLURD]+$ ]] || fail "no solution from the level tool: $SOLUTION"
 printf '%s\n' "$SOLUTION" | xclip -selection clipboard -quiet > /dev/null 2>&1 &
 XCLIP_PID=$!
-sleep 0.5
+# xclip serves the text once it owns the clipboard; on a busy machine that takes a while.
+wait_until sh -c "[ \"\$(xclip -selection clipboard -o 2> /dev/null)\" = '$SOLUTION' ]" ||
+  fail "xclip did not take the clipboard"
 xdotool windowactivate --sync "$MAIN_WIN" 2> /dev/null || true
 xdotool key ctrl+v
 WAIT_SECONDS=$((WAIT_SECONDS * 6)) wait_log "^message Victory! Moves: ${#SOLUTION}" ||
