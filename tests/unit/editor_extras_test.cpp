@@ -205,7 +205,7 @@ TEST_F(EditorExtrasTest, ASavedBoardOrTheSwitchOffDropsWithoutAQuestion) {
   OpenEditor();
   Click(3, 3);
   form->fbNextLevel.OnClick();
-  EXPECT_EQ(Questions(), 0) << "the designed editor drops edits without asking";
+  EXPECT_EQ(Questions(), 0) << "by default the editor drops edits without asking";
   EXPECT_EQ(state().GameMode, gmPlay);
 }
 

@@ -247,9 +247,9 @@ TEST_F(MoreOptionsTest, ArrowsFollowTheTurnedViewOnlyWhenAskedFor) {
     PressAndSettle(vkBack);  // taken back for the next case
     return step;
   };
-  std::map<int, std::pair<int, int>> designed;
-  for (int key : {vkUp, vkDown, vkLeft, vkRight}) designed[key] = step_of(key);
-  ASSERT_EQ(designed[vkDown], (std::pair<int, int>{0, 1}));
+  std::map<int, std::pair<int, int>> plain_steps;
+  for (int key : {vkUp, vkDown, vkLeft, vkRight}) plain_steps[key] = step_of(key);
+  ASSERT_EQ(plain_steps[vkDown], (std::pair<int, int>{0, 1}));
 
   struct Case {
     double turn;
@@ -268,9 +268,9 @@ TEST_F(MoreOptionsTest, ArrowsFollowTheTurnedViewOnlyWhenAskedFor) {
     camera.MoveAroundTarget(0, c.turn);
     EXPECT_NEAR(std::remainder(session->View().TurnDegrees() - c.turn, 360.0), 0.0, 0.01);
     session->View().SetArrowsFollowView(false);
-    for (int key : {vkUp, vkDown, vkLeft, vkRight}) EXPECT_EQ(step_of(key), designed[key]) << "off, " << c.turn;
+    for (int key : {vkUp, vkDown, vkLeft, vkRight}) EXPECT_EQ(step_of(key), plain_steps[key]) << "off, " << c.turn;
     session->View().SetArrowsFollowView(true);
-    for (const auto& [key, as] : c.plays_as) EXPECT_EQ(step_of(key), designed[as]) << "on, " << c.turn << " " << key;
+    for (const auto& [key, as] : c.plays_as) EXPECT_EQ(step_of(key), plain_steps[as]) << "on, " << c.turn << " " << key;
   }
 }
 

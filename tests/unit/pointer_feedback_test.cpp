@@ -64,7 +64,7 @@ TEST_F(PointerFeedbackTest, TheTileUnderThePointerGlowsInPlayOnlyWithTheSwitchOn
   // Cells no wall or box stands in front of, as the view looks at them.
   ASSERT_NE(TileAt(2, 8), nullptr);
   MoveTo(2, 8);
-  EXPECT_FALSE(Glows(2, 8)) << "the designed play shows no pointer cell";
+  EXPECT_FALSE(Glows(2, 8)) << "by default play shows no pointer cell";
   Switches("ShowPointerCell=1\n");
   MoveTo(2, 8);
   EXPECT_TRUE(Glows(2, 8));
