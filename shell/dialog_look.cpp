@@ -1,4 +1,4 @@
-// The options dialogs' control looks.
+// The looks of the dialogs' controls.
 #include "shell/dialog_look.h"
 
 namespace qs::shell::dialog_look {
@@ -62,6 +62,35 @@ void PictureButton(controls::TWispButton& b, const std::string& name, int left, 
   b.MainPict = base + "_main.bmp";
   b.MOverPict = base + "_over.bmp";
   b.PressPict = base + "_press.bmp";
+}
+
+void TextButton(controls::TWispButton& b, const std::string& name, int left, int top, const std::string& text,
+                int x_offset, const std::string& role) {
+  b.Name = name;
+  b.Left = left;
+  b.Top = top;
+  b.Width = 71;
+  b.Height = 24;
+  b.Text = text;
+  b.XOffset = x_offset;
+  b.YOffset = 7;
+  const std::string base = "\\MDL\\ui\\" + role;
+  b.MainPict = base + "_main.bmp";
+  b.MOverPict = base + "_over.bmp";
+  b.PressPict = base + "_press.bmp";
+}
+
+void MessageText(controls::TLabel& l, const std::string& name, int left, int top, controls::TColor color) {
+  l.Name = name;
+  l.Left = left;
+  l.Top = top;
+  l.Width = 273;
+  l.Height = 17;
+  l.Alignment = controls::TLabelAlignment::taCenter;
+  l.Transparent = true;
+  l.Font.Height = -13;
+  l.Font.Color = color;
+  l.ShowHint = false;
 }
 
 }  // namespace qs::shell::dialog_look

@@ -1,4 +1,4 @@
-// The look of the controls of the options dialogs: bold white captions, the bitmap
+// The look of the controls of the game's dialogs: bold white captions, the bitmap
 // check boxes, the picture lists and picture buttons, each put at its place by name.
 #pragma once
 
@@ -22,6 +22,13 @@ void Label(controls::TLabel& l, const std::string& name, int left, int top, int 
 // A drop-down list in black on white with the list pictures.
 void Combo(controls::TWispComboBox& c, const std::string& name, int left, int top, int width,
            std::vector<std::string> items);
+// A 71 x 24 button with a caption, as the small dialogs have, drawn by the pictures
+// "\MDL\ui\<role>_main.bmp", "_over" and "_press"; the caption `x_offset` pixels in.
+void TextButton(controls::TWispButton& b, const std::string& name, int left, int top, const std::string& text,
+                int x_offset, const std::string& role);
+// A line of a message: centred, 273 x 17, 13-pixel font in `color` (each message is drawn
+// twice, a light line under a black one).
+void MessageText(controls::TLabel& l, const std::string& name, int left, int top, controls::TColor color);
 // A button drawn by the pictures "\MDL\ui\<role>_main.bmp", "_over" and "_press".
 void PictureButton(controls::TWispButton& b, const std::string& name, int left, int top, int width, int height,
                    const std::string& role);

@@ -3,28 +3,10 @@
 
 #include <string_view>
 
+#include "shell/dialog_look.h"
 #include "shell/main_form.h"
 
 namespace qs::shell {
-
-namespace {
-
-void DialogButton(controls::TWispButton& b, const char* name, int left, const char* text, const char* role) {
-  b.Name = name;
-  b.Left = left;
-  b.Top = 132;
-  b.Width = 71;
-  b.Height = 24;
-  b.Text = text;
-  b.XOffset = 20;
-  b.YOffset = 7;
-  const std::string base = std::string("\\MDL\\ui\\") + role;
-  b.MainPict = base + "_main.bmp";
-  b.MOverPict = base + "_over.bmp";
-  b.PressPict = base + "_press.bmp";
-}
-
-}  // namespace
 
 TFormGoto::TFormGoto(TForm1& main) : main_(main) {
   Caption = "Go to";
@@ -55,8 +37,8 @@ TFormGoto::TFormGoto(TForm1& main) : main_(main) {
     feMapNoChange();
     if (OnFieldChange) OnFieldChange();
   };
-  DialogButton(fbLoadMap, "fbLoadMap", 64, "Load", "load");
-  DialogButton(fbCancel, "fbCancel", 170, "Cancel", "cancel");
+  dialog_look::TextButton(fbLoadMap, "fbLoadMap", 64, 132, "Load", 20, "load");
+  dialog_look::TextButton(fbCancel, "fbCancel", 170, 132, "Cancel", 20, "cancel");
   fbCancel.XOffset = 16;
   fbLoadMap.OnClick = [this] { fbLoadMapClick(); };
   fbCancel.OnClick = [this] { fbCancelClick(); };

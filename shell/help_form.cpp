@@ -1,6 +1,7 @@
 // The help page's layout and keys.
 #include "shell/help_form.h"
 
+#include "shell/dialog_look.h"
 #include "shell/main_form.h"
 
 namespace qs::shell {
@@ -27,16 +28,8 @@ void LineLabel(controls::TLabel& l, const std::string& name, int left, int top, 
 THelpForm::THelpForm(TForm1& main, std::vector<HelpLine> lines) : main_(main), lines_(std::move(lines)) {
   Caption = "Help";
   ClientWidth = kClientWidth;
-  elbtOk.Name = "elbtOk";
-  elbtOk.Width = 71;
-  elbtOk.Height = 24;
-  elbtOk.Text = "   Ok";
-  elbtOk.XOffset = 20;
-  elbtOk.YOffset = 7;
+  dialog_look::TextButton(elbtOk, "elbtOk", 0, 0, "   Ok", 20, "ok");  // placed below the lines
   elbtOk.Transparent = true;
-  elbtOk.MainPict = "\\MDL\\ui\\ok_main.bmp";
-  elbtOk.MOverPict = "\\MDL\\ui\\ok_over.bmp";
-  elbtOk.PressPict = "\\MDL\\ui\\ok_press.bmp";
   elbtOk.OnClick = [this] { Close(); };
   Host.OnKeyDown = [this](const controls::KeyPress& key) { return FormKeyDown(key); };
   int top = kFirstLineTop;

@@ -1,6 +1,7 @@
 // The message dialog's layout and activation.
 #include "shell/message_form.h"
 
+#include "shell/dialog_look.h"
 #include "shell/main_form.h"
 
 namespace qs::shell {
@@ -9,32 +10,10 @@ TFormMess::TFormMess(TForm1& main) : main_(main) {
   Caption = "Message";
   ClientWidth = 306;
   ClientHeight = 184;
-  auto text_label = [](controls::TLabel& l, const char* name, int left, int top, controls::TColor color) {
-    l.Name = name;
-    l.Left = left;
-    l.Top = top;
-    l.Width = 273;
-    l.Height = 17;
-    l.Alignment = controls::TLabelAlignment::taCenter;
-    l.Transparent = true;
-    l.Font.Height = -13;
-    l.Font.Color = color;
-    l.ShowHint = false;
-  };
-  text_label(labMessF2, "labMessF2", 15, 65, controls::TColor{227, 227, 227});
-  text_label(labMessF, "labMessF", 16, 64, controls::clBlack);
-  elbtOk.Name = "elbtOk";
-  elbtOk.Left = 117;
-  elbtOk.Top = 141;
-  elbtOk.Width = 71;
-  elbtOk.Height = 24;
-  elbtOk.Text = "   Ok";
-  elbtOk.XOffset = 20;
-  elbtOk.YOffset = 7;
+  dialog_look::MessageText(labMessF2, "labMessF2", 15, 65, controls::TColor{227, 227, 227});
+  dialog_look::MessageText(labMessF, "labMessF", 16, 64, controls::clBlack);
+  dialog_look::TextButton(elbtOk, "elbtOk", 117, 141, "   Ok", 20, "ok");
   elbtOk.Transparent = true;
-  elbtOk.MainPict = "\\MDL\\ui\\ok_main.bmp";
-  elbtOk.MOverPict = "\\MDL\\ui\\ok_over.bmp";
-  elbtOk.PressPict = "\\MDL\\ui\\ok_press.bmp";
   elbtOk.OnClick = [this] { elbtOkClick(); };
   OutlineBottom = ClientHeight;
   Host.Add(labMessF2);

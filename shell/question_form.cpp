@@ -1,49 +1,19 @@
 // The question dialog's layout, keys and answer.
 #include "shell/question_form.h"
 
+#include "shell/dialog_look.h"
 #include "shell/main_form.h"
 
 namespace qs::shell {
-
-namespace {
-
-void AnswerButton(controls::TWispButton& b, const char* name, int left, const char* text, const char* role) {
-  b.Name = name;
-  b.Left = left;
-  b.Top = 132;
-  b.Width = 71;
-  b.Height = 24;
-  b.Text = text;
-  b.XOffset = 24;
-  b.YOffset = 7;
-  const std::string base = std::string("\\MDL\\ui\\") + role;
-  b.MainPict = base + "_main.bmp";
-  b.MOverPict = base + "_over.bmp";
-  b.PressPict = base + "_press.bmp";
-}
-
-}  // namespace
 
 TFormAsk::TFormAsk(TForm1& main) : main_(main) {
   Caption = "Question";
   ClientWidth = 306;
   ClientHeight = 184;
-  auto text_label = [](controls::TLabel& l, const char* name, int left, int top, controls::TColor color) {
-    l.Name = name;
-    l.Left = left;
-    l.Top = top;
-    l.Width = 273;
-    l.Height = 17;
-    l.Alignment = controls::TLabelAlignment::taCenter;
-    l.Transparent = true;
-    l.Font.Height = -13;
-    l.Font.Color = color;
-    l.ShowHint = false;
-  };
-  text_label(labAskF2, "labAskF2", 15, 65, controls::TColor{227, 227, 227});
-  text_label(labAskF, "labAskF", 16, 64, controls::clBlack);
-  AnswerButton(fbYes, "fbYes", 64, "Yes", "ok");
-  AnswerButton(fbNo, "fbNo", 170, "No", "cancel");
+  dialog_look::MessageText(labAskF2, "labAskF2", 15, 65, controls::TColor{227, 227, 227});
+  dialog_look::MessageText(labAskF, "labAskF", 16, 64, controls::clBlack);
+  dialog_look::TextButton(fbYes, "fbYes", 64, 132, "Yes", 24, "ok");
+  dialog_look::TextButton(fbNo, "fbNo", 170, 132, "No", 24, "cancel");
   fbYes.OnClick = [this] { fbYesClick(); };
   fbNo.OnClick = [this] { fbNoClick(); };
   OutlineBottom = ClientHeight;
