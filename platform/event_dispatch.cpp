@@ -79,10 +79,11 @@ bool DispatchEvent(const SDL_Event& event, const WindowRegistry& windows) {
       if (button == MouseButton::Right) shift.right = down;
       if (button == MouseButton::Middle) shift.middle = down;
       shift.double_click = down && event.button.clicks >= 2;
+      const SDL_Point at = w->ClientPoint(event.button.x, event.button.y);
       if (down) {
-        w->OnMouseDown(button, shift, event.button.x, event.button.y);
+        w->OnMouseDown(button, shift, at.x, at.y);
       } else {
-        w->OnMouseUp(button, shift, event.button.x, event.button.y);
+        w->OnMouseUp(button, shift, at.x, at.y);
       }
       return true;
     }
@@ -90,7 +91,8 @@ bool DispatchEvent(const SDL_Event& event, const WindowRegistry& windows) {
       Window* w = windows.Find(event.motion.windowID);
       if (w == nullptr) return false;
       ShiftState shift = ShiftStateFrom(event.motion.state, static_cast<uint16_t>(SDL_GetModState()));
-      w->OnMouseMove(shift, event.motion.x, event.motion.y);
+      const SDL_Point at = w->ClientPoint(event.motion.x, event.motion.y);
+      w->OnMouseMove(shift, at.x, at.y);
       return true;
     }
     case SDL_MOUSEWHEEL: {

@@ -19,8 +19,13 @@ int AwayFromZero(int v) { return v == 0 ? 1 : v; }
 }  // namespace
 
 ShapedWindow::ShapedWindow(WindowRegistry& registry, const std::string& title, int width, int height, int x, int y,
-                           bool opengl)
-    : registry_(registry), width_(width), height_(height), x_(AwayFromZero(x)), y_(AwayFromZero(y)) {
+                           bool opengl, PixelScale scale)
+    : registry_(registry),
+      scale_(scale),
+      width_(width),
+      height_(height),
+      x_(AwayFromZero(scale.ToScreen(x))),
+      y_(AwayFromZero(scale.ToScreen(y))) {
   uint32_t flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS;
   if (opengl) {
     RequestGameGlAttributes();
@@ -30,11 +35,11 @@ ShapedWindow::ShapedWindow(WindowRegistry& registry, const std::string& title, i
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
   // A shaped window is made off screen and moved to (x, y) when its shape is set.
-  window_ = SDL_CreateShapedWindow(title.c_str(), static_cast<unsigned>(x_), static_cast<unsigned>(y_), width,
-                                   height, flags);
+  window_ = SDL_CreateShapedWindow(title.c_str(), static_cast<unsigned>(x_), static_cast<unsigned>(y_), ScreenWidth(),
+                                   ScreenHeight(), flags);
   if (window_ == nullptr) {
     // No shape support: a plain borderless window still plays.
-    window_ = SDL_CreateWindow(title.c_str(), x_, y_, width, height, flags);
+    window_ = SDL_CreateWindow(title.c_str(), x_, y_, ScreenWidth(), ScreenHeight(), flags);
   }
   if (window_ == nullptr) throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());
   if (opengl) {
@@ -60,13 +65,15 @@ ShapedWindow::~ShapedWindow() {
 }
 
 void ShapedWindow::SetShape(const WindowShape& shape) {
+  screen_shape_ = scale_.Identity() ? shape : ScaleShape(shape, scale_);
   if (!SDL_IsShapedWindow(window_)) return;
-  SDL_Surface* mask = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+  const int w = ScreenWidth(), h = ScreenHeight();
+  SDL_Surface* mask = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   if (mask == nullptr) return;
-  for (int y = 0; y < height_; ++y) {
+  for (int y = 0; y < h; ++y) {
     auto* row = static_cast<uint8_t*>(mask->pixels) + static_cast<size_t>(y) * mask->pitch;
-    for (int x = 0; x < width_; ++x) {
-      const uint8_t alpha = shape.Contains(x, y) ? 255 : 0;
+    for (int x = 0; x < w; ++x) {
+      const uint8_t alpha = screen_shape_.Contains(x, y) ? 255 : 0;
       row[x * 4 + 0] = row[x * 4 + 1] = row[x * 4 + 2] = alpha;
       row[x * 4 + 3] = alpha;
     }
@@ -79,13 +86,21 @@ void ShapedWindow::SetShape(const WindowShape& shape) {
   SDL_SetWindowPosition(window_, x_, y_);  // setting the first shape moved it to its creation place
 }
 
-void ShapedWindow::MoveTo(int x, int y) {
+void ShapedWindow::MoveTo(int x, int y) { MoveToScreen(scale_.ToScreen(x), scale_.ToScreen(y)); }
+
+void ShapedWindow::MoveToScreen(int x, int y) {
   x_ = AwayFromZero(x);
   y_ = AwayFromZero(y);
   SDL_SetWindowPosition(window_, x_, y_);
 }
 
-void ShapedWindow::Position(int& x, int& y) const { SDL_GetWindowPosition(window_, &x, &y); }
+void ShapedWindow::Position(int& x, int& y) const {
+  ScreenPosition(x, y);
+  x = scale_.FromScreen(x);
+  y = scale_.FromScreen(y);
+}
+
+void ShapedWindow::ScreenPosition(int& x, int& y) const { SDL_GetWindowPosition(window_, &x, &y); }
 
 void ShapedWindow::Show() {
   SDL_ShowWindow(window_);
@@ -95,7 +110,7 @@ void ShapedWindow::Show() {
 void ShapedWindow::Hide() {
   dragging_ = false;
   int x = 0, y = 0;
-  Position(x, y);
+  ScreenPosition(x, y);
   if (Visible()) {
     x_ = AwayFromZero(x);
     y_ = AwayFromZero(y);
@@ -112,7 +127,11 @@ void ShapedWindow::Minimize() { SDL_MinimizeWindow(window_); }
 void ShapedWindow::Present(const Canvas& canvas) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr) return;
-  SDL_BlitSurface(canvas.Surface(), nullptr, surface, nullptr);
+  if (scale_.Identity()) {
+    SDL_BlitSurface(canvas.Surface(), nullptr, surface, nullptr);
+  } else {
+    SDL_BlitSurface(ScaleCanvas(canvas, scale_).Surface(), nullptr, surface, nullptr);
+  }
   SDL_UpdateWindowSurface(window_);
 }
 
@@ -133,7 +152,7 @@ void ShapedWindow::StartDrag(int x, int y) {
   const SDL_Point pointer = ScreenPointer(window_);
   grab_screen_x_ = pointer.x;
   grab_screen_y_ = pointer.y;
-  Position(grab_window_x_, grab_window_y_);
+  ScreenPosition(grab_window_x_, grab_window_y_);
   dragging_ = true;
 }
 
@@ -141,12 +160,14 @@ void ShapedWindow::DragMove(int, int) {
   if (!dragging_) return;
   const SDL_Point pointer = ScreenPointer(window_);
   // The grabbed point stays under the pointer.
-  MoveTo(grab_window_x_ + pointer.x - grab_screen_x_, grab_window_y_ + pointer.y - grab_screen_y_);
+  MoveToScreen(grab_window_x_ + pointer.x - grab_screen_x_, grab_window_y_ + pointer.y - grab_screen_y_);
 }
 
 SDL_HitTestResult ShapedWindow::HitTest(SDL_Window*, const SDL_Point* point, void* self) {
   auto* w = static_cast<ShapedWindow*>(self);
-  if (w->input_enabled_ && w->in_strip_ && w->in_strip_(point->x, point->y)) return SDL_HITTEST_DRAGGABLE;
+  if (!w->input_enabled_ || !w->in_strip_) return SDL_HITTEST_NORMAL;
+  const SDL_Point at = w->ClientPoint(point->x, point->y);
+  if (w->in_strip_(at.x, at.y)) return SDL_HITTEST_DRAGGABLE;
   return SDL_HITTEST_NORMAL;
 }
 

@@ -2,7 +2,9 @@
 // strip of its own surface (the window manager moves it for a left press; other
 // buttons move it here), placed by its own position (never at x or y 0, where a
 // shaped window would be left off screen). With `opengl` it carries an OpenGL 3.3
-// core context like the game's view; otherwise it shows a canvas directly.
+// core context like the game's view; otherwise it shows a canvas directly. At a
+// scale, the window keeps its own pixels: sizes, places, the shape and the canvas are
+// scaled on the way to the screen and the pointer's positions on the way back.
 #pragma once
 
 #include <SDL.h>
@@ -12,6 +14,7 @@
 
 #include "platform/canvas.h"
 #include "platform/event_dispatch.h"
+#include "platform/pixel_scale.h"
 #include "platform/window.h"
 #include "platform/window_shape.h"
 
@@ -19,20 +22,32 @@ namespace qs::platform {
 
 class ShapedWindow : public Window {
  public:
-  // Created hidden at (x, y). Throws std::runtime_error when SDL cannot make it.
+  // Created hidden at (x, y), `width` × `height` of its own pixels shown at `scale`.
+  // Throws std::runtime_error when SDL cannot make it.
   ShapedWindow(WindowRegistry& registry, const std::string& title, int width, int height, int x, int y,
-               bool opengl);
+               bool opengl, PixelScale scale = PixelScale());
   ~ShapedWindow() override;
 
   uint32_t WindowId() const override { return id_; }
   SDL_Window* Handle() const { return window_; }
+  // The size in the window's own pixels, and on the screen.
   int Width() const { return width_; }
   int Height() const { return height_; }
+  int ScreenWidth() const { return scale_.ToScreen(width_); }
+  int ScreenHeight() const { return scale_.ToScreen(height_); }
+  const PixelScale& Scale() const { return scale_; }
+  SDL_Point ClientPoint(int x, int y) const override { return {scale_.FromScreen(x), scale_.FromScreen(y)}; }
 
+  // The shape in the window's own pixels.
   void SetShape(const WindowShape& shape);
-  // Moves the window's top-left corner; 0 becomes 1 on either axis.
+  // The shape as the screen has it (at the window's scale), as last set.
+  const WindowShape& ScreenShape() const { return screen_shape_; }
+  // Moves the window's top-left corner to (x, y) × its scale; 0 becomes 1 on either axis.
   void MoveTo(int x, int y);
+  // The top-left corner ÷ the scale.
   void Position(int& x, int& y) const;
+  // The top-left corner in screen pixels.
+  void ScreenPosition(int& x, int& y) const;
   void Show();
   void Hide();
   bool Visible() const;
@@ -45,7 +60,7 @@ class ShapedWindow : public Window {
   void SetInputEnabled(bool enabled) { input_enabled_ = enabled; }
   bool InputEnabled() const { return input_enabled_; }
 
-  // Shows the canvas in a window without OpenGL.
+  // Shows the canvas (of the window's own size) in a window without OpenGL.
   void Present(const Canvas& canvas);
   // The window's OpenGL context (only with `opengl`).
   void MakeCurrent();
@@ -64,14 +79,17 @@ class ShapedWindow : public Window {
 
  private:
   static SDL_HitTestResult HitTest(SDL_Window* window, const SDL_Point* point, void* self);
+  void MoveToScreen(int x, int y);
 
   WindowRegistry& registry_;
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   uint32_t id_ = 0;
+  PixelScale scale_;
   int width_;
   int height_;
-  int x_;
+  WindowShape screen_shape_{0, 0};
+  int x_;  // screen pixels
   int y_;
   std::function<bool(int, int)> in_strip_;
   bool input_enabled_ = true;

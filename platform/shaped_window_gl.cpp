@@ -35,6 +35,13 @@ CanvasQuad::CanvasQuad()
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
+void CanvasQuad::SetSmooth(bool smooth) {
+  glBindTexture(GL_TEXTURE_2D, texture_.Id());
+  const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+}
+
 void CanvasQuad::Upload(const Canvas& canvas) {
   SDL_Surface* s = canvas.Surface();
   glBindTexture(GL_TEXTURE_2D, texture_.Id());

@@ -15,6 +15,9 @@ class CanvasQuad {
   CanvasQuad();
   // Uploads the canvas's pixels (the texture takes the canvas's size).
   void Upload(const Canvas& canvas);
+  // How the texture is stretched over a larger viewport: nearest pixel (the default,
+  // exact for whole factors) or smooth.
+  void SetSmooth(bool smooth);
   // Draws the texture over the whole viewport of `width` × `height` pixels.
   void Draw(int width, int height) const;
   // The same picture, but only around the rectangle at (`left`, `bottom`) of

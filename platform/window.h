@@ -27,7 +27,9 @@ class Window {
 
   virtual void OnKeyDown(const KeyPress& /*key*/) {}
   virtual void OnKeyUp(const KeyPress& /*key*/) {}
-  // Pixel coordinates are the window's client coordinates.
+  // The window's client coordinates of a point the screen gives in the window.
+  virtual SDL_Point ClientPoint(int x, int y) const { return SDL_Point{x, y}; }
+  // Pixel coordinates are the window's client coordinates (ClientPoint's).
   virtual void OnMouseDown(MouseButton /*button*/, const ShiftState& /*shift*/, int /*x*/, int /*y*/) {}
   virtual void OnMouseMove(const ShiftState& /*shift*/, int /*x*/, int /*y*/) {}
   virtual void OnMouseUp(MouseButton /*button*/, const ShiftState& /*shift*/, int /*x*/, int /*y*/) {}

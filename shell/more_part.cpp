@@ -11,6 +11,7 @@ MorePart::MorePart(TForm1& form, ViewTurn& view, PlayExtras& extras)
   form.Services().WindowCreated(*more_);
   more_->FormCreate();
   more_->OnApply = [this](const MoreSettings& settings) {
+    if (settings.WindowScale != window_scale_) window_scale_changed_ = true;
     Apply(settings);
     KeepVolumes();
   };
@@ -47,6 +48,7 @@ void MorePart::Apply(const MoreSettings& settings) {
   form_.Play().SetBindings(bindings);
   repeat_.SetChoice(settings.KeyRepeat);
   remember_volumes_ = settings.RememberVolumes != 0;
+  window_scale_ = settings.WindowScale;
 }
 
 void MorePart::KeepVolumes() {
@@ -66,7 +68,13 @@ void MorePart::ShowHelp() {
   if (help_->MoreOptionsAsked()) ShowMore();
 }
 
-void MorePart::ShowMore() { form_.ShowDialog(*more_); }
+void MorePart::ShowMore() {
+  window_scale_changed_ = false;
+  form_.ShowDialog(*more_);
+  // The windows are made at their size once, at the start.
+  if (window_scale_changed_) form_.ShowPMessage("The window takes its new size at the next start.");
+  window_scale_changed_ = false;
+}
 
 bool MorePart::Act(PlayAction action) {
   if (action != PlayAction::MoreOptions) return false;

@@ -1,7 +1,7 @@
 // The player's own pages as a part of play: F2 and the help's line open the more
 // options dialog, whose settings it applies (arrows that follow the view, a key kept
-// during a step, the held-key repeat, volumes kept between runs); F1 opens the help
-// page. Made by the session once the windows and the other parts of play exist.
+// during a step, the held-key repeat, volumes kept between runs) and tells the player
+// that a new window size comes with the next start; F1 opens the help page. Made by the session once the windows and the other parts of play exist.
 #pragma once
 
 #include <memory>
@@ -50,6 +50,8 @@ class MorePart : public PlayComponent {
   std::unique_ptr<THelpForm> help_;
   KeyRepeat repeat_;
   bool remember_volumes_ = false;
+  int window_scale_ = 0;          // the window scale in qst.ini as last read or written
+  bool window_scale_changed_ = false;  // by the more options just closed
 };
 
 }  // namespace qs::shell

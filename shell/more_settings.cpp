@@ -53,6 +53,8 @@ const std::vector<MoreSetting>& MoreSettingTable() {
       {&MoreSettings::AskBeforeDiscardingMap, kMoreSection, "AskBeforeDiscardingMap", "Ask before a map is dropped",
        {}},
       {&MoreSettings::NameSavedMap, kMoreSection, "NameSavedMap", "Name the saved map", {}},
+      {&MoreSettings::WindowScale, kMoreSection, "WindowScale", "Window size:",
+       {"1×", "1.5×", "2×", "Automatic"}},
   };
   return table;
 }

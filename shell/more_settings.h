@@ -26,6 +26,8 @@ struct MoreSettings {
   int ShakeOnMissedClick = 0;
   int AskBeforeDiscardingMap = 0;
   int NameSavedMap = 0;
+  // The windows' scale (window_scale.h), taken at the next start.
+  int WindowScale = 0;
   // The volume bars' positions last kept; -1 when none was.
   int SoundVolume = -1;
   int MusicVolume = -1;

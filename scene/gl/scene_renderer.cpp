@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "scene/actor.h"
@@ -87,7 +88,8 @@ SceneRenderer::SceneRenderer(ImageLoader load_image, ErrorHandler on_error)
 
 SceneRenderer::~SceneRenderer() = default;
 
-void SceneRenderer::Render(const TGLBaseSceneObject& root, const TGLCamera& camera, int width, int height) {
+void SceneRenderer::Render(const TGLBaseSceneObject& root, const TGLCamera& camera, int width, int height,
+                           float pixel_scale) {
   ++frame_id_;
   next_batch_slot_ = 0;
   next_dynamic_slot_ = 0;
@@ -104,9 +106,11 @@ void SceneRenderer::Render(const TGLBaseSceneObject& root, const TGLCamera& came
 
   Pass pass;
   pass.view = camera.ViewMatrix();
-  pass.projection = camera.ProjectionMatrix(width, height);
-  pass.width = width;
-  pass.height = height;
+  // The view's own size: what the projection and the on-screen texts are laid out in.
+  const float scale = pixel_scale > 1.0f ? pixel_scale : 1.0f;
+  pass.width = static_cast<int>(std::lround(static_cast<float>(width) / scale));
+  pass.height = static_cast<int>(std::lround(static_cast<float>(height) / scale));
+  pass.projection = camera.ProjectionMatrix(pass.width, pass.height);
   // Until the tree's light is reached, objects get no light at all.
   pass.light.ambient = pass.light.diffuse = glm::vec3(0.0f);
   shader_->SetLight(pass.light);

@@ -61,7 +61,11 @@ class SceneRenderer {
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
   // Draws the whole tree under `root` into the bound framebuffer's (0,0,width,height).
-  void Render(const TGLBaseSceneObject& root, const TGLCamera& camera, int width, int height);
+  // A view shown at `pixel_scale` is the same view as at 1×, `width` ÷ `pixel_scale`
+  // by `height` ÷ `pixel_scale`: the camera's projection and the on-screen texts are
+  // laid out at that size and drawn with all of the framebuffer's pixels.
+  void Render(const TGLBaseSceneObject& root, const TGLCamera& camera, int width, int height,
+              float pixel_scale = 1.0f);
 
   // The next Render draws the whole view, whatever it drew before.
   void ForceFullRedraw() { full_next_ = true; }

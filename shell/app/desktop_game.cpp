@@ -7,6 +7,7 @@
 #include "base/app_paths.h"
 #include "platform/error_box.h"
 #include "shell/app/ready_line.h"
+#include "shell/window_scale.h"
 
 namespace qs::shell::app {
 
@@ -28,6 +29,11 @@ void DesktopGame::Start(const std::string& folders_problem) {
     services_.ShowErrorBox(FoldersProblemText(folders_problem));
     settings_.RefuseWrites("The game's own folders could not be prepared, so the shipped settings are only read");
   }
+  // Every window is made at the scale the player chose for this screen.
+  SDL_Rect screen{0, 0, 1024, 768};
+  SDL_GetDisplayBounds(0, &screen);
+  services_.SetWindowScale(platform::PixelScale(WindowScaleFactor(
+      settings_.ReadMore().WindowScale, screen.w, screen.h, TForm1::kClientWidth, TForm1::kClientHeight)));
   session_.Start();
   Main().SetMusicOutput(&mixer_);
   if (EndedAtStartUp()) return;

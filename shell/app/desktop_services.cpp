@@ -31,6 +31,16 @@
 
 namespace qs::shell::app {
 
+namespace {
+
+SDL_Rect ScreenBounds() {
+  SDL_Rect r{0, 0, 1024, 768};
+  SDL_GetDisplayBounds(0, &r);
+  return r;
+}
+
+}  // namespace
+
 DesktopServices::DesktopServices(platform::Application& app, std::string app_dir, const controls::TColor& highlight)
     : app_(app),
       pictures_(std::make_unique<painters::PictureStore>(app_dir)),
@@ -126,7 +136,7 @@ bool DesktopServices::FocusModalDialog() {
 }
 
 void DesktopServices::ShowErrorBox(const std::string& text) {
-  const std::string shown = FitErrorText(text, ScreenWidth());
+  const std::string shown = FitErrorText(text, ScreenBounds().w);
   shown_errors_.insert(shown);
   if (ErrorSink) {
     ErrorSink(shown);
@@ -136,7 +146,7 @@ void DesktopServices::ShowErrorBox(const std::string& text) {
 }
 
 void DesktopServices::ShowViewError(const std::string& text) {
-  if (shown_errors_.count(FitErrorText(text, ScreenWidth())) != 0) return;
+  if (shown_errors_.count(FitErrorText(text, ScreenBounds().w)) != 0) return;
   ShowErrorBox(text);
 }
 
@@ -201,7 +211,7 @@ void DesktopServices::ShowLongText(const std::string& caption, const std::string
 
 void DesktopServices::ShowMessageBox(const std::string& caption, const std::string& text) {
   // Fitted to the screen like every error box.
-  const std::string shown = FitErrorText(text, ScreenWidth());
+  const std::string shown = FitErrorText(text, ScreenBounds().w);
   if (ErrorSink) {
     ErrorSink(shown);
     return;
@@ -218,18 +228,8 @@ void DesktopServices::CloseMainWindow() {
   app_.Quit();
 }
 
-namespace {
-
-SDL_Rect ScreenBounds() {
-  SDL_Rect r{0, 0, 1024, 768};
-  SDL_GetDisplayBounds(0, &r);
-  return r;
-}
-
-}  // namespace
-
-int DesktopServices::ScreenWidth() { return ScreenBounds().w; }
-int DesktopServices::ScreenHeight() { return ScreenBounds().h; }
+int DesktopServices::ScreenWidth() { return kit_.scale.FromScreen(ScreenBounds().w); }
+int DesktopServices::ScreenHeight() { return kit_.scale.FromScreen(ScreenBounds().h); }
 
 std::string DesktopServices::ProgressFolder() {
   return UserDataFolder([](const char* name) {

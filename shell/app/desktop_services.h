@@ -44,6 +44,8 @@ class DesktopServices : public WindowServices {
   }
 
   WindowKit& Kit() { return kit_; }
+  // The scale of every window made from now on (before Start, which makes them).
+  void SetWindowScale(platform::PixelScale scale) { kit_.scale = scale; }
   PainterSet& Painters() { return painters_; }
   MainWindow* Main() { return main_; }
   HostedWindow* WindowOf(const TForm& form);
@@ -84,6 +86,8 @@ class DesktopServices : public WindowServices {
   void ShowLongText(const std::string& caption, const std::string& text) override;
   void MinimizeApplication() override;
   void CloseMainWindow() override;
+  // The screen in the windows' own pixels (the screen's ÷ the window scale), which is
+  // what the forms place their windows on.
   int ScreenWidth() override;
   int ScreenHeight() override;
 

@@ -10,11 +10,11 @@ namespace qs::shell::app {
 
 HostedWindow::HostedWindow(WindowKit& kit, TForm& form, bool opengl)
     : platform::ShapedWindow(kit.app.Windows(), form.Caption, form.ClientWidth, form.ClientHeight, form.Left,
-                             form.Top, opengl),
+                             form.Top, opengl, kit.scale),
       kit_(kit),
       form_(form),
       chrome_(form.ClientWidth, form.ClientHeight),
-      tooltip_(kit.fonts.Get("MS Sans Serif", 11)) {}
+      tooltip_(kit.fonts.Get("MS Sans Serif", kit.scale.ToScreen(11))) {}
 
 HostedWindow::~HostedWindow() = default;
 
@@ -83,8 +83,9 @@ void HostedWindow::OnMouseMove(const platform::ShiftState& shift, int x, int y) 
   DragMove(x, y);
   form_.Host.MouseMove(shift, x, y);
   int wx = 0, wy = 0;
-  Position(wx, wy);
-  tooltip_.Hover(form_.Host.HintAt(x, y), wx + x, wy + y, kit_.services.Clock().TickCount());
+  ScreenPosition(wx, wy);
+  tooltip_.Hover(form_.Host.HintAt(x, y), wx + Scale().ToScreen(x), wy + Scale().ToScreen(y),
+                 kit_.services.Clock().TickCount());
   Repaint();
 }
 

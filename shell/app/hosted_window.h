@@ -9,6 +9,7 @@
 
 #include "platform/application.h"
 #include "platform/canvas.h"
+#include "platform/pixel_scale.h"
 #include "platform/shaped_window.h"
 #include "platform/text_font.h"
 #include "platform/tooltip.h"
@@ -27,6 +28,8 @@ struct WindowKit {
   painters::PictureStore& pictures;
   PainterSet& painters;
   std::string app_dir;
+  // Every window is shown at this scale: drawn and hit-tested in its own pixels.
+  platform::PixelScale scale = platform::PixelScale();
 };
 
 class HostedWindow : public platform::ShapedWindow {

@@ -24,7 +24,10 @@ MainWindow::MainWindow(WindowKit& kit, TForm1& form)
     : HostedWindow(kit, form, true), form1_(form), clock_(kit.services.Clock().Seconds()) {
   MakeCurrent();
   chrome_quad_ = std::make_unique<platform::CanvasQuad>();
-  view_target_ = std::make_unique<glkit::OffscreenTarget>(TForm1::kViewerWidth, TForm1::kViewerHeight);
+  chrome_quad_->SetSmooth(!Scale().Whole());
+  // The 3D view is drawn at the size it takes on the screen.
+  view_target_ = std::make_unique<glkit::OffscreenTarget>(Scale().ToScreen(TForm1::kViewerWidth),
+                                                          Scale().ToScreen(TForm1::kViewerHeight));
   renderer_ = std::make_unique<scene::gl::SceneRenderer>(
       platform::LoadImageFile,
       [this](const std::string& message) { view_errors_.push_back(message); });
@@ -108,7 +111,7 @@ void MainWindow::RenderView() {
   view_target_->Bind();
   glViewport(0, 0, view_target_->Width(), view_target_->Height());
   renderer_->Render(form1_.Scene().Root(), *form1_.Scene().GLCamera1, view_target_->Width(),
-                    view_target_->Height());
+                    view_target_->Height(), static_cast<float>(Scale().Factor()));
 }
 
 void MainWindow::Render() {
@@ -117,12 +120,14 @@ void MainWindow::Render() {
   exposed_ = false;
   RenderView();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  // The view covers its part of the window, so the chrome is drawn only around it.
-  const int bottom = TForm1::kClientHeight - TForm1::kViewerTop - TForm1::kViewerHeight;
-  chrome_quad_->DrawAround(TForm1::kClientWidth, TForm1::kClientHeight, TForm1::kViewerLeft, bottom,
-                           TForm1::kViewerWidth, TForm1::kViewerHeight);
-  view_target_->BlitToWindow(TForm1::kViewerLeft, bottom);
-  glViewport(0, 0, TForm1::kClientWidth, TForm1::kClientHeight);
+  // The view covers its part of the window, so the chrome is drawn only around it. The
+  // chrome is stretched over the window at its scale; the view is drawn at that size.
+  const int width = ScreenWidth(), height = ScreenHeight();
+  const int left = Scale().ToScreen(TForm1::kViewerLeft);
+  const int bottom = height - Scale().ToScreen(TForm1::kViewerTop) - view_target_->Height();
+  chrome_quad_->DrawAround(width, height, left, bottom, view_target_->Width(), view_target_->Height());
+  view_target_->BlitToWindow(left, bottom);
+  glViewport(0, 0, width, height);
   SwapBuffers();
   last_shown_ = kit_.services.Clock().Seconds();
   ++renders_;

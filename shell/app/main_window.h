@@ -2,7 +2,8 @@
 // controls are drawn as one texture, redrawn only when a control changed, and the 3D
 // view drawn into its offscreen target at (13, 43) and copied into the window. It runs
 // the game's 60 Hz ticks, draws nothing while minimised or hidden, and sleeps until
-// the next tick or event instead of spinning.
+// the next tick or event instead of spinning. At a window scale the texture is
+// stretched over the larger window and the 3D view drawn at its larger size.
 #pragma once
 
 #include <memory>
