@@ -16,6 +16,7 @@
 #include "game/view_arrows.h"
 #include "scene/game_scene.h"
 #include "shell/key_repeat.h"
+#include "shell/window_scale.h"
 #include "tests/unit/main_form_fixture.h"
 
 namespace qs {
@@ -39,6 +40,7 @@ class MoreOptionsTest : public testing::MainFormTest {
   // Opens the dialog with F2; `player` acts in it.
   void OpenMore(const std::function<void(TFormMore&)>& player) {
     services.answer = [&](shell::TDialog& dialog) {
+      if (dynamic_cast<shell::TFormMess*>(&dialog) != nullptr) return;  // a message told after it closed
       ASSERT_EQ(&dialog, &more());
       player(more());
     };
@@ -89,6 +91,8 @@ TEST_F(MoreOptionsTest, EachSettingIsReadWrittenInItsOwnSectionAppliedAndKeptOve
        [](MoreOptionsTest& t) { return t.session->ExtrasPart().Extras().Bindings().queue_steps; }},
       {"KeyRepeat", "More", 2, [](MoreOptionsTest& t) { return t.session->More().Repeat().Choice() == 2; }},
       {"RememberVolumes", "More", 1, [](MoreOptionsTest&) { return true; }},
+      // Taken at the next start: the player is told so.
+      {"WindowScale", "More", 2, [](MoreOptionsTest& t) { return !t.services.messages.empty(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
@@ -121,6 +125,7 @@ TEST_F(MoreOptionsTest, EachSettingIsReadWrittenInItsOwnSectionAppliedAndKeptOve
     EXPECT_EQ(shown.QueueSteps, 1);
     EXPECT_EQ(shown.KeyRepeat, 2);
     EXPECT_EQ(shown.RememberVolumes, 1);
+    EXPECT_EQ(shown.WindowScale, shell::wsTwo);
   });
 }
 
@@ -138,6 +143,54 @@ TEST_F(MoreOptionsTest, OddValuesGiveTheDefaultsAndTheFileIsOnlyWrittenByClose) 
   OpenMore([&](TFormMore& m) { Tick(*m.RowOf("ArrowsFollowView")->check); });  // closed by the system
   EXPECT_EQ(ReadIni(), before);
   EXPECT_FALSE(session->View().ArrowsFollowView());
+}
+
+TEST_F(MoreOptionsTest, TheWindowScaleIsReadWithOddValuesAsOneTimesAndANewOneIsToldOnceTheDialogCloses) {
+  const std::pair<const char*, int> values[] = {
+      {"", shell::wsOne},         {"WindowScale=1\n", shell::wsOneAndHalf}, {"WindowScale=2\n", shell::wsTwo},
+      {"WindowScale=3\n", shell::wsAutomatic}, {"WindowScale=4\n", shell::wsOne}, {"WindowScale=-1\n", shell::wsOne},
+      {"WindowScale=2x\n", shell::wsOne}, {"WindowScale=\n", shell::wsOne},
+  };
+  for (const auto& [line, choice] : values) {
+    WriteIni(std::string("[More]\n") + line);
+    EXPECT_EQ(settings->ReadMore().WindowScale, choice) << line;
+  }
+  WriteIni("[Options]\nSpeed=1\n[More]\nWindowScale=2\n");
+  Restart();
+  // Closed with the size it had: nothing to tell.
+  OpenMore([&](TFormMore& m) {
+    EXPECT_EQ(m.RowOf("WindowScale")->list->Text(), "2×");
+    Press(m.elbtClose);
+  });
+  EXPECT_TRUE(services.messages.empty());
+  OpenMore([&](TFormMore& m) {
+    Pick(*m.RowOf("WindowScale")->list, shell::wsAutomatic);
+    Press(m.elbtClose);
+    EXPECT_TRUE(services.messages.empty()) << "told over the open dialog";
+  });
+  EXPECT_EQ(services.messages, (std::vector<std::string>{"The window takes its new size at the next start."}));
+  EXPECT_NE(Section("More").find("WindowScale=3"), std::string::npos) << ReadIni();
+  EXPECT_NE(Section("Options").find("Speed=1"), std::string::npos) << "the other sections stay";
+}
+
+TEST(WindowScale, EachChoiceGivesItsFactorAutomaticTwiceOnWideScreensAndNeverAWindowLargerThanTheScreen) {
+  constexpr int kW = 559, kH = 499;  // the main window at 1×
+  struct Case {
+    int choice, screen_w, screen_h;
+    double factor;
+  } cases[] = {
+      {shell::wsOne, 3840, 2160, 1.0},        {shell::wsOneAndHalf, 1920, 1080, 1.5},
+      {shell::wsTwo, 1920, 1080, 2.0},        {shell::wsAutomatic, 2560, 1440, 2.0},
+      {shell::wsAutomatic, 3840, 2160, 2.0},  {shell::wsAutomatic, 2559, 1600, 1.0},
+      {shell::wsAutomatic, 1920, 1200, 1.0},  {7, 3840, 2160, 1.0},
+      {-1, 3840, 2160, 1.0},                  {shell::wsTwo, 1024, 768, 1.5},  // 1118 × 998 would not fit
+      {shell::wsTwo, 1118, 998, 2.0},         {shell::wsTwo, 1117, 998, 1.5},
+      {shell::wsOneAndHalf, 800, 600, 1.0},   {shell::wsAutomatic, 2560, 900, 1.5},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(shell::WindowScaleFactor(c.choice, c.screen_w, c.screen_h, kW, kH), c.factor)
+        << "choice " << c.choice << " on " << c.screen_w << " x " << c.screen_h;
+  }
 }
 
 TEST_F(MoreOptionsTest, EscapeClosesOptionsAndMoreOptionsWritingNothing) {
