@@ -46,6 +46,9 @@ const std::vector<MoreSetting>& MoreSettingTable() {
       {&MoreSettings::QueueSteps, kKeysSection, "QueueSteps", "Keep a key pressed mid-step", {}},
       {&MoreSettings::KeyRepeat, kMoreSection, "KeyRepeat", "Held key repeats:",
        {"Desktop", "Never", "4 a second", "8 a second"}},
+      // High enough in the dialog for its list to open below it.
+      {&MoreSettings::WindowScale, kMoreSection, "WindowScale", "Window size:",
+       {"1×", "1.5×", "2×", "Automatic"}},
       {&MoreSettings::RememberVolumes, kMoreSection, "RememberVolumes", "Remember volumes", {}},
       {&MoreSettings::ResumeLastSession, kMoreSection, "ResumeLastSession", "Start where I left off", {}},
       {&MoreSettings::ShowPointerCell, kMoreSection, "ShowPointerCell", "Show the cell under the pointer", {}},
@@ -53,8 +56,6 @@ const std::vector<MoreSetting>& MoreSettingTable() {
       {&MoreSettings::AskBeforeDiscardingMap, kMoreSection, "AskBeforeDiscardingMap", "Ask before a map is dropped",
        {}},
       {&MoreSettings::NameSavedMap, kMoreSection, "NameSavedMap", "Name the saved map", {}},
-      {&MoreSettings::WindowScale, kMoreSection, "WindowScale", "Window size:",
-       {"1×", "1.5×", "2×", "Automatic"}},
   };
   return table;
 }

@@ -30,7 +30,7 @@ OPTIONS_BEFORE=$(options_lines)
 press_in_main F2 '^dialog More options$' || fail "F2 did not open the more options"
 MORE_WIN=$(wait_window '^More options$') || fail "the more options window did not appear"
 sleep 0.3
-shown | grep -q '^more ArrowsFollowView=0 QueueSteps=0 KeyRepeat=Desktop RememberVolumes=0 ResumeLastSession=0 ShowPointerCell=0 ShakeOnMissedClick=0 AskBeforeDiscardingMap=0 NameSavedMap=0$' ||
+shown | grep -q '^more ArrowsFollowView=0 QueueSteps=0 KeyRepeat=Desktop WindowScale=1× RememberVolumes=0 ResumeLastSession=0 ShowPointerCell=0 ShakeOnMissedClick=0 AskBeforeDiscardingMap=0 NameSavedMap=0$' ||
   fail "the dialog shows $(shown)"
 click_at "$MORE_WIN" 60 58     # "Arrows follow the view"
 wait_until sh -c "grep '^more ' '$LOG' | tail -1 | grep -q 'ArrowsFollowView=1'" || fail "the tick did not show: $(shown)"
