@@ -26,7 +26,7 @@ class TFormMore : public TDialog {
   static constexpr int kOutlineHeight = 324;
   static constexpr const char* kBackground = "\\MDL\\panel4.jpg";
   static constexpr int kFirstRowTop = 48;
-  static constexpr int kRowHeight = 23;
+  static constexpr int kRowHeight = 22;  // ten rows above the Close button
 
   explicit TFormMore(TForm1& main);
 
