@@ -1,5 +1,5 @@
 // The game's windows at a window scale: the outline on the screen at 2× is the 1×
-// outline with every pixel doubled, pictures scale by repeated pixels at 2× and
+// outline with every pixel doubled, the 3D view is drawn at the doubled size, pictures scale by repeated pixels at 2× and
 // smoothly at 1.5×, and a press at 1×, 1.5× or 2× reaches the same control.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -100,6 +100,9 @@ TEST(WindowScale, AtTwiceTheOutlinesOnTheScreenAreTheOneTimesOutlinesWithEveryPi
   SDL_GetWindowSize(two.Main().Handle(), &w, &h);
   EXPECT_EQ(w, 1118);
   EXPECT_EQ(h, 998);
+  // The 3D view is drawn at its size on the screen, not stretched from 433 × 442.
+  EXPECT_EQ(two.Main().ViewTarget().Width(), 866);
+  EXPECT_EQ(two.Main().ViewTarget().Height(), 884);
   int x = 0, y = 0;
   two.Main().ScreenPosition(x, y);
   EXPECT_GT(x, 0);
