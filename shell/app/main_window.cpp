@@ -84,9 +84,13 @@ void MainWindow::Frame() {
   }
   ShowViewErrors();
   // Hidden or minimised, the game wakes for every fourth tick and runs the ticks due
-  // together: the same game time at a quarter of the wake-ups.
-  const double next = clock_.SecondsToNextTick(kit_.services.Clock().Seconds());
-  kit_.services.Clock().WaitForEvent(Concealed() ? next + 3 * platform::FrameClock::kTickSeconds : next);
+  // together: the same game time at a quarter of the wake-ups. Shown but idle, it wakes
+  // for the ticks that are drawn. Any event wakes it at once.
+  const double later = kit_.services.Clock().Seconds();
+  const bool moving = form1_.State().Walking || form1_.State().BoxMoving;
+  const int ticks_ahead = Concealed() ? 4 : pace_.TicksToNextDraw(moving, later);
+  kit_.services.Clock().WaitForEvent(clock_.SecondsToNextTick(later) +
+                                     (ticks_ahead - 1) * platform::FrameClock::kTickSeconds);
 }
 
 void MainWindow::CountWalkTicks(bool walked) {
@@ -101,6 +105,7 @@ void MainWindow::CountWalkTicks(bool walked) {
 void MainWindow::PresentChrome() {
   MakeCurrent();
   chrome_quad_->Upload(Chrome());
+  chrome_changed_ = true;
 }
 
 void MainWindow::RenderView() {
@@ -113,17 +118,29 @@ void MainWindow::RenderView() {
 
 void MainWindow::Render() {
   MakeCurrent();
+  const bool whole = exposed_;
   Repaint(exposed_);
   exposed_ = false;
   RenderView();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  // The view covers its part of the window, so the chrome is drawn only around it.
   const int bottom = TForm1::kClientHeight - TForm1::kViewerTop - TForm1::kViewerHeight;
-  chrome_quad_->DrawAround(TForm1::kClientWidth, TForm1::kClientHeight, TForm1::kViewerLeft, bottom,
-                           TForm1::kViewerWidth, TForm1::kViewerHeight);
-  view_target_->BlitToWindow(TForm1::kViewerLeft, bottom);
-  glViewport(0, 0, TForm1::kClientWidth, TForm1::kClientHeight);
-  SwapBuffers();
+  if (whole || chrome_changed_ || !PresentsByCopy()) {
+    // The view covers its part of the window, so the chrome is drawn only around it.
+    chrome_quad_->DrawAround(TForm1::kClientWidth, TForm1::kClientHeight, TForm1::kViewerLeft, bottom,
+                             TForm1::kViewerWidth, TForm1::kViewerHeight);
+    view_target_->BlitToWindow(TForm1::kViewerLeft, bottom);
+    glViewport(0, 0, TForm1::kClientWidth, TForm1::kClientHeight);
+    SwapBuffers();
+    chrome_changed_ = false;
+  } else {
+    // The window still shows the last frame: only what the view drew again goes out.
+    const scene::gl::PixelRect part = renderer_->LastFrame().drawn;
+    if (!part.Empty()) {
+      const int width = part.right - part.left, height = part.top - part.bottom;
+      view_target_->BlitPartToWindow(TForm1::kViewerLeft, bottom, part.left, part.bottom, width, height);
+      PresentPart(TForm1::kViewerLeft + part.left, bottom + part.bottom, width, height);
+    }
+  }
   last_shown_ = kit_.services.Clock().Seconds();
   ++renders_;
   TrimAfterLoads();
