@@ -36,6 +36,14 @@ void OffscreenTarget::BlitToWindow(int left, int bottom) const {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+void OffscreenTarget::BlitPartToWindow(int left, int bottom, int x, int y, int width, int height) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.Id());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(x, y, x + width, y + height, left + x, bottom + y, left + x + width, bottom + y + height,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 std::vector<uint8_t> OffscreenTarget::ReadPixels() const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.Id());
   std::vector<uint8_t> pixels = ReadCurrentPixels(width_, height_);

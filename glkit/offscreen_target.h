@@ -19,6 +19,9 @@ class OffscreenTarget {
   // Copies the picture into the window's framebuffer with its lower-left corner at
   // (left, bottom), pixel for pixel, and leaves the window's framebuffer bound.
   void BlitToWindow(int left, int bottom) const;
+  // Copies only the part from (x, y), `width` by `height` (lower left origin), to the
+  // same place relative to (left, bottom).
+  void BlitPartToWindow(int left, int bottom, int x, int y, int width, int height) const;
   int Width() const { return width_; }
   int Height() const { return height_; }
   // RGBA bytes, rows from the top of the picture.

@@ -51,6 +51,7 @@ ShapedWindow::ShapedWindow(WindowRegistry& registry, const std::string& title, i
     }
     SDL_GL_SetSwapInterval(0);  // the game paces its own frames
     KeepGlDriverLoaded();
+    copy_present_ = std::make_unique<CopyPresent>(window_);
   }
   id_ = SDL_GetWindowID(window_);
   SDL_SetWindowHitTest(window_, &ShapedWindow::HitTest, this);
@@ -140,7 +141,18 @@ void ShapedWindow::MakeCurrent() {
 }
 
 void ShapedWindow::SwapBuffers() {
-  if (context_ != nullptr) SDL_GL_SwapWindow(window_);
+  if (context_ == nullptr) return;
+  if (PresentsByCopy()) {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    copy_present_->Copy(0, 0, width, height);
+  } else {
+    SDL_GL_SwapWindow(window_);
+  }
+}
+
+void ShapedWindow::PresentPart(int x, int bottom, int width, int height) {
+  if (PresentsByCopy()) copy_present_->Copy(x, bottom, width, height);
 }
 
 void ShapedWindow::StartDrag(int x, int y) {

@@ -10,9 +10,11 @@
 #include <SDL.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/canvas.h"
+#include "platform/copy_present.h"
 #include "platform/event_dispatch.h"
 #include "platform/pixel_scale.h"
 #include "platform/window.h"
@@ -64,7 +66,14 @@ class ShapedWindow : public Window {
   void Present(const Canvas& canvas);
   // The window's OpenGL context (only with `opengl`).
   void MakeCurrent();
+  // Shows the whole back buffer.
   void SwapBuffers();
+  // Whether the back buffer survives being shown, so that a frame may redraw and show
+  // only a part of it (see PresentPart).
+  bool PresentsByCopy() const { return copy_present_ && copy_present_->Available(); }
+  // Shows a rectangle of the back buffer (GL coordinates, lower left origin); only
+  // when PresentsByCopy().
+  void PresentPart(int x, int bottom, int width, int height);
 
   // Text typed into the window (UTF-8); the modal loop and the event loop deliver it.
   virtual void OnTextInput(const std::string& /*text*/) {}
@@ -84,6 +93,7 @@ class ShapedWindow : public Window {
   WindowRegistry& registry_;
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
+  std::unique_ptr<CopyPresent> copy_present_;
   uint32_t id_ = 0;
   PixelScale scale_;
   int width_;

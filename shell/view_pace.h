@@ -27,6 +27,15 @@ class ViewPace {
     return false;
   }
 
+  // Ticks from now until the next one that is drawn, if the board stays as it is and no
+  // input comes (1: the very next tick). While the room idles, the main loop sleeps
+  // through the ticks in between and runs them with the drawn one: the same game time
+  // and the same picture at a third of the wake-ups.
+  int TicksToNextDraw(bool moving, double now) const {
+    if (moving || now - last_input_ < kLivelySeconds) return 1;
+    return kIdleEvery - idle_ticks_;
+  }
+
  private:
   double last_input_ = -1e9;
   int idle_ticks_ = 0;

@@ -138,6 +138,7 @@ void SceneRenderer::SendDraws(const std::optional<PixelRect>& area, int width, i
   counts_.draws = draws_.size();
   if (area && area->Empty()) return;  // the target still holds this very picture
   counts_.pixels = area ? area->Area() : width * height;
+  counts_.drawn = area ? *area : PixelRect{0, 0, width, height};
 
   glViewport(0, 0, width, height);
   if (area) {

@@ -77,6 +77,7 @@ class SceneRenderer {
     size_t sent = 0;
     int pixels = 0;
     size_t dropped_textures = 0;  // let go of before the frame, not drawn for kKeepTextureFrames
+    PixelRect drawn;              // the part drawn again (the whole view, or empty)
   };
   // Frames a texture stays loaded without being drawn (6 s of an idle room), looked
   // at every kTextureCheckFrames.

@@ -87,9 +87,13 @@ void MainWindow::Frame() {
   }
   ShowViewErrors();
   // Hidden or minimised, the game wakes for every fourth tick and runs the ticks due
-  // together: the same game time at a quarter of the wake-ups.
-  const double next = clock_.SecondsToNextTick(kit_.services.Clock().Seconds());
-  kit_.services.Clock().WaitForEvent(Concealed() ? next + 3 * platform::FrameClock::kTickSeconds : next);
+  // together: the same game time at a quarter of the wake-ups. Shown but idle, it wakes
+  // for the ticks that are drawn. Any event wakes it at once.
+  const double later = kit_.services.Clock().Seconds();
+  const bool moving = form1_.State().Walking || form1_.State().BoxMoving;
+  const int ticks_ahead = Concealed() ? 4 : pace_.TicksToNextDraw(moving, later);
+  kit_.services.Clock().WaitForEvent(clock_.SecondsToNextTick(later) +
+                                     (ticks_ahead - 1) * platform::FrameClock::kTickSeconds);
 }
 
 void MainWindow::CountWalkTicks(bool walked) {
@@ -104,6 +108,7 @@ void MainWindow::CountWalkTicks(bool walked) {
 void MainWindow::PresentChrome() {
   MakeCurrent();
   chrome_quad_->Upload(Chrome());
+  chrome_changed_ = true;
 }
 
 void MainWindow::RenderView() {
@@ -116,19 +121,31 @@ void MainWindow::RenderView() {
 
 void MainWindow::Render() {
   MakeCurrent();
+  const bool whole = exposed_;
   Repaint(exposed_);
   exposed_ = false;
   RenderView();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  // The view covers its part of the window, so the chrome is drawn only around it. The
-  // chrome is stretched over the window at its scale; the view is drawn at that size.
+  // The chrome is stretched over the window at its scale; the view is drawn at that size.
   const int width = ScreenWidth(), height = ScreenHeight();
   const int left = Scale().ToScreen(TForm1::kViewerLeft);
   const int bottom = height - Scale().ToScreen(TForm1::kViewerTop) - view_target_->Height();
-  chrome_quad_->DrawAround(width, height, left, bottom, view_target_->Width(), view_target_->Height());
-  view_target_->BlitToWindow(left, bottom);
-  glViewport(0, 0, width, height);
-  SwapBuffers();
+  if (whole || chrome_changed_ || !PresentsByCopy()) {
+    // The view covers its part of the window, so the chrome is drawn only around it.
+    chrome_quad_->DrawAround(width, height, left, bottom, view_target_->Width(), view_target_->Height());
+    view_target_->BlitToWindow(left, bottom);
+    glViewport(0, 0, width, height);
+    SwapBuffers();
+    chrome_changed_ = false;
+  } else {
+    // The window still shows the last frame: only what the view drew again goes out.
+    const scene::gl::PixelRect part = renderer_->LastFrame().drawn;
+    if (!part.Empty()) {
+      const int part_width = part.right - part.left, part_height = part.top - part.bottom;
+      view_target_->BlitPartToWindow(left, bottom, part.left, part.bottom, part_width, part_height);
+      PresentPart(left + part.left, bottom + part.bottom, part_width, part_height);
+    }
+  }
   last_shown_ = kit_.services.Clock().Seconds();
   ++renders_;
   TrimAfterLoads();

@@ -81,6 +81,7 @@ class MainWindow : public HostedWindow {
   uint64_t renders_ = 0;
   double last_shown_ = 0.0;
   bool exposed_ = true;
+  bool chrome_changed_ = false;  // the chrome was painted again since the last frame shown
   int walk_ticks_ = 0;
   ViewPace pace_;
   struct BoardShown {

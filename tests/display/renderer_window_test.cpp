@@ -3,7 +3,7 @@
 // textured where the walls stand, the worker and its reflection, the move counter,
 // a key press moving the worker, a right-drag turning the view, changes to tiles,
 // boxes and wall skins showing in the very next frame, and frames drawn over the last
-// one only where it changed coming out as drawn whole.
+// one only where it changed coming out as drawn whole, in the view and in the window.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -18,6 +18,7 @@
 #include "game/level_file.h"
 #include "platform/application.h"
 #include "platform/image_loader.h"
+#include "platform/window_capture.h"
 #include "scene/board_scene.h"
 #include "glkit/offscreen_target.h"
 #include "scene/room.h"
@@ -320,6 +321,46 @@ TEST_F(RendererWindowTest, AFrameDrawnOverTheLastOneIsTheFrameDrawnWhole) {
   Scene().Actor2->Visible = true;
   Scene().GLCamera1->MoveAroundTarget(-5.0f, 7.0f);
   same_as_whole("the view turned");
+}
+
+// What the window shows on the screen, every pixel of it.
+std::vector<uint8_t> Shown(shell::app::MainWindow& window) {
+  return platform::CaptureWindow(window.Handle(), shell::TForm1::kClientWidth, shell::TForm1::kClientHeight);
+}
+
+TEST_F(RendererWindowTest, AWindowShowingOnlyWhatChangedShowsTheWholeFrame) {
+  shell::app::MainWindow& window = game_->Main();
+  // Each frame is shown as the game shows it, then shown again whole (as after the
+  // window was uncovered): the two must not differ in a single pixel.
+  auto same_as_whole = [&](const std::string& what) {
+    window.Render();
+    const int redrawn = window.Renderer().LastFrame().pixels;
+    const std::vector<uint8_t> shown = Shown(window);
+    EXPECT_FALSE(shown.empty()) << "the window could not be read";
+    window.OnExposed();
+    window.Render();
+    EXPECT_TRUE(shown == Shown(window)) << what;
+    return redrawn;
+  };
+  Ticks(70);
+  same_as_whole("start");
+  std::vector<uint8_t> before = Shown(window);
+  int swayed = 0;
+  for (int i = 0; i < 6; ++i) {
+    Ticks(3);
+    swayed += same_as_whole("the worker's sway, frame " + std::to_string(i)) > 0 ? 1 : 0;
+  }
+  EXPECT_GT(swayed, 0) << "the sway was never drawn";
+  EXPECT_FALSE(before == Shown(window)) << "the sway never reached the window";
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.windowID = window.WindowId();
+  key.key.keysym.sym = SDLK_RIGHT;
+  Push(key);
+  for (int i = 0; i < 8; ++i) {
+    Ticks(2);
+    same_as_whole("a step, frame " + std::to_string(i));
+  }
 }
 
 }  // namespace

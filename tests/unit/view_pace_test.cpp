@@ -27,5 +27,20 @@ TEST(ViewPace, EveryTickWhileMovingOrJustTouchedEveryThirdWhileIdle) {
   EXPECT_EQ(Drawn(pace, 14.1, false), "..x..x..x") << "a second after the last input";
 }
 
+TEST(ViewPace, TheLoopSleepsOnlyThroughTicksThatAreNotDrawn) {
+  shell::ViewPace pace;
+  std::string ahead;  // ticks to the next drawn one, before each of 6 idle ticks
+  for (int i = 0; i < 6; ++i) {
+    ahead += std::to_string(pace.TicksToNextDraw(false, 10.0 + i / 60.0));
+    pace.DrawAfterTick(false, 10.0 + i / 60.0);
+  }
+  EXPECT_EQ(ahead, "321321") << "each wake must fall on the tick that is drawn";
+  pace.DrawAfterTick(false, 10.2);
+  EXPECT_EQ(pace.TicksToNextDraw(true, 10.2), 1) << "a moving board is drawn every tick";
+  pace.Input(11.0);
+  EXPECT_EQ(pace.TicksToNextDraw(false, 11.5), 1) << "so is the room the player is at";
+  EXPECT_EQ(pace.TicksToNextDraw(false, 12.1), 2) << "a second after the input it idles again";
+}
+
 }  // namespace
 }  // namespace qs
