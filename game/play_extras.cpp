@@ -110,7 +110,7 @@ void PlayExtras::RedoMove() {
 }
 
 void PlayExtras::ClickCell(int row, int col) {
-  if (!InPlay()) return;
+  if (!InPlay() || clicks_held_) return;
   const std::vector<int> keys = KeysForClick(state_, row, col);
   if (keys.empty()) return;  // nowhere to go: a walk under way goes on
   walk_.assign(keys.begin(), keys.end());
