@@ -11,10 +11,8 @@
 
 namespace qs::shell {
 
-ReplayPart::ReplayPart(TForm1& form, PlayExtrasPart& extras)
-    : form_(form), extras_(extras), question_(form), give_up_limits_(assist::BackgroundLimits(kGiveUpSeconds)) {
-  form.Services().WindowCreated(question_);
-  question_.FormCreate();
+ReplayPart::ReplayPart(TForm1& form, PlayExtrasPart& extras, TFormAsk& question)
+    : form_(form), extras_(extras), question_(question), give_up_limits_(assist::BackgroundLimits(kGiveUpSeconds)) {
   line_text_ = scene::AddReplayText(form.Scene());
 }
 

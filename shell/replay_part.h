@@ -32,7 +32,8 @@ class ReplayPart : public PlayComponent {
 
   enum class Stage { Off, Thinking, Playing, Paused };
 
-  ReplayPart(TForm1& form, PlayExtrasPart& extras);
+  // `question`: the game's yes-or-no dialog, which asks before giving up.
+  ReplayPart(TForm1& form, PlayExtrasPart& extras, TFormAsk& question);
   ~ReplayPart() override;
   ReplayPart(const ReplayPart&) = delete;
   ReplayPart& operator=(const ReplayPart&) = delete;
@@ -61,7 +62,6 @@ class ReplayPart : public PlayComponent {
   const std::string& Line() const { return line_; }
   // The solver's limits for giving up (tests give it less).
   solver::SolveLimits& GiveUpLimits() { return give_up_limits_; }
-  TFormAsk& Question() { return question_; }
 
  private:
   bool Act(PlayAction action) override;
@@ -81,7 +81,7 @@ class ReplayPart : public PlayComponent {
 
   TForm1& form_;
   PlayExtrasPart& extras_;
-  TFormAsk question_;
+  TFormAsk& question_;
   solver::SolveLimits give_up_limits_;
   std::unique_ptr<assist::BackgroundSolve> solve_;
   Stage stage_ = Stage::Off;

@@ -44,7 +44,7 @@ void GameSession::Start() {
   resume_ = std::make_unique<ResumePart>(*form_, *extras_part_, progress_folder);
   editor_extras_ = std::make_unique<EditorExtrasPart>(*form_);
   missed_click_ = std::make_unique<MissedClickPart>(*form_, *extras_part_);
-  replay_ = std::make_unique<ReplayPart>(*form_, *extras_part_);
+  replay_ = std::make_unique<ReplayPart>(*form_, *extras_part_, editor_extras_->Question());
   level_grid_->WatchIndex = [this](int index) {
     form_->LoadLevelFromGoto(index + 1);
     replay_->WatchBest(false);
