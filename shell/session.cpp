@@ -73,6 +73,8 @@ void GameSession::Activate() { form_->FormActivate(); }
 void GameSession::Shutdown() {
   if (shut_down_ || !form_) return;
   shut_down_ = true;
+  // A solution being watched is stopped first: where the player stood is what is kept.
+  if (replay_) replay_->Stop();
   if (resume_) resume_->Save();
   form_->FormClose();
 }

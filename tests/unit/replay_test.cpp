@@ -15,6 +15,7 @@
 
 #include "game/lurd.h"
 #include "game/progress_store.h"
+#include "game/resume_file.h"
 #include "shell/level_grid_form.h"
 #include "shell/question_form.h"
 #include "tests/unit/main_form_fixture.h"
@@ -149,6 +150,8 @@ TEST_F(ReplayTest, AKeptBestReplaysToASolvedBoardRecordsNothingAndEscapePutsTheP
   EXPECT_TRUE(services.messages.empty()) << services.messages.front();
   EXPECT_EQ(state().CurrentLevel, 2) << "no victory carries on to the next level";
 
+  session->ExtrasPart().Extras().ClickCell(2, 2);  // a click's walk waits too
+  Frames(30);
   // The player's keys wait while a solution is shown.
   for (auto [key, ctrl, shift] : std::vector<std::tuple<int, bool, bool>>{
            {vkUp, false, false}, {vkReturn, false, false}, {'R', false, false}, {'Z', true, false},
@@ -294,6 +297,20 @@ TEST_F(ReplayTest, PInTheLevelGridWatchesTheChosenLevel) {
   EXPECT_EQ(Replay().Now(), Stage::Playing);
   SettleReplay();
   EXPECT_TRUE(Solved());
+}
+
+TEST_F(ReplayTest, ClosingTheGameWhileASolutionPlaysKeepsWhereThePlayerStood) {
+  StartWithRecords({kTwo}, Record(kTwo, 1, 10, 4, kTwoSolution));
+  std::ofstream(data_dir / "qst.ini") << "[More]\nResumeLastSession=1\n";
+  form->FormActivate();
+  Play("rd");
+  const std::vector<int> keys = session->ExtrasPart().Extras().History().DoneKeys();
+  Press('P');
+  for (int i = 0; i < 5000 && Replay().Played() < 6; ++i) form->Tick();
+  session->Shutdown();
+  const std::optional<ResumePoint> written = ReadResume((progress_dir / "origin.resume").string());
+  ASSERT_TRUE(written.has_value());
+  EXPECT_EQ(written->keys, keys);
 }
 
 }  // namespace
