@@ -236,6 +236,7 @@ void ReplayPart::ShowLine() {
   if (text == line_) return;
   line_ = text;
   if (line_text_ != nullptr) scene::UpdateReplayText(*line_text_, line_);
+  if (OnLog) OnLog("replay " + (line_.empty() ? std::string("off") : line_));
 }
 
 }  // namespace qs::shell

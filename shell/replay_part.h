@@ -8,6 +8,7 @@
 // the session once the four windows exist.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,6 +61,8 @@ class ReplayPart : public PlayComponent {
   size_t Length() const { return lurd_.size(); }
   // The line shown in the room: "REPLAY 12/119", "... PAUSED", "SOLVER THINKING".
   const std::string& Line() const { return line_; }
+  // Lines for the game's log: "replay " and the line each time it changes.
+  std::function<void(const std::string&)> OnLog;
   // The solver's limits for giving up (tests give it less).
   solver::SolveLimits& GiveUpLimits() { return give_up_limits_; }
 
