@@ -36,10 +36,10 @@ std::string ActionHelp(PlayAction action) {
     case PlayAction::CopyMoves: return "copy the moves so far (LURD)";
     case PlayAction::Paste: return "paste a level, or moves to play";
     case PlayAction::Levels: return "the level grid";
-    case PlayAction::Watch: return "watch your best solution (fewest moves)";
-    case PlayAction::WatchPushes: return "watch your best solution of fewest pushes";
-    case PlayAction::GiveUp: return "give up: watch the solver's solution";
-    case PlayAction::ReplayPause: return "pause or go on; Left and Right then step back and forth";
+    case PlayAction::Watch: return "watch your best solution";
+    case PlayAction::WatchPushes: return "the same, of fewest pushes";
+    case PlayAction::GiveUp: return "give up: watch the solver solve it";
+    case PlayAction::ReplayPause: return "pause or go on; Left, Right step";
     case PlayAction::ReplayStop: return "stop watching, back where you were";
     default: break;
   }
