@@ -182,6 +182,10 @@ TEST_F(ReplayTest, AKeptBestReplaysToASolvedBoardRecordsNothingAndEscapePutsTheP
 
 TEST_F(ReplayTest, SteppingBackAndForthWhilePausedEndsWhereItShould) {
   StartWithRecords({kTwo}, Record(kTwo, 1, 10, 4, kTwoSolution));
+  // Turned half round with arrows that follow the view: Left and Right still step back
+  // and forth, as they are pressed.
+  scene().GLCamera1->MoveAroundTarget(0, 180);
+  session->View().SetArrowsFollowView(true);
   Press('P');
   for (int i = 0; i < 5000 && Replay().Played() < 4; ++i) form->Tick();
   Press(vkSpace);
