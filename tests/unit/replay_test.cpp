@@ -16,6 +16,7 @@
 #include "game/lurd.h"
 #include "game/progress_store.h"
 #include "game/resume_file.h"
+#include "shell/collection_part.h"
 #include "shell/level_grid_form.h"
 #include "shell/question_form.h"
 #include "tests/unit/main_form_fixture.h"
@@ -315,6 +316,30 @@ TEST_F(ReplayTest, ClosingTheGameWhileASolutionPlaysKeepsWhereThePlayerStood) {
   const std::optional<ResumePoint> written = ReadResume((progress_dir / "origin.resume").string());
   ASSERT_TRUE(written.has_value());
   EXPECT_EQ(written->keys, keys);
+}
+
+TEST_F(ReplayTest, ACollectionsLevelReplaysItsOwnKeptSolution) {
+  StartWithRecords({kOne}, {});
+  const std::string path = (data_dir / "rooms.xsb").string();
+  std::ofstream(path, std::ios::binary) << "; Long room\n#######\n#@ $ .#\n#######\n\n; Two\n#####\n#@$.#\n#####\n";
+  ASSERT_TRUE(session->Collections().OpenCollection(path));
+  Play("rRR");
+  const std::string progress = shell::CollectionProgressPath(progress_dir.string(), path);
+  std::ifstream in(progress, std::ios::binary);
+  std::stringstream kept;
+  kept << in.rdbuf();
+  ASSERT_NE(kept.str().find(" 1 3 2 "), std::string::npos) << kept.str();
+  ASSERT_NE(kept.str().find(" rRR =\n"), std::string::npos) << kept.str();
+  Press('P');
+  ASSERT_EQ(Replay().Now(), Stage::Playing);
+  SettleReplay();
+  EXPECT_TRUE(Solved());
+  EXPECT_EQ(Replay().Line(), "REPLAY 3/3 END");
+  std::ifstream again(progress, std::ios::binary);
+  std::stringstream after;
+  after << again.rdbuf();
+  EXPECT_EQ(after.str(), kept.str());
+  EXPECT_FALSE(fs::exists(ProgressFile())) << "the shipped set's progress is not touched";
 }
 
 }  // namespace
