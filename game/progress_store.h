@@ -28,7 +28,7 @@ inline constexpr int kProgressVersion = 3;
 inline constexpr int kProgressVersionWithoutSolutions = 2;
 // A file of every level of the largest collection, solutions and all, is a few
 // megabytes; one over this size is not read at all.
-inline constexpr uint64_t kMaxProgressFileBytes = 32 * 1024 * 1024;
+inline constexpr uint64_t kMaxProgressFileBytes = 16 * 1024 * 1024;
 
 // The name of a board in the progress file: its fingerprint in 16 hex digits.
 std::string BoardKey(const BoardMatrix& board);

@@ -179,7 +179,7 @@ TEST_F(ProgressStoreTest, AFolderOrAHugeFileIsSetAsideWithItsRealReasonBeforeAny
   fs::resize_file(path, 300ull * 1024 * 1024);
   ProgressLoad huge = LoadProgress(path, "h");
   EXPECT_TRUE(huge.progress.boards.empty());
-  EXPECT_NE(huge.message.find("too large: 300.0 MB, where at most 32.0 MB is read"), std::string::npos)
+  EXPECT_NE(huge.message.find("too large: 300.0 MB, where at most 16.0 MB is read"), std::string::npos)
       << huge.message;
   EXPECT_EQ(fs::file_size(path + ".unreadable-h"), 300ull * 1024 * 1024) << "kept whole";
 
