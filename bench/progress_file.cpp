@@ -1,6 +1,6 @@
-// Reading the progress file at start-up: a file of the largest size read (4 MB, some
-// 200,000 levels) and one of a whole level set; and the refusal of a huge file, which
-// must cost no more than looking at its size.
+// Reading the progress file at start-up: a file of the largest size read (16 MB, some
+// 800,000 records without solutions) and one of a whole level set; and the refusal of a
+// huge file, which must cost no more than looking at its size.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

@@ -36,6 +36,11 @@ std::string ActionHelp(PlayAction action) {
     case PlayAction::CopyMoves: return "copy the moves so far (LURD)";
     case PlayAction::Paste: return "paste a level, or moves to play";
     case PlayAction::Levels: return "the level grid";
+    case PlayAction::Watch: return "watch your best solution";
+    case PlayAction::WatchPushes: return "the same, of fewest pushes";
+    case PlayAction::GiveUp: return "give up: watch the solver solve it";
+    case PlayAction::ReplayPause: return "pause or go on; Left, Right step";
+    case PlayAction::ReplayStop: return "stop watching, back where you were";
     default: break;
   }
   for (const KeyBinding& b : KeyBindingTable()) {

@@ -55,6 +55,11 @@ const std::vector<KeyBinding>& KeyBindingTable() {
       {KeyAction::TopView, "TopView", "T"},
       {KeyAction::MoreOptions, "MoreOptions", "F2"},
       {KeyAction::Levels, "Levels", "L"},
+      {KeyAction::Watch, "Watch", "P"},
+      {KeyAction::WatchPushes, "WatchPushes", "Ctrl+P"},
+      {KeyAction::GiveUp, "GiveUp", "Shift+P"},
+      {KeyAction::ReplayPause, "ReplayPause", "Space"},
+      {KeyAction::ReplayStop, "ReplayStop", "Escape"},
   };
   return table;
 }
@@ -115,6 +120,16 @@ int ArrowOf(PlayAction action) {
     case PlayAction::Left: return vkLeft;
     case PlayAction::Right: return vkRight;
     default: return 0;
+  }
+}
+
+PlayAction StepActionOf(int arrow) {
+  switch (arrow) {
+    case vkUp: return PlayAction::Up;
+    case vkDown: return PlayAction::Down;
+    case vkLeft: return PlayAction::Left;
+    case vkRight: return PlayAction::Right;
+    default: return PlayAction::None;
   }
 }
 

@@ -2,8 +2,8 @@
 // PlayAction. The arrows walk and Enter takes back a push, whatever modifier is held;
 // H asks for a hint only alone. The "Keys" section of qst.ini edits the rest:
 // alternatives to the arrows (WASD by default, vi keys if the player likes), the keys
-// of the move undo and redo, restart, help, the view's keys, the more options and the
-// level grid, and whether an arrow pressed during a step is kept for the next step. The
+// of the move undo and redo, restart, help, the view's keys, the more options, the
+// level grid and watching a solution (its pause and stop), and whether an arrow pressed during a step is kept for the next step. The
 // arrows and Enter can't be taken by any of them; a default key the player gave to
 // another action is left to it without a word.
 #pragma once

@@ -103,6 +103,10 @@ LurdCheck CheckLurd(const BoardMatrix& level, const std::string& lurd) {
     col += dc;
     check.playable = i + 1;
   }
+  check.solved = true;
+  for (int k = 1; k <= kCellCount; ++k) {
+    if (board.Cell(k) == ccPlace) check.solved = false;
+  }
   return check;
 }
 

@@ -25,6 +25,7 @@ int ArrowForLurd(char letter);
 struct LurdCheck {
   size_t playable = 0;  // moves that can be made from the start, in order
   std::string problem;  // why move `playable + 1` can't be made; empty when all can
+  bool solved = false;  // every move made, and every place then holds a box
 };
 
 // Plays `lurd` on the level codes `level` (worker marked 2 or 6) without showing it:

@@ -2,6 +2,7 @@
 #include "game/play_extras.h"
 
 #include "game/help_text.h"
+#include "game/lurd.h"
 #include "game/moves.h"
 #include "game/walk_path.h"
 
@@ -109,7 +110,7 @@ void PlayExtras::RedoMove() {
 }
 
 void PlayExtras::ClickCell(int row, int col) {
-  if (!InPlay()) return;
+  if (!InPlay() || clicks_held_) return;
   const std::vector<int> keys = KeysForClick(state_, row, col);
   if (keys.empty()) return;  // nowhere to go: a walk under way goes on
   walk_.assign(keys.begin(), keys.end());
@@ -144,21 +145,26 @@ void PlayExtras::Won() {
   won_level_ = state_.CurrentLevel;
   optimum_of_win_.reset();
   pushes_at_win_ = history_.Pushes();
+  const std::string lurd = history_.Matches(state_) ? history_.Lurd() : std::string();
   history_.Clear();  // a solved board is not taken back, as with Enter
   if (state_.PlaySource != psLevelSet || host_.LoadedMapInPlay()) {
     won_level_ = 0;
     return;
   }
   std::string key;
+  std::string solution;
   if (read_level_) {
     if (const std::optional<BoardMatrix> board = read_level_(won_level_)) {
       if (collection_levels_ == 0) optimum_of_win_ = optimal_.For(won_level_, *board);
       key = BoardKey(*board);
       level_keys_[won_level_] = key;
+      // The moves kept with the record are the whole win from the board's start.
+      if (static_cast<int>(lurd.size()) == state_.MoveCount && CheckLurd(*board, lurd).solved) solution = lurd;
     }
   }
   if (key.empty()) return;  // a board that cannot be read now is not recorded under another
-  if (RecordWin(progress_, key, won_level_, state_.MoveCount, pushes_at_win_, host_.Today()) && progress_writable_ &&
+  if (RecordWin(progress_, key, won_level_, state_.MoveCount, pushes_at_win_, host_.Today(), solution) &&
+      progress_writable_ &&
       !progress_path_.empty()) {
     const FileResult saved = SaveProgress(progress_path_, progress_);
     if (!saved) host_.Notify("The progress could not be saved: " + saved.Describe());

@@ -95,6 +95,9 @@ class PlayExtras {
   void KeyDown(const KeyChord& chord);
   // A left click in the 3D view on the board's cell (row, col), in play.
   void ClickCell(int row, int col);
+  // While held, a click in the view walks nowhere (a solution is being watched).
+  void HoldClicks(bool held) { clicks_held_ = held; }
+  bool ClicksHeld() const { return clicks_held_; }
 
   // Around each frame of the frame loop; `now` is the millisecond tick count.
   void BeforeFrame();
@@ -143,6 +146,7 @@ class PlayExtras {
   const std::string& LevelKey(int level) const;
   mutable std::map<int, std::string> level_keys_;
 
+  bool clicks_held_ = false;
   std::deque<int> walk_;               // arrow keys still to go of a click's walk
   bool walk_reported_ = true;          // the end of the last click walk has been logged
   std::optional<int> queued_arrow_;    // pressed during a step, played after it

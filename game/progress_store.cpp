@@ -81,12 +81,37 @@ std::string NumberedKey(int level) {
   return "level-" + std::to_string(level);
 }
 
+// One best (moves or pushes) of `into` from `other`'s: a better one with its solution,
+// or the solution of an equal one where `into` has none. True when `into` changed.
+bool MergeBest(int& best, std::string& lurd, int other_best, const std::string& other_lurd) {
+  if (other_best < best) {
+    best = other_best;
+    lurd = other_lurd;
+    return true;
+  }
+  if (other_best == best && lurd.empty() && !other_lurd.empty()) {
+    lurd = other_lurd;
+    return true;
+  }
+  return false;
+}
+
 bool MergeRecord(LevelRecord& into, const LevelRecord& other) {
-  if (other.best_moves >= into.best_moves && other.best_pushes >= into.best_pushes) return false;
-  into.best_moves = std::min(into.best_moves, other.best_moves);
-  into.best_pushes = std::min(into.best_pushes, other.best_pushes);
-  into.date = std::max(into.date, other.date);
-  return true;
+  const bool better = other.best_moves < into.best_moves || other.best_pushes < into.best_pushes;
+  bool changed = MergeBest(into.best_moves, into.moves_lurd, other.best_moves, other.moves_lurd);
+  changed = MergeBest(into.best_pushes, into.pushes_lurd, other.best_pushes, other.pushes_lurd) || changed;
+  if (better) into.date = std::max(into.date, other.date);
+  return changed;
+}
+
+// The solutions of a format 3 record: "-" for none, "=" for the pushes' solution that
+// is the moves' one. One that does not fit the record is left out.
+void ReadSolutions(std::string_view moves_word, std::string_view pushes_word, LevelRecord& record) {
+  if (moves_word != "-" && LurdFitsBest(std::string(moves_word), record.best_moves, -1)) {
+    record.moves_lurd = std::string(moves_word);
+  }
+  const std::string pushes = pushes_word == "=" ? std::string(moves_word) : std::string(pushes_word);
+  if (pushes != "-" && LurdFitsBest(pushes, -1, record.best_pushes)) record.pushes_lurd = pushes;
 }
 
 }  // namespace
@@ -111,21 +136,26 @@ std::string ParseProgress(std::string_view text, Progress& out) {
   }
   std::set<int> numbered_seen;
   const bool numbered = version == 1;
-  const char* const shape = numbered ? "level moves pushes date" : "board level moves pushes date";
+  const char* const shape = numbered             ? "level moves pushes date"
+                            : version == 2 ? "board level moves pushes date"
+                                           : "board level moves pushes date [moves-solution pushes-solution]";
   const size_t fields = numbered ? 4 : 5;
+  // Format 3 may add the two solutions.
+  const size_t most_fields = version >= 3 ? 7 : fields;
   for (int number = 2; NextLine(text, pos, line); ++number) {
-    std::string_view words[6];
-    const size_t count = Words(line, words, 5);
+    std::string_view words[8];
+    const size_t count = Words(line, words, 7);
     if (count == 0 || words[0][0] == '#') continue;
     const std::string_view* w = numbered ? words : words + 1;  // level moves pushes date
     LevelRecord record;
-    if (count != fields || (!numbered && !IsKey(words[0])) || !ParseInt(w[0], record.level) ||
+    if (count < fields || count > most_fields || (!numbered && !IsKey(words[0])) || !ParseInt(w[0], record.level) ||
         !ParseInt(w[1], record.best_moves) || !ParseInt(w[2], record.best_pushes) || !IsDate(w[3]) ||
         record.level < 1 || record.best_moves < 1 || record.best_pushes < 0 ||
         record.best_pushes > record.best_moves) {
       return "line " + std::to_string(number) + " is not \"" + shape + "\"";
     }
     record.date = std::string(w[3]);
+    if (count > fields) ReadSolutions(words[5], count > 6 ? words[6] : std::string_view("-"), record);
     if (numbered) {
       // Each number once; two numbers of one board make one record, its best kept.
       if (!numbered_seen.insert(record.level).second) {
@@ -152,18 +182,27 @@ int Progress::FirstUnsolved(const std::vector<std::string>& level_keys) const {
   return 0;
 }
 
+bool LurdFitsBest(const std::string& lurd, int moves, int pushes) {
+  if (lurd.empty() || lurd.find_first_not_of("lurdLURD") != std::string::npos) return false;
+  if (moves >= 0 && lurd.size() != static_cast<size_t>(moves)) return false;
+  const auto capitals = std::count_if(lurd.begin(), lurd.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+  return pushes < 0 || capitals == pushes;
+}
+
 bool RecordWin(Progress& progress, const std::string& key, int level, int moves, int pushes,
-               const std::string& date) {
-  auto [it, added] = progress.boards.try_emplace(key, LevelRecord{level, moves, pushes, date});
+               const std::string& date, const std::string& lurd) {
+  LevelRecord won{level, moves, pushes, date, {}, {}};
+  if (LurdFitsBest(lurd, moves, pushes)) won.moves_lurd = won.pushes_lurd = lurd;
+  auto [it, added] = progress.boards.try_emplace(key, won);
   if (added) return true;
   LevelRecord& r = it->second;
   const bool better = moves < r.best_moves || pushes < r.best_pushes;
-  if (!better) return false;
-  r.level = level;
-  r.best_moves = std::min(r.best_moves, moves);
-  r.best_pushes = std::min(r.best_pushes, pushes);
-  r.date = date;
-  return true;
+  const bool changed = MergeRecord(r, won);
+  if (better) {
+    r.level = level;
+    r.date = date;
+  }
+  return changed;
 }
 
 bool MergeProgress(Progress& into, const Progress& other) {
@@ -176,11 +215,22 @@ bool MergeProgress(Progress& into, const Progress& other) {
 }
 
 std::string EncodeProgress(const Progress& progress) {
-  std::string text = std::string(kProgressMagic) + " " + std::to_string(kProgressVersion) + "\n";
-  text += "# board level best-moves best-pushes date\n";
+  const bool solutions = std::any_of(progress.boards.begin(), progress.boards.end(), [](const auto& entry) {
+    return !entry.second.moves_lurd.empty() || !entry.second.pushes_lurd.empty();
+  });
+  const int version = solutions ? kProgressVersion : kProgressVersionWithoutSolutions;
+  std::string text = std::string(kProgressMagic) + " " + std::to_string(version) + "\n";
+  text += solutions ? "# board level best-moves best-pushes date moves-solution pushes-solution\n"
+                    : "# board level best-moves best-pushes date\n";
   for (const auto& [key, r] : progress.boards) {
     text += key + " " + std::to_string(r.level) + " " + std::to_string(r.best_moves) + " " +
-            std::to_string(r.best_pushes) + " " + r.date + "\n";
+            std::to_string(r.best_pushes) + " " + r.date;
+    if (solutions) {
+      const std::string moves = r.moves_lurd.empty() ? "-" : r.moves_lurd;
+      const std::string pushes = r.pushes_lurd.empty() ? "-" : r.pushes_lurd == r.moves_lurd ? "=" : r.pushes_lurd;
+      text += " " + moves + " " + pushes;
+    }
+    text += "\n";
   }
   return text;
 }

@@ -1,5 +1,6 @@
 // The player's progress through a level set: which boards are solved, with the best
-// moves and pushes of each and the date of the last best. A record names its board by
+// moves and pushes of each, the solutions (LURD) that made them, and the date of the
+// last best. A record names its board by
 // the board's content (a fingerprint of its cells), so a record never attaches to
 // another board when the set changes; records of boards no longer in the set stay in
 // the file. Kept in a small text file per level set under $XDG_DATA_HOME/quarrystep/,
@@ -20,11 +21,14 @@ namespace qs {
 
 // The file's first line names the format and its version.
 inline constexpr const char* kProgressMagic = "quarrystep-progress";
-// Format 1 named a record by its level number; format 2 names it by its board.
-inline constexpr int kProgressVersion = 2;
-// A file of every level of the largest set is a few kilobytes; one over this size is
-// not read at all.
-inline constexpr uint64_t kMaxProgressFileBytes = 4 * 1024 * 1024;
+// Format 1 named a record by its level number; format 2 names it by its board; format
+// 3 adds the solutions of the best moves and the best pushes. A file is written in
+// format 2 while no record holds a solution, so older copies of the game still read it.
+inline constexpr int kProgressVersion = 3;
+inline constexpr int kProgressVersionWithoutSolutions = 2;
+// A file of every level of the largest collection, solutions and all, is a few
+// megabytes; one over this size is not read at all.
+inline constexpr uint64_t kMaxProgressFileBytes = 16 * 1024 * 1024;
 
 // The name of a board in the progress file: its fingerprint in 16 hex digits.
 std::string BoardKey(const BoardMatrix& board);
@@ -34,6 +38,11 @@ struct LevelRecord {
   int best_moves = 0;
   int best_pushes = 0;
   std::string date;  // YYYY-MM-DD of the last improvement
+  // The solutions that made the bests, as LURD from the board's start: `best_moves`
+  // letters, and `best_pushes` capitals. Empty when not known (a record of an older
+  // file, or a solution the file held that did not fit its record).
+  std::string moves_lurd;
+  std::string pushes_lurd;
   bool operator==(const LevelRecord&) const = default;
 };
 
@@ -52,20 +61,28 @@ struct Progress {
 };
 
 // A win on the board `key`, played as level `level`: the board becomes solved; its
-// best moves and best pushes are each kept when not beaten. Returns true when anything
-// was new or better (the file needs writing).
+// best moves and best pushes are each kept when not beaten, each with the solution
+// `lurd` that made it (empty: not known). A win that equals a best whose solution is
+// not known yet gives it its solution. Returns true when anything was new or better
+// (the file needs writing).
 bool RecordWin(Progress& progress, const std::string& key, int level, int moves, int pushes,
-               const std::string& date);
+               const std::string& date, const std::string& lurd = {});
+
+// Whether `lurd` can be the solution of a best of `moves` moves (`pushes` < 0) or of
+// `pushes` pushes (`moves` < 0): LURD letters only, as many as the count says.
+bool LurdFitsBest(const std::string& lurd, int moves, int pushes);
 
 // Takes each record of `other` that `into` lacks or that is better in moves or pushes
-// (each best kept, with the later date). Returns true when `into` changed.
+// (each best kept with its solution, with the later date); a best equal to one of
+// `into` gives its solution where `into` has none. Returns true when `into` changed.
 bool MergeProgress(Progress& into, const Progress& other);
 
 std::string EncodeProgress(const Progress& progress);
 
 // Reads the text of a progress file into `out`, in one pass over it. Returns why it is
 // not a progress file this game reads ("it is empty", "line 7 is not ..."), or empty
-// when it is. A record of format 1 (by level number) is taken as a record of the board
+// when it is. A solution of format 3 that is not LURD or does not fit its record is
+// left out, its record kept. A record of format 1 (by level number) is taken as a record of the board
 // shipped at that number when such files were written (kNumberedProgressBoards); one
 // of a number past those is kept under the key "level-N", which names no board.
 std::string ParseProgress(std::string_view text, Progress& out);

@@ -11,6 +11,8 @@ namespace {
 constexpr float kCounterCharWidth = 30.0f * 0.4f;
 // Room for "MOVES: 9999" and a space.
 constexpr float kPushesLeft = 10.0f + 12 * kCounterCharWidth;
+// The watched solution's line sits a glyph and a little under the counter.
+constexpr float kReplayLineDrop = 18.0f;
 constexpr float kHaloGrowth = 0.75f;
 constexpr float kHaloBrightening = 1.5f;
 constexpr double kHaloRiseSeconds = 2.0;
@@ -41,6 +43,23 @@ void UpdatePushesText(GameScene& scene, THUDText& pushes, const std::string& tex
   pushes.Text = text;
   pushes.Visible = scene.HUDText->Visible;
   pushes.ModulateColor = scene.HUDText->ModulateColor;
+}
+
+THUDText* AddReplayText(GameScene& scene) {
+  THUDText* line = scene.Root().AddNewChild<THUDText>();
+  line->Name = "HUDReplay";
+  line->Position = {scene.HUDText->Position.x, scene.HUDText->Position.y + kReplayLineDrop, 0};
+  line->Scale = scene.HUDText->Scale;
+  line->Alignment = TAlignment::taLeftJustify;
+  line->Layout = TTextLayout::tlTop;
+  line->BitmapFont = scene.HUDText->BitmapFont;
+  line->Visible = false;
+  return line;
+}
+
+void UpdateReplayText(THUDText& line, const std::string& text) {
+  line.Text = text;
+  line.Visible = !text.empty();
 }
 
 void HaloCelebration(GameScene& scene, double seconds) {

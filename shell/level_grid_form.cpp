@@ -71,6 +71,7 @@ void TFormLevels::FormCreate() { main_.PrepareDialog(*this, kBackground); }
 void TFormLevels::FormActivate() {
   CentreOver(main_.Left, main_.Top, TForm1::kClientWidth, TForm1::kClientHeight);
   chosen_.reset();
+  watch_ = false;
   ShowInfo();
 }
 
@@ -104,6 +105,13 @@ bool TFormLevels::FormKeyDown(const controls::KeyPress& key) {
     fbPlayClick();
     return true;
   }
+  const int i = Grid.ItemIndex();
+  if (key.virtual_key == 'P' && !key.shift.AnyModifier() && i >= 0 && i < static_cast<int>(levels_.size()) &&
+      levels_[i].solution_kept) {
+    watch_ = true;
+    Play(i);
+    return true;
+  }
   return false;
 }
 
@@ -130,6 +138,7 @@ std::string TFormLevels::InfoLine(const GridLevel& level) {
     line += "not solved yet";
   }
   if (level.fewest_pushes) line += ". Fewest pushes: " + std::to_string(*level.fewest_pushes);
+  if (level.solution_kept) line += ". P: watch";
   return line;
 }
 

@@ -1,8 +1,9 @@
 // The level grid dialog: every board of a list as a thumbnail with its title, a tick
 // and its best moves and pushes when solved, a line about the chosen board (its best
 // and the fewest pushes known), Play and Cancel. It is fed a list of boards with
-// titles and what is known of each; Enter, a click on a board or Play plays it, Escape
-// or Cancel closes the dialog.
+// titles and what is known of each; Enter, a click on a board or Play plays it, P plays
+// it and watches its best solution where one is kept, Escape or Cancel closes the
+// dialog.
 #pragma once
 
 #include <functional>
@@ -27,6 +28,7 @@ struct GridLevel {
   int best_moves = 0;
   int best_pushes = 0;
   std::optional<int> fewest_pushes;  // the optimum, where known
+  bool solution_kept = false;        // a best solution to watch (P)
 };
 
 class TFormLevels : public TDialog {
@@ -54,6 +56,8 @@ class TFormLevels : public TDialog {
 
   // The board the player chose to play, when the dialog closed so; cleared as it opens.
   std::optional<int> Chosen() const { return chosen_; }
+  // The player chose it with P, to watch its best solution.
+  bool WatchChosen() const { return watch_; }
 
   // The line about a board: "Level 7: solved in 23 moves, 8 pushes. Fewest pushes: 8".
   static std::string InfoLine(const GridLevel& level);
@@ -67,6 +71,7 @@ class TFormLevels : public TDialog {
   TForm1& main_;
   std::vector<GridLevel> levels_;
   std::optional<int> chosen_;
+  bool watch_ = false;
 };
 
 }  // namespace qs::shell

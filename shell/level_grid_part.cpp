@@ -93,12 +93,19 @@ void LevelGridPart::Open() {
       l.solved = true;
       l.best_moves = r->best_moves;
       l.best_pushes = r->best_pushes;
+      l.solution_kept = WatchIndex && (!r->moves_lurd.empty() || !r->pushes_lurd.empty());
     }
     levels.push_back(std::move(l));
   }
   dialog_.SetLevels(std::move(levels), form_.State().CurrentLevel - 1);
   form_.ShowDialog(dialog_);
-  if (const std::optional<int> chosen = dialog_.Chosen(); chosen && PlayIndex) PlayIndex(*chosen);
+  const std::optional<int> chosen = dialog_.Chosen();
+  if (!chosen) return;
+  if (dialog_.WatchChosen() && WatchIndex) {
+    WatchIndex(*chosen);
+  } else if (PlayIndex) {
+    PlayIndex(*chosen);
+  }
 }
 
 }  // namespace qs::shell

@@ -30,6 +30,9 @@ class LevelGridPart : public PlayComponent {
   std::function<std::vector<TitledBoard>()> LevelSource;
   // Plays the board at `index` of that list (by default level index + 1 of the set).
   std::function<void(int index)> PlayIndex;
+  // Plays the board at `index` and watches its best solution (P in the grid); not set:
+  // P does nothing there.
+  std::function<void(int index)> WatchIndex;
   // Fills the grid and shows it; plays the board chosen there.
   void Open();
   // The go-to dialog's line that opens the grid.

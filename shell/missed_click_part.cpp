@@ -23,7 +23,7 @@ void MissedClickPart::ViewerMouseDown(MouseButton button, const ShiftState& shif
   if (!form_.Comfort.shake_on_missed_click || button != MouseButton::Left || shift.AnyModifier()) return;
   const GameState& state = form_.State();
   if (state.GameMode != gmPlay || !state.BoardBuilt || state.Walking || state.BoxMoving || extras_.Extras().Walking() ||
-      state.VictoryPending) {
+      state.VictoryPending || extras_.Extras().ClicksHeld()) {
     return;  // a walk started, or one under way goes on
   }
   const std::optional<BoardHit> hit = scene::PickBoard(form_.Scene(), TForm1::kViewerWidth, TForm1::kViewerHeight, x, y);

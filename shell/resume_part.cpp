@@ -9,22 +9,13 @@
 #include "game/optimal_pushes.h"
 #include "shell/main_form.h"
 #include "shell/play_extras_part.h"
+#include "shell/steps_at_once.h"
 
 namespace qs::shell {
 
 namespace {
 
 constexpr const char* kLevelSet = "\\origin.dat";
-
-PlayAction ActionOfArrow(int key) {
-  switch (key) {
-    case vkUp: return PlayAction::Up;
-    case vkDown: return PlayAction::Down;
-    case vkLeft: return PlayAction::Left;
-    case vkRight: return PlayAction::Right;
-    default: return PlayAction::None;
-  }
-}
 
 }  // namespace
 
@@ -65,19 +56,6 @@ void ResumePart::StartUp() {
   Replay(point->keys);
 }
 
-void ResumePart::Replay(const std::vector<int>& keys) {
-  GameState& state = form_.State();
-  form_.MuteEffects = true;
-  for (int key : keys) {
-    if (state.GameMode != gmPlay || !state.BoardBuilt) break;
-    extras_.Extras().Act(ActionOfArrow(key), key);
-    if (!state.Walking) break;  // no step: the position ends here
-    // The step's motion, carried out at once.
-    for (int guard = 0; (state.Walking || state.BoxMoving) && guard < 1000; ++guard) {
-      AdvanceMotion(state, form_.Board());
-    }
-  }
-  form_.MuteEffects = false;
-}
+void ResumePart::Replay(const std::vector<int>& keys) { PlayStepsAtOnce(form_, extras_.Extras(), keys); }
 
 }  // namespace qs::shell

@@ -44,14 +44,24 @@ void GameSession::Start() {
   resume_ = std::make_unique<ResumePart>(*form_, *extras_part_, progress_folder);
   editor_extras_ = std::make_unique<EditorExtrasPart>(*form_);
   missed_click_ = std::make_unique<MissedClickPart>(*form_, *extras_part_);
+  replay_ = std::make_unique<ReplayPart>(*form_, *extras_part_, editor_extras_->Question());
+  level_grid_->WatchIndex = [this](int index) {
+    form_->LoadLevelFromGoto(index + 1);
+    replay_->WatchBest(false);
+  };
   // The order in which every action is offered and every frame is run: the view takes
   // its keys, the player's pages theirs, the editor's extras the undo keys while the
-  // editor is open, the solver's help the hint, the level grid its key, the move history
-  // the steps and undos it records (and a click's walk, which the missed click's shake
-  // looks at), the collections and the clipboard their keys, the rules what is left.
-  form_->Play().Declare({view_.get(), more_.get(), editor_extras_.get(), assist_.get(), level_grid_.get(),
-                         extras_part_.get(), collection_part_.get(), missed_click_.get(), &form_->Rules()});
-  form_->Play().SetSteering([this](PlayAction action) { return view_->Steer(action); });
+  // editor is open, a solution being watched every key of play (its own and the
+  // player's moves, which wait), the solver's help the hint, the level grid its key,
+  // the move history the steps and undos it records (and a click's walk, which the
+  // missed click's shake looks at), the collections and the clipboard their keys, the
+  // rules what is left.
+  form_->Play().Declare({view_.get(), more_.get(), editor_extras_.get(), replay_.get(), assist_.get(),
+                         level_grid_.get(), extras_part_.get(), collection_part_.get(), missed_click_.get(),
+                         &form_->Rules()});
+  // A solution being watched takes Left and Right as they are pressed.
+  form_->Play().SetSteering(
+      [this](PlayAction action) { return replay_->Running() ? action : view_->Steer(action); });
   extras_part_->OnHelp = [this](const std::vector<HelpLine>&) { more_->ShowHelp(); };
   more_->StartUp();
   extras_part_->StartUp();
@@ -63,6 +73,8 @@ void GameSession::Activate() { form_->FormActivate(); }
 void GameSession::Shutdown() {
   if (shut_down_ || !form_) return;
   shut_down_ = true;
+  // A solution being watched is stopped first: where the player stood is what is kept.
+  if (replay_) replay_->Stop();
   if (resume_) resume_->Save();
   form_->FormClose();
 }

@@ -16,6 +16,7 @@
 #include "shell/play_assist.h"
 #include "shell/more_part.h"
 #include "shell/play_extras_part.h"
+#include "shell/replay_part.h"
 #include "shell/resume_part.h"
 #include "shell/settings_store.h"
 #include "shell/window_services.h"
@@ -55,6 +56,8 @@ class GameSession {
   EditorExtrasPart& EditorExtras() { return *editor_extras_; }
   // The worker's shake after a click it can't walk to.
   MissedClickPart& MissedClick() { return *missed_click_; }
+  // Watching the best or the solver's solution, made after the move history's part.
+  ReplayPart& Replay() { return *replay_; }
   bool Started() const { return form_ != nullptr; }
 
  private:
@@ -71,6 +74,7 @@ class GameSession {
   std::unique_ptr<ResumePart> resume_;
   std::unique_ptr<EditorExtrasPart> editor_extras_;
   std::unique_ptr<MissedClickPart> missed_click_;
+  std::unique_ptr<ReplayPart> replay_;
   bool shut_down_ = false;
 };
 

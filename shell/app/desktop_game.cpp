@@ -45,6 +45,10 @@ void DesktopGame::Start(const std::string& folders_problem) {
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
   };
+  session_.Replay().OnLog = [](const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+  };
   pad_ = std::make_unique<GamePad>(session_.Form().Play());
   session_.ExtrasPart().OnFrame = [this](uint32_t now) { pad_->Poll(now); };
   Main().Open();

@@ -46,6 +46,10 @@ void CheckProgress(std::string_view bytes) {
     qs::fuzz::Expect(!key.empty() && r.level >= 1 && r.best_moves >= 1 && r.best_pushes >= 0 && r.best_pushes <= r.best_moves,
                      "an unsound record was read");
     qs::fuzz::Expect(r.date.size() == 10, "a date that is not YYYY-MM-DD");
+    qs::fuzz::Expect(r.moves_lurd.empty() || qs::LurdFitsBest(r.moves_lurd, r.best_moves, -1),
+                     "a solution that does not fit its best moves was read");
+    qs::fuzz::Expect(r.pushes_lurd.empty() || qs::LurdFitsBest(r.pushes_lurd, -1, r.best_pushes),
+                     "a solution that does not fit its best pushes was read");
   }
   qs::Progress again;
   qs::fuzz::Expect(qs::ParseProgress(qs::EncodeProgress(progress), again).empty() && again == progress,

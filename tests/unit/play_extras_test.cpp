@@ -238,7 +238,7 @@ TEST(PlayExtras, AWinIsRecordedWithItsBestAndTheOptimumIsNamedWhenMatched) {
   const ProgressLoad saved = LoadProgress(file, "x");
   const LevelRecord* record = saved.progress.FindBoard(testing::BoardFromRows(board));
   ASSERT_NE(record, nullptr);
-  EXPECT_EQ(*record, (LevelRecord{7, 3, 3, "2026-12-16"}));
+  EXPECT_EQ(*record, (LevelRecord{7, 3, 3, "2026-12-16", "RRR", "RRR"})) << "kept with the solution that made it";
   fs::remove_all(dir);
 }
 

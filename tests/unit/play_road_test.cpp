@@ -70,6 +70,11 @@ const char* Name(PlayAction a) {
     case PlayAction::TopView: return "TopView";
     case PlayAction::MoreOptions: return "MoreOptions";
     case PlayAction::Levels: return "Levels";
+    case PlayAction::Watch: return "Watch";
+    case PlayAction::WatchPushes: return "WatchPushes";
+    case PlayAction::GiveUp: return "GiveUp";
+    case PlayAction::ReplayPause: return "ReplayPause";
+    case PlayAction::ReplayStop: return "ReplayStop";
   }
   return "?";
 }
@@ -107,10 +112,12 @@ TEST_F(PlayRoadTest, EachKeyAloneAndWithCtrlShiftAndAltAsksForItsAction) {
       {"T", 'T', A::TopView, A::None, A::None, A::TopView},
       {"F2", vkF1 + 1, A::MoreOptions, A::None, A::None, A::MoreOptions},
       {"L", 'L', A::Levels, A::None, A::None, A::Levels},
+      {"P", 'P', A::Watch, A::WatchPushes, A::GiveUp, A::Watch},
+      // Space and Escape steer a solution being watched, and do nothing else in play.
+      {"Space", vkSpace, A::ReplayPause, A::None, A::None, A::ReplayPause},
+      {"Escape", vkEscape, A::ReplayStop, A::None, A::None, A::ReplayStop},
       // Keys without a meaning in play.
       {"X", 'X', A::None, A::None, A::None, A::None},
-      {"Space", vkSpace, A::None, A::None, A::None, A::None},
-      {"Escape", vkEscape, A::None, A::None, A::None, A::None},
       // The numpad: with NumLock off its 8 is the Up arrow (the platform's numbers),
       // with NumLock on a digit without a meaning; its Enter is Enter.
       {"numpad 8, NumLock off", vkUp, A::Up, A::Up, A::Up, A::Up},
@@ -162,6 +169,7 @@ TEST_F(PlayRoadTest, TheSessionDeclaresTheOrderOnce) {
                                                        &session->View(),
                                                        &session->More(),
                                                        &session->EditorExtras(),
+                                                       &session->Replay(),
                                                        &session->Assist(),
                                                        &session->LevelGrid(),
                                                        &session->ExtrasPart(),

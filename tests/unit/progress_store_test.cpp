@@ -128,7 +128,7 @@ TEST_F(ProgressStoreTest, AFileThisGameCannotReadIsSetAsideWithAMessage) {
       {"quarrystep-progress 1\n1 3 5 2026-12-16\n", "line 2"},  // more pushes than moves
       {"quarrystep-progress 1\n1 3 3 2026-12-16\n1 4 3 2026-12-17\n", "line 3"},  // level twice
       {"quarrystep-progress 1\n0 3 3 2026-12-16\n", "line 2"},
-      {"quarrystep-progress 3\n1 3 3 2026-12-16 gold\n", "newer version of the game (format 3)"},
+      {"quarrystep-progress 4\n1 3 3 2026-12-16 gold\n", "newer version of the game (format 4)"},
       {"quarrystep-progress 2\n1 3 3 2026-12-16\n", "line 2"},  // a record by number in format 2
       {"quarrystep-progress 2\n00000000000000aZ 1 3 3 2026-12-16\n", "line 2"},
       {"quarrystep-progress 2\n00000000000000ab 0 3 3 2026-12-16\n", "line 2"},
@@ -179,7 +179,7 @@ TEST_F(ProgressStoreTest, AFolderOrAHugeFileIsSetAsideWithItsRealReasonBeforeAny
   fs::resize_file(path, 300ull * 1024 * 1024);
   ProgressLoad huge = LoadProgress(path, "h");
   EXPECT_TRUE(huge.progress.boards.empty());
-  EXPECT_NE(huge.message.find("too large: 300.0 MB, where at most 4.0 MB is read"), std::string::npos)
+  EXPECT_NE(huge.message.find("too large: 300.0 MB, where at most 16.0 MB is read"), std::string::npos)
       << huge.message;
   EXPECT_EQ(fs::file_size(path + ".unreadable-h"), 300ull * 1024 * 1024) << "kept whole";
 
@@ -260,6 +260,103 @@ TEST_F(ProgressStoreTest, AnUnreadableFileThatCannotBeMovedIsNeverWrittenOver) {
   EXPECT_FALSE(load.may_write);
   EXPECT_NE(load.message.find("could not be set aside"), std::string::npos) << load.message;
   EXPECT_EQ(Read(path), "not progress\n");
+}
+
+TEST_F(ProgressStoreTest, EachBestKeepsTheSolutionThatMadeIt) {
+  struct Win {
+    int moves, pushes;
+    const char* lurd;
+    bool changed;
+    int best_moves;
+    const char* moves_lurd;
+    const char* pushes_lurd;
+  } wins[] = {
+      {10, 4, "rRRddlluRR", true, 10, "rRRddlluRR", "rRRddlluRR"},      // first solve
+      {12, 3, "ddrrruuuuLLL", true, 10, "rRRddlluRR", "ddrrruuuuLLL"},  // fewer pushes only
+      {11, 5, "ddrrruuuuLLL", false, 10, "rRRddlluRR", "ddrrruuuuLLL"},  // no best, and its moves don't fit it
+      {10, 3, "", false, 10, "rRRddlluRR", "ddrrruuuuLLL"},             // equal, no solution
+      {8, 5, "", true, 8, "", "ddrrruuuuLLL"},                          // fewer moves, not known how
+      {8, 5, "RRRRRuuu", true, 8, "RRRRRuuu", "ddrrruuuuLLL"},          // equal, and now known
+  };
+  Progress p;
+  for (const Win& w : wins) {
+    SCOPED_TRACE(std::to_string(w.moves) + " " + w.lurd);
+    EXPECT_EQ(RecordWin(p, MadeKey(2), 2, w.moves, w.pushes, "2026-12-01", w.lurd), w.changed);
+    const LevelRecord& r = *p.Find(MadeKey(2));
+    EXPECT_EQ(r.best_moves, w.best_moves);
+    EXPECT_EQ(r.moves_lurd, w.moves_lurd);
+    EXPECT_EQ(r.pushes_lurd, w.pushes_lurd);
+  }
+  // Merged with another copy's records: each best comes with its own solution.
+  Progress other;
+  RecordWin(other, MadeKey(2), 2, 7, 6, "2026-12-02", "uRRRRRR");
+  EXPECT_TRUE(MergeProgress(p, other));
+  EXPECT_EQ(p.Find(MadeKey(2))->moves_lurd, "uRRRRRR");
+  EXPECT_EQ(p.Find(MadeKey(2))->pushes_lurd, "ddrrruuuuLLL");
+}
+
+TEST_F(ProgressStoreTest, SolutionsRoundTripAndAnOlderFileReadsAndKeepsItsFormatUntilASolutionIsKept) {
+  Progress p;
+  RecordWin(p, MadeKey(1), 1, 4, 2, "2026-12-01", "duRR");
+  RecordWin(p, MadeKey(2), 2, 10, 4, "2026-12-02", "rRRddlluRR");
+  RecordWin(p, MadeKey(2), 2, 12, 3, "2026-12-03", "ddrrruuuuLLL");
+  RecordWin(p, MadeKey(3), 3, 5, 1, "2026-12-04");
+  ASSERT_TRUE(SaveProgress(path, p));
+  const std::string text = Read(path);
+  EXPECT_EQ(text.substr(0, 22), "quarrystep-progress 3\n");
+  EXPECT_NE(text.find("\n" + MadeKey(1) + " 1 4 2 2026-12-01 duRR =\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n" + MadeKey(2) + " 2 10 3 2026-12-03 rRRddlluRR ddrrruuuuLLL\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n" + MadeKey(3) + " 3 5 1 2026-12-04 - -\n"), std::string::npos) << text;
+  const ProgressLoad back = LoadProgress(path, "x");
+  EXPECT_EQ(back.message, "");
+  EXPECT_EQ(back.progress, p);
+
+  // A file of format 2 reads, and is written as it was while no solution is known.
+  const std::string old = "quarrystep-progress 2\n# board level best-moves best-pushes date\n" + MadeKey(5) +
+                          " 5 9 3 2026-11-30\n";
+  Write(old);
+  ProgressLoad load = LoadProgress(path, "x");
+  ASSERT_EQ(load.message, "");
+  EXPECT_EQ(*load.progress.Find(MadeKey(5)), (LevelRecord{5, 9, 3, "2026-11-30", "", ""}));
+  ASSERT_TRUE(SaveProgress(path, load.progress));
+  EXPECT_EQ(Read(path), old);
+  // The same score again gives the record its solution; every old field stays.
+  EXPECT_TRUE(RecordWin(load.progress, MadeKey(5), 5, 9, 3, "2026-12-05", "rrrrrrRRR"));
+  ASSERT_TRUE(SaveProgress(path, load.progress));
+  EXPECT_EQ(Read(path), "quarrystep-progress 3\n"
+                        "# board level best-moves best-pushes date moves-solution pushes-solution\n" +
+                            MadeKey(5) + " 5 9 3 2026-11-30 rrrrrrRRR =\n");
+}
+
+TEST_F(ProgressStoreTest, ASolutionThatDoesNotFitItsRecordIsLeftOutAndTheRecordKept) {
+  struct Case {
+    const char* solutions;  // after "KEY 1 4 2 2026-12-01"
+    const char* moves_lurd;
+    const char* pushes_lurd;
+  } cases[] = {
+      {"duRR =", "duRR", "duRR"},
+      {"duRR", "duRR", ""},
+      {"- duRR", "", "duRR"},
+      {"duRRR =", "", ""},       // five moves for a best of four
+      {"duRr =", "duRr", ""},    // one push for a best of two
+      {"du2R rrRR", "", "rrRR"},  // not LURD
+      {"- =", "", ""},
+      {"dxRR @@", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.solutions);
+    Progress p;
+    EXPECT_EQ(ParseProgress("quarrystep-progress 3\n" + MadeKey(1) + " 1 4 2 2026-12-01 " + c.solutions + "\n", p),
+              "");
+    ASSERT_NE(p.Find(MadeKey(1)), nullptr);
+    EXPECT_EQ(*p.Find(MadeKey(1)), (LevelRecord{1, 4, 2, "2026-12-01", c.moves_lurd, c.pushes_lurd}));
+  }
+  // A line longer than a record, and solutions in a file of format 2, are not records.
+  Progress p;
+  EXPECT_EQ(ParseProgress("quarrystep-progress 3\n" + MadeKey(1) + " 1 4 2 2026-12-01 duRR = x\n", p).substr(0, 6),
+            "line 2");
+  EXPECT_EQ(ParseProgress("quarrystep-progress 2\n" + MadeKey(1) + " 1 4 2 2026-12-01 duRR =\n", p).substr(0, 6),
+            "line 2");
 }
 
 }  // namespace
