@@ -111,6 +111,9 @@ class TLabel : public TControl {
   TColor BackColor = clGray;
   bool Transparent = false;
   TLabelAlignment Alignment = TLabelAlignment::taLeftJustify;
+  // A caption too wide for the label even in the condensed cut ends in "…" where the
+  // label ends, rather than being cut off mid-letter.
+  bool EllipsisEnd = false;
 
   // A label with either handler takes the mouse. OnClick: a left press and release on it.
   std::function<void(MouseButton button, const ShiftState& shift, int x, int y)> OnMouseDown;

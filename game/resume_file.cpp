@@ -55,8 +55,12 @@ std::string EncodeResume(const ResumePoint& point) {
   for (int key : point.keys) {
     if (const char letter = LetterOf(key)) steps += letter;
   }
-  return std::string(kResumeMagic) + "\nlevel " + std::to_string(point.level) + "\nboard " + fingerprint +
-         "\nsteps " + steps + "\n";
+  std::string text = std::string(kResumeMagic) + "\nlevel " + std::to_string(point.level) + "\nboard " +
+                     fingerprint + "\nsteps " + steps + "\n";
+  if (!point.collection.empty() && point.collection.find_first_of("\r\n") == std::string::npos) {
+    text += "collection " + point.collection + "\n";
+  }
+  return text;
 }
 
 std::optional<ResumePoint> ParseResume(std::string_view text) {
@@ -85,6 +89,8 @@ std::optional<ResumePoint> ParseResume(std::string_view text) {
     if (key == 0) return std::nullopt;
     point.keys.push_back(key);
   }
+  line = NextLine(text, pos);
+  if (TakePrefix(line, "collection ")) point.collection = std::string(line);
   return point;
 }
 

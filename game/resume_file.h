@@ -22,10 +22,13 @@ struct ResumePoint {
   int level = 1;
   uint64_t board_fingerprint = 0;
   std::vector<int> keys;  // the arrow keys (vkUp...) of the steps, in order
+  std::string collection;  // the collection file played, empty for the shipped levels
   bool operator==(const ResumePoint&) const = default;
 };
 
-// "quarrystep-resume 1", "level N", "board <16 hex digits>", "steps UDLR...".
+// "quarrystep-resume 1", "level N", "board <16 hex digits>", "steps UDLR...", and
+// "collection <path>" while a collection file was played (a reader that knows no
+// collections reads the first four lines alone). A path with a line end is not kept.
 std::string EncodeResume(const ResumePoint& point);
 // Nothing for text that is not such a record.
 std::optional<ResumePoint> ParseResume(std::string_view text);

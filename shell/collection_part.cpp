@@ -61,6 +61,7 @@ CollectionPart::CollectionPart(TForm1& form, PlayExtrasPart& extras, std::string
   labCaption.Width = 266;
   labCaption.Height = 17;
   labCaption.Alignment = controls::TLabelAlignment::taLeftJustify;  // a long one keeps its start
+  labCaption.EllipsisEnd = true;
   labCaption.BackColor = controls::TColor{36, 27, 20};  // the plate's own dark brown
   labCaption.Font.Height = -11;
   labCaption.Font.Color = controls::TColor{235, 222, 190};

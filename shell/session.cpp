@@ -41,7 +41,7 @@ void GameSession::Start() {
   view_ = std::make_unique<ViewTurn>(*form_->Scene().GLCamera1);
   more_ = std::make_unique<MorePart>(*form_, *view_, extras_part_->Extras());
   level_grid_ = std::make_unique<LevelGridPart>(*form_, *extras_part_);
-  resume_ = std::make_unique<ResumePart>(*form_, *extras_part_, progress_folder);
+  resume_ = std::make_unique<ResumePart>(*form_, *extras_part_, *collection_part_, progress_folder);
   editor_extras_ = std::make_unique<EditorExtrasPart>(*form_);
   missed_click_ = std::make_unique<MissedClickPart>(*form_, *extras_part_);
   replay_ = std::make_unique<ReplayPart>(*form_, *extras_part_, editor_extras_->Question());

@@ -35,8 +35,8 @@ class LabelPainter : public ControlPainter {
     const auto& label = static_cast<const controls::TLabel&>(control);
     const platform::Rect box{label.Left, label.Top, label.Width, label.Height};
     if (!label.Transparent) canvas.FillRect(box, RgbOf(label.BackColor));
-    const std::string& caption = label.Caption;
-    const platform::TextFont& font = FittingFont(label, caption);
+    const platform::TextFont& font = FittingFont(label, label.Caption);
+    const std::string caption = label.EllipsisEnd ? Shortened(font, label.Caption, label.Width) : label.Caption.Get();
     const int width = font.TextWidth(caption);
     int x = 0;
     int y = 0;
@@ -53,6 +53,20 @@ class LabelPainter : public ControlPainter {
   }
 
  private:
+  // `text` as it fits `width`: whole, or cut at a letter and ended with "…".
+  static std::string Shortened(const platform::TextFont& font, const std::string& text, int width) {
+    if (font.TextWidth(text) <= width) return text;
+    static constexpr const char* kEllipsis = "\u2026";
+    std::string kept = text;
+    while (!kept.empty()) {
+      size_t last = kept.size() - 1;  // where the last letter starts
+      while (last > 0 && (static_cast<unsigned char>(kept[last]) & 0xC0) == 0x80) --last;
+      kept.resize(last);
+      if (font.TextWidth(kept + kEllipsis) <= width) break;
+    }
+    return kept + kEllipsis;
+  }
+
   // The label's font, or its condensed cut when the caption is wider than the label
   // (a long victory line with its remark): the whole text shows instead of losing both
   // ends.

@@ -1,6 +1,7 @@
 // A centred label shows its whole caption: a caption wider than the label (a victory
 // line with its remark) is drawn in the condensed cut instead of losing both ends,
-// and a caption that fits keeps the label's own font.
+// and a caption that fits keeps the label's own font; a left-justified caption line
+// too long even for the condensed cut ends in an ellipsis inside the label.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,7 +23,7 @@ struct Ink {
   int first = -1, last = -1;
 };
 
-Ink InkOf(const std::string& caption) {
+Ink InkOf(const std::string& caption, bool ellipsis = false) {
   platform::FontCache fonts;
   painters::PictureStore pictures(QS_DATA_DIR);
   controls::TColor highlight{153, 151, 153};
@@ -33,7 +34,8 @@ Ink InkOf(const std::string& caption) {
   label.Top = 4;
   label.Width = 273;
   label.Height = 17;
-  label.Alignment = controls::TLabelAlignment::taCenter;
+  label.Alignment = ellipsis ? controls::TLabelAlignment::taLeftJustify : controls::TLabelAlignment::taCenter;
+  label.EllipsisEnd = ellipsis;
   label.Transparent = true;
   label.Font.Height = -13;
   label.Font.Color = controls::clBlack;
@@ -62,6 +64,18 @@ TEST(LabelPainter, ALongCaptionShowsWholeAndAShortOneIsUnchanged) {
   const Ink short_line = InkOf("Victory! Moves: 4");
   ASSERT_GE(short_line.first, 0);
   EXPECT_GT(short_line.last - short_line.first, 100) << "a short caption keeps the label's own, wider font";
+}
+
+TEST(LabelPainter, ACaptionLineTooLongEvenCondensedEndsInAnEllipsisInsideTheLabel) {
+  const std::string title = "Microban IV \u00b7 The Very Long Title Of A Level From A Public Collection (Some Author)";
+  const Ink cut = InkOf(title, false);
+  const Ink shortened = InkOf(title, true);
+  EXPECT_GE(cut.last, 270) << "without the ellipsis the text runs to the label's edge";
+  EXPECT_GT(shortened.first, -1);
+  EXPECT_LT(shortened.last, 270) << "the ellipsis ends inside the label";
+  EXPECT_GT(shortened.last, 230) << "the label is used to its end";
+  const Ink fits = InkOf("Microban \u00b7 Level 3", true);
+  EXPECT_LT(fits.last, 200) << "a caption that fits is drawn whole";
 }
 
 }  // namespace

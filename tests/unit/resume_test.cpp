@@ -18,12 +18,12 @@ using testing::LevelTextFromRows;
 using testing::MainFormTest;
 
 TEST(ResumeFile, ARecordReadsBackAndAnythingElseIsNoRecord) {
-  const ResumePoint point{7, 0x0123456789abcdefULL, {vkUp, vkLeft, vkDown, vkRight, vkRight}};
+  const ResumePoint point{7, 0x0123456789abcdefULL, {vkUp, vkLeft, vkDown, vkRight, vkRight}, ""};
   const std::string text = EncodeResume(point);
   EXPECT_EQ(text, "quarrystep-resume 1\nlevel 7\nboard 0123456789abcdef\nsteps ULDRR\n");
   EXPECT_EQ(ParseResume(text), point);
   EXPECT_EQ(ParseResume("quarrystep-resume 1\r\nlevel 3\r\nboard 0000000000000001\r\nsteps \r\n"),
-            (ResumePoint{3, 1, {}})) << "CR LF line ends and no steps";
+            (ResumePoint{3, 1, {}, ""})) << "CR LF line ends and no steps";
   const char* bad[] = {
       "",
       "quarrystep-resume 2\nlevel 7\nboard 0123456789abcdef\nsteps U\n",
@@ -36,6 +36,13 @@ TEST(ResumeFile, ARecordReadsBackAndAnythingElseIsNoRecord) {
       "quarrystep-resume 1\nlevel 7\nboard 0123456789abcdef\n",
   };
   for (const char* text_case : bad) EXPECT_FALSE(ParseResume(text_case).has_value()) << text_case;
+  ResumePoint in_collection = point;
+  in_collection.collection = "/home/p/Sokoban/Micro Cosmos.sok";
+  EXPECT_EQ(EncodeResume(in_collection), text + "collection /home/p/Sokoban/Micro Cosmos.sok\n")
+      << "the first four lines stay as a reader without collections reads them";
+  EXPECT_EQ(ParseResume(EncodeResume(in_collection)), in_collection);
+  in_collection.collection = "/tmp/two\nlines.xsb";
+  EXPECT_EQ(EncodeResume(in_collection), text) << "a path with a line end is not kept";
   EXPECT_EQ(ResumeFilePath("/home/p/.local/share/quarrystep", "origin.dat"),
             "/home/p/.local/share/quarrystep/origin.resume");
 }
@@ -144,6 +151,53 @@ TEST_F(ResumeTest, StepsMadeOnAnotherBoardAreNotReplayed) {
   EXPECT_EQ(state().MoveCount, 0);
   EXPECT_EQ(state().WorkerRow, 3) << "the worker at the level's start";
   EXPECT_EQ(state().WorkerCol, 3);
+}
+
+// A collection file of three levels: the second is the room with its box one cell
+// further from the worker.
+const char* const kCollectionText =
+    "; Resume Set\n\n"
+    "##########\n#        #\n# @  $ . #\n#        #\n##########\n; One\n\n"
+    "##########\n#        #\n# @ $  . #\n#        #\n##########\n; Two\n\n"
+    "##########\n#        #\n#  @ $ . #\n#        #\n##########\n; Three\n";
+
+TEST_F(ResumeTest, AnOpenCollectionIsOpenedAgainAtTheSameLevelAndPosition) {
+  StartWith({kResumeRoom, kResumeRoom, kResumeRoom});
+  Switch(true);
+  form->FormActivate();
+  const fs::path collection = progress_dir / "Resume Set.xsb";
+  fs::create_directories(progress_dir);
+  std::ofstream(collection, std::ios::binary) << kCollectionText;
+  ASSERT_TRUE(session->Collections().OpenCollection(collection.string()));
+  form->fbNextLevelClick();
+  ASSERT_EQ(state().CurrentLevel, 2);
+  PressAndSettle(vkDown);  // one step along the row
+  const Seen before = Now();
+  ASSERT_EQ(before.moves, 1);
+  Restart();
+  ASSERT_NE(session->Collections().Collection(), nullptr) << "the collection was not opened again";
+  EXPECT_EQ(session->Collections().Collection()->Collection().path, fs::absolute(collection).string());
+  EXPECT_EQ(Now(), before) << "its level 2, with the step made";
+
+  // The collection changed meanwhile: its level 2 is played from its start.
+  session->Shutdown();
+  std::string changed = kCollectionText;
+  changed.replace(changed.find("# @ $  . #"), 10, "#  @$  . #");
+  std::ofstream(collection, std::ios::binary) << changed;
+  Restart();
+  ASSERT_NE(session->Collections().Collection(), nullptr);
+  EXPECT_EQ(state().CurrentLevel, 2);
+  EXPECT_EQ(state().MoveCount, 0);
+
+  // The file is gone: the shipped levels, with no message.
+  session->Shutdown();
+  fs::remove(collection);
+  Restart();
+  EXPECT_EQ(session->Collections().Collection(), nullptr);
+  EXPECT_EQ(state().CurrentLevel, 1) << "the shipped levels from their usual start";
+  EXPECT_EQ(state().MoveCount, 0);
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_TRUE(services.long_texts.empty());
 }
 
 }  // namespace
