@@ -16,6 +16,18 @@ uint32_t StateTable::Find(const NodeStore& nodes, uint64_t hash,
   }
 }
 
+void StateTable::PrefetchNode(const NodeStore& nodes, uint64_t hash) const {
+  const size_t mask = slots_.size() - 1;
+  const uint32_t high = High(hash);
+  for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+    const Slot& entry = slots_[slot];
+    if (entry.index == kAbsent) return;
+    if (entry.hash_high != high) continue;
+    __builtin_prefetch(&nodes[entry.index]);
+    return;
+  }
+}
+
 void StateTable::Insert(const NodeStore& nodes, uint32_t index) {
   if ((used_ + 1) * 2 > slots_.size()) Grow(nodes);
   Place({index, High(nodes[index].hash)}, nodes[index].hash);

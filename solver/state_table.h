@@ -24,6 +24,9 @@ class StateTable {
   void Insert(const NodeStore& nodes, uint32_t index);
   // Asks the processor to fetch the slot where a look-up of `hash` starts.
   void Prefetch(uint64_t hash) const { __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]); }
+  // Asks the processor to fetch the stored node a look-up of `hash` would compare
+  // first, if any: with the slots fetched, the look-ups then wait on memory together.
+  void PrefetchNode(const NodeStore& nodes, uint64_t hash) const;
   size_t MemoryBytes() const { return slots_.capacity() * sizeof(Slot); }
   // Bytes a new index would take if `more` positions were recorded now, else 0.
   size_t GrowthBytes(size_t more) const {
