@@ -256,9 +256,11 @@ class MovesSearch {
         continue;
       }
       // Once P is known, only positions within it are kept; the cheap bound first,
-      // since it needs no table (before P, it still turns away box sets that some place
-      // can get no box from).
-      if (depth + CheapLowerBound(board_.distances, child.boxes) > push_count_) continue;
+      // since it needs no table. Before P it would only turn away the box sets that
+      // some place can get no box from, which the matching turns away too.
+      if (push_count_ != kUnknownPushes && depth + CheapLowerBound(board_.distances, child.boxes) > push_count_) {
+        continue;
+      }
       const int bound = bounds_.Matching(board_.distances, child.boxes, child.box_hash);
       if (bound >= kNoMatching || depth + bound > push_count_) continue;
       SearchNode stored;
