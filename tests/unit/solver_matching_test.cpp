@@ -1,5 +1,6 @@
 // The matching bound repaired from the last box set against a fresh solve, over long
-// random walks of box sets: the same bound, and a pairing with prices that prove it.
+// random walks of box sets: the same bound, and for both a pairing with prices that
+// prove it.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -94,16 +95,20 @@ TEST(SolverMatching, RepairedBoundEqualsAFreshSolveAlongRandomPushes) {
         }
       }
       SCOPED_TRACE(::testing::Message() << "room " << room << ", step " << step);
-      const int fresh = solver::MatchingLowerBound(distances, boxes);
+      solver::MatchingDuals fresh_duals;
+      const int fresh = solver::MatchingLowerBound(distances, boxes, &fresh_duals);
       const bool ask_prices = random() % 2 == 0;
       solver::MatchingDuals duals;
       const int bound = repaired.Bound(distances, boxes, ask_prices ? &duals : nullptr);
       ASSERT_EQ(bound, fresh);
       if (fresh >= solver::kNoMatching) {
         ++unmatched;
-      } else if (ask_prices) {
-        ExpectDualsProve(distances, boxes, duals, bound);
-        ++with_prices;
+      } else {
+        ExpectDualsProve(distances, boxes, fresh_duals, fresh);
+        if (ask_prices) {
+          ExpectDualsProve(distances, boxes, duals, bound);
+          ++with_prices;
+        }
       }
       ++repaired_steps;
     }
