@@ -1,9 +1,12 @@
 // Solving every shipped level push-optimal (fewest moves among those): total CPU and
-// wall time, the slowest level and the peak memory of the process.
+// wall time, the slowest level and the peak memory of the process. `--levels FILE`
+// solves the levels of another level set file instead of the shipped one.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "solver/level_set.h"
@@ -11,9 +14,9 @@
 
 namespace {
 
-void SolveAllShippedLevels(benchmark::State& state) {
+void SolveAllShippedLevels(benchmark::State& state, const std::string& path) {
   std::vector<qs::BoardMatrix> levels;
-  const auto error = qs::solver::ReadLevelSet(std::string(QS_DATA_DIR) + "/origin.dat", levels);
+  const auto error = qs::solver::ReadLevelSet(path, levels);
   if (!error.ok()) {
     state.SkipWithError(error.message.c_str());
     return;
@@ -44,8 +47,26 @@ void SolveAllShippedLevels(benchmark::State& state) {
   state.counters["slowest_s"] = slowest_seconds;
   state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
-BENCHMARK(SolveAllShippedLevels)->Unit(benchmark::kSecond)->Iterations(1);
-
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  std::string path = std::string(QS_DATA_DIR) + "/origin.dat";
+  // --levels FILE is taken out before the benchmark library reads its own flags.
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--levels") == 0 && i + 1 < argc) {
+      path = argv[++i];
+    } else {
+      argv[kept++] = argv[i];
+    }
+  }
+  argc = kept;
+  benchmark::RegisterBenchmark("SolveAllShippedLevels", SolveAllShippedLevels, path)
+      ->Unit(benchmark::kSecond)
+      ->Iterations(1);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

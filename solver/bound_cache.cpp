@@ -64,8 +64,10 @@ int BoundCache::MatchingWithPairs(const PushDistances& distances, const CellSet&
   if (pair_puzzle_ != nullptr && pairs_ == nullptr && used_ >= pairs_after_) {
     pairs_ = std::make_shared<const PairPenalties>(*pair_puzzle_, distances);
   }
-  if (pairs_ == nullptr) return MatchingLowerBound(distances, boxes);
+  if (pairs_ == nullptr) return matching_.Bound(distances, boxes);
   MatchingDuals duals;
+  // The penalties depend on which of the optimal prices they get: a fresh solve's,
+  // on the hardest boards tried, the repaired ones left more positions to search.
   int bound = MatchingLowerBound(distances, boxes, &duals);
   if (bound < kNoMatching) {
     const int penalty = pairs_->Penalty(duals);

@@ -11,6 +11,7 @@
 #include "solver/cell_set.h"
 #include "solver/goal_perimeter.h"
 #include "solver/huge_page_allocator.h"
+#include "solver/matching_repair.h"
 #include "solver/pair_penalties.h"
 #include "solver/push_distances.h"
 
@@ -97,6 +98,8 @@ class BoundCache {
   size_t perimeter_positions_ = 0;  // in the next build or deepening
   size_t perimeter_most_ = 0;
   std::shared_ptr<GoalPerimeter> perimeter_;
+  // The last box set worked out: the next one is mostly a push or two away.
+  RepairedMatching matching_;
 };
 
 }  // namespace qs::solver

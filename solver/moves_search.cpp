@@ -196,7 +196,8 @@ class MovesSearch {
   // Stores the pushes from position `index` that may lie on a solution within P, and
   // keeps an edge to each one that is one push deeper. Much of the time goes into
   // waiting for the tables' memory, so the work is done in passes: the children are
-  // listed and their table slots fetched ahead; then each is looked up, and the bound
+  // listed and their table slots fetched ahead; then the stored positions those slots
+  // point at are fetched ahead; then each is looked up, and the bound
   // slots of the new ones that are not dead are fetched ahead; then each is stored or
   // linked in the order listed.
   void Expand(uint32_t index) {
@@ -225,6 +226,7 @@ class MovesSearch {
         table_.Prefetch(child.hash);
       }
     });
+    for (size_t c = 0; c < count; ++c) table_.PrefetchNode(nodes_, children[c].hash);
     for (size_t c = 0; c < count; ++c) {
       Child& child = children[c];
       child.found = table_.Find(nodes_, child.hash, child.boxes, static_cast<uint8_t>(child.key_worker));
@@ -254,9 +256,11 @@ class MovesSearch {
         continue;
       }
       // Once P is known, only positions within it are kept; the cheap bound first,
-      // since it needs no table (before P, it still turns away box sets that some place
-      // can get no box from).
-      if (depth + CheapLowerBound(board_.distances, child.boxes) > push_count_) continue;
+      // since it needs no table. Before P it would only turn away the box sets that
+      // some place can get no box from, which the matching turns away too.
+      if (push_count_ != kUnknownPushes && depth + CheapLowerBound(board_.distances, child.boxes) > push_count_) {
+        continue;
+      }
       const int bound = bounds_.Matching(board_.distances, child.boxes, child.box_hash);
       if (bound >= kNoMatching || depth + bound > push_count_) continue;
       SearchNode stored;

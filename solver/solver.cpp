@@ -139,9 +139,9 @@ class Search {
     int landed, worker, key_worker, pushes, moves, cheap_bound;
   };
 
-  // In two passes: first every push, asking the processor to fetch the table slots of
-  // their look-ups; then the look-ups, which mostly find their slots in the cache by
-  // then. Most pushes lead to stored positions, which were live when stored, so the
+  // In passes: first every push, asking the processor to fetch the table slots of
+  // their look-ups; then the stored positions those slots point at; then the look-ups,
+  // which mostly find their memory in the cache by then. Most pushes lead to stored positions, which were live when stored, so the
   // dead-position tests run only on new ones (a dead position has no solution, so
   // storing or skipping it never changes the answer).
   void Expand(uint32_t index) {
@@ -186,6 +186,7 @@ class Search {
         if (!cheap) bounds_.Prefetch(child.box_hash);
       }
     });
+    for (size_t k = 0; k < count; ++k) table_.PrefetchNode(nodes_, children[k].hash);
     for (size_t k = 0; k < count; ++k) {
       const Child& next = children[k];
       const uint32_t found = table_.Find(nodes_, next.hash, next.boxes, static_cast<uint8_t>(next.key_worker));

@@ -7,7 +7,7 @@ uint32_t StateTable::Find(const NodeStore& nodes, uint64_t hash,
                           const CellSet& boxes, uint8_t key_worker) const {
   const size_t mask = slots_.size() - 1;
   const uint32_t high = High(hash);
-  for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+  for (size_t slot = Home(high);; slot = (slot + 1) & mask) {
     const Slot& entry = slots_[slot];
     if (entry.index == kAbsent) return kAbsent;
     if (entry.hash_high != high) continue;
@@ -16,24 +16,37 @@ uint32_t StateTable::Find(const NodeStore& nodes, uint64_t hash,
   }
 }
 
+void StateTable::PrefetchNode(const NodeStore& nodes, uint64_t hash) const {
+  const size_t mask = slots_.size() - 1;
+  const uint32_t high = High(hash);
+  for (size_t slot = Home(high);; slot = (slot + 1) & mask) {
+    const Slot& entry = slots_[slot];
+    if (entry.index == kAbsent) return;
+    if (entry.hash_high != high) continue;
+    __builtin_prefetch(&nodes[entry.index]);
+    return;
+  }
+}
+
 void StateTable::Insert(const NodeStore& nodes, uint32_t index) {
-  if ((used_ + 1) * 2 > slots_.size()) Grow(nodes);
-  Place({index, High(nodes[index].hash)}, nodes[index].hash);
+  if ((used_ + 1) * 2 > slots_.size()) Grow();
+  Place({index, High(nodes[index].hash)});
   ++used_;
 }
 
-void StateTable::Place(Slot slot, uint64_t hash) {
+void StateTable::Place(Slot slot) {
   const size_t mask = slots_.size() - 1;
-  size_t at = hash & mask;
+  size_t at = Home(slot.hash_high);
   while (slots_[at].index != kAbsent) at = (at + 1) & mask;
   slots_[at] = slot;
 }
 
-void StateTable::Grow(const NodeStore& nodes) {
+void StateTable::Grow() {
   Slots old = std::move(slots_);
+  ++shift_;
   slots_.assign(old.size() * 2, Slot{});
   for (const Slot& slot : old) {
-    if (slot.index != kAbsent) Place(slot, nodes[slot.index].hash);
+    if (slot.index != kAbsent) Place(slot);
   }
 }
 

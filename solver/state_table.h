@@ -23,7 +23,10 @@ class StateTable {
   // Records nodes[index]; the caller has checked it is absent.
   void Insert(const NodeStore& nodes, uint32_t index);
   // Asks the processor to fetch the slot where a look-up of `hash` starts.
-  void Prefetch(uint64_t hash) const { __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]); }
+  void Prefetch(uint64_t hash) const { __builtin_prefetch(&slots_[Home(High(hash))]); }
+  // Asks the processor to fetch the stored node a look-up of `hash` would compare
+  // first, if any: with the slots fetched, the look-ups then wait on memory together.
+  void PrefetchNode(const NodeStore& nodes, uint64_t hash) const;
   size_t MemoryBytes() const { return slots_.capacity() * sizeof(Slot); }
   // Bytes a new index would take if `more` positions were recorded now, else 0.
   size_t GrowthBytes(size_t more) const {
@@ -36,10 +39,14 @@ class StateTable {
     uint32_t hash_high = 0;
   };
   static uint32_t High(uint64_t hash) { return static_cast<uint32_t>(hash >> 32); }
-  void Place(Slot slot, uint64_t hash);
-  void Grow(const NodeStore& nodes);
+  // A slot's home is the top bits of the upper half of its hash, which the slot keeps:
+  // growing places every slot again without reading the node store.
+  size_t Home(uint32_t high) const { return high >> (32 - shift_); }
+  void Place(Slot slot);
+  void Grow();
   using Slots = std::vector<Slot, HugePageAllocator<Slot>>;
-  Slots slots_ = Slots(1 << 12);
+  int shift_ = 12;  // the table holds 1 << shift_ slots
+  Slots slots_ = Slots(size_t{1} << 12);
   size_t used_ = 0;
 };
 
