@@ -28,14 +28,25 @@ std::string Plural(size_t n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
+// Reading the boards is the first part of an open, the solver's check the rest.
+constexpr double kReadShare = 0.6;
+
 }  // namespace
 
-void SkipUnsolvable(LevelCollection& collection, const SolvabilityBudget& budget) {
+void SkipUnsolvable(LevelCollection& collection, const SolvabilityBudget& budget, const OpenProgress& progress) {
   double spent = 0;
   std::vector<CollectionLevel> kept;
   kept.reserve(collection.levels.size());
+  const double count = static_cast<double>(std::max<size_t>(collection.levels.size(), 1));
+  size_t checked = 0;
   for (CollectionLevel& level : collection.levels) {
     const double left = budget.total_seconds - spent;
+    if (progress) {
+      // The check ends when every level is checked or the time is spent, whichever comes first.
+      const double share = budget.total_seconds > 0 ? spent / budget.total_seconds : 1.0;
+      progress(std::min(1.0, std::max(static_cast<double>(checked) / count, share)));
+    }
+    ++checked;
     if (left > 0.001) {
       solver::SolveLimits limits;
       limits.fewest_moves = false;
@@ -55,7 +66,8 @@ void SkipUnsolvable(LevelCollection& collection, const SolvabilityBudget& budget
                    [](const SkippedLevel& a, const SkippedLevel& b) { return a.line < b.line; });
 }
 
-CollectionOpen ReadCollection(const std::string& text, const std::string& name, const SolvabilityBudget& budget) {
+CollectionOpen ReadCollection(const std::string& text, const std::string& name, const SolvabilityBudget& budget,
+                              const OpenProgress& progress) {
   CollectionOpen open;
   if (text.empty()) {
     open.message = "The file is empty.";
@@ -70,9 +82,15 @@ CollectionOpen ReadCollection(const std::string& text, const std::string& name, 
                    std::to_string(kMaxCollectionLines) + " lines are read.";
     return open;
   }
-  open.collection = solver::ReadCollectionText(text);
+  OpenProgress reading, checking;
+  if (progress) {
+    reading = [&progress](double done) { progress(kReadShare * done); };
+    checking = [&progress](double done) { progress(kReadShare + (1.0 - kReadShare) * done); };
+  }
+  open.collection = solver::ReadCollectionText(text, reading);
   if (open.collection.title.empty()) open.collection.title = name;
-  SkipUnsolvable(open.collection, budget);
+  SkipUnsolvable(open.collection, budget, checking);
+  if (progress) progress(1.0);
   const size_t skipped = open.collection.skipped.size();
   if (open.collection.levels.empty() && skipped == 0) {
     open.message = "No level was found. Levels are expected as XSB rows: # wall, @ worker, $ box, . place, "
@@ -85,14 +103,15 @@ CollectionOpen ReadCollection(const std::string& text, const std::string& name, 
   return open;
 }
 
-CollectionOpen OpenCollectionFile(const std::string& path, const SolvabilityBudget& budget) {
+CollectionOpen OpenCollectionFile(const std::string& path, const SolvabilityBudget& budget,
+                                  const OpenProgress& progress) {
   std::string bytes;
   if (FileResult read = ReadWholeFile(path, bytes, kMaxCollectionBytes); !read) {
     CollectionOpen open;
     open.message = read.Describe();
     return open;
   }
-  CollectionOpen open = ReadCollection(bytes, std::filesystem::path(path).stem().string(), budget);
+  CollectionOpen open = ReadCollection(bytes, std::filesystem::path(path).stem().string(), budget, progress);
   open.collection.path = path;
   if (!open.ok()) open.message = path + "\n" + open.message;
   return open;

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "game/level_collection.h"
@@ -23,6 +24,9 @@ struct SolvabilityBudget {
   double total_seconds = 0.3;      // and on the whole collection; later levels go unchecked
 };
 
+// Hears how far an open has come, from 0 to 1.
+using OpenProgress = std::function<void(double done)>;
+
 struct CollectionOpen {
   LevelCollection collection;
   // Why nothing can be played, for the player; empty when the collection opened.
@@ -32,13 +36,15 @@ struct CollectionOpen {
 
 // Reads the collection text of `text`. `name` is the title when the text gives none.
 // The message says what was wrong when no level can be played.
-CollectionOpen ReadCollection(const std::string& text, const std::string& name, const SolvabilityBudget& budget);
+CollectionOpen ReadCollection(const std::string& text, const std::string& name, const SolvabilityBudget& budget,
+                              const OpenProgress& progress = {});
 
 // Reads the file at `path`; the collection keeps the path.
-CollectionOpen OpenCollectionFile(const std::string& path, const SolvabilityBudget& budget);
+CollectionOpen OpenCollectionFile(const std::string& path, const SolvabilityBudget& budget,
+                                  const OpenProgress& progress = {});
 
 // Moves the levels the solver proves to have no solution, each within the budget,
 // to the skipped list. Levels still unchecked when the total budget is spent stay.
-void SkipUnsolvable(LevelCollection& collection, const SolvabilityBudget& budget);
+void SkipUnsolvable(LevelCollection& collection, const SolvabilityBudget& budget, const OpenProgress& progress = {});
 
 }  // namespace qs::assist

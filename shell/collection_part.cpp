@@ -101,7 +101,21 @@ void CollectionPart::ChooseCollection() {
 }
 
 bool CollectionPart::OpenCollection(const std::string& path) {
-  assist::CollectionOpen open = assist::OpenCollectionFile(path, assist::SolvabilityBudget{});
+  // A large file that takes longer than a moment shows a bar of how far it has come.
+  WindowServices& services = form_.Services();
+  const uint32_t start = services.TickCount();
+  uint32_t shown_at = 0;
+  bool shown = false;
+  const std::string what = "Opening " + std::filesystem::path(path).filename().string() + "\u2026";
+  auto progress = [&](double done) {
+    const uint32_t now = services.TickCount();
+    if (now - start < kProgressAfterMs || (shown && now - shown_at < kProgressEveryMs)) return;
+    shown = true;
+    shown_at = now;
+    services.ShowProgress(what, done);
+  };
+  assist::CollectionOpen open = assist::OpenCollectionFile(path, assist::SolvabilityBudget{}, progress);
+  if (shown) services.ShowProgress("", -1);
   if (!open.ok()) {
     form_.Services().ShowLongText("Quarrystep", "The collection could not be opened.\n" + open.message);
     return false;

@@ -43,6 +43,10 @@ class CollectionPart : public PlayComponent {
   // Moves of a pasted solution still to be played.
   size_t ReplayLeft() const { return replay_.size(); }
 
+  // An open that has taken this long shows its progress, redrawn at most this often.
+  static constexpr uint32_t kProgressAfterMs = 500;
+  static constexpr uint32_t kProgressEveryMs = 50;
+
   // The caption line over the window's title plate: the collection, the level and its
   // author, shown while a collection is played.
   controls::TLabel labCaption;

@@ -53,6 +53,9 @@ class WindowServices {
   virtual void ShowLongText(const std::string& caption, const std::string& text) { ShowMessageBox(caption, text); }
   // Where the player's progress is kept ($XDG_DATA_HOME/quarrystep); none keeps none.
   virtual std::string ProgressFolder() { return {}; }
+  // A long task's progress over the main window: `what` is under way and `done` (0 to 1)
+  // of it is done; a `done` below 0 takes the bar away.
+  virtual void ShowProgress(const std::string& /*what*/, double /*done*/) {}
   // The screen size, for centring the main window.
   virtual int ScreenWidth() { return 1024; }
   virtual int ScreenHeight() { return 768; }

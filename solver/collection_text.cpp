@@ -203,7 +203,7 @@ Names NamesOver(const std::vector<TextLine>& lines, const Block& block, size_t f
 
 }  // namespace
 
-LevelCollection ReadCollectionText(std::string_view text) {
+LevelCollection ReadCollectionText(std::string_view text, const std::function<void(double)>& progress) {
   LevelCollection collection;
   std::vector<TextLine> lines = SplitText(text);
   Classify(lines);
@@ -238,6 +238,7 @@ LevelCollection ReadCollectionText(std::string_view text) {
   }
 
   for (size_t b = 0; b < blocks.size(); ++b) {
+    if (progress && b % 256 == 0) progress(static_cast<double>(b) / static_cast<double>(blocks.size()));
     const Block& block = blocks[b];
     const std::string& title = found[b].names.title;
     const std::string author = found[b].names.author.empty() ? collection.author : found[b].names.author;

@@ -3,6 +3,7 @@
 // not fit the game is listed with the line it starts on and the reason.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "game/level_collection.h"
@@ -16,7 +17,8 @@ namespace qs::solver {
 // lines before the first level, apart from it, are the collection's own.
 // A board that is larger than 10 x 10, holds a stray character, or fails a shape
 // check (one worker, at most 10 boxes, places for its boxes, walls around the worker)
-// is skipped and listed in `skipped`; nothing in the text is fatal.
-LevelCollection ReadCollectionText(std::string_view text);
+// is skipped and listed in `skipped`; nothing in the text is fatal. `progress`, when
+// given, hears the share of the boards checked (0 to 1) every few hundred boards.
+LevelCollection ReadCollectionText(std::string_view text, const std::function<void(double)>& progress = {});
 
 }  // namespace qs::solver

@@ -231,6 +231,10 @@ void DesktopServices::CloseMainWindow() {
 int DesktopServices::ScreenWidth() { return kit_.scale.FromScreen(ScreenBounds().w); }
 int DesktopServices::ScreenHeight() { return kit_.scale.FromScreen(ScreenBounds().h); }
 
+void DesktopServices::ShowProgress(const std::string& what, double done) {
+  if (main_ != nullptr) main_->ShowProgress(what, done);
+}
+
 std::string DesktopServices::ProgressFolder() {
   return UserDataFolder([](const char* name) {
     const char* value = std::getenv(name);

@@ -80,6 +80,7 @@ class DesktopServices : public WindowServices {
   audio::AudioDevice* AudioOutput() override { return audio_output_; }
   void ShowMessageBox(const std::string& caption, const std::string& text) override;
   std::string ProgressFolder() override;
+  void ShowProgress(const std::string& what, double done) override;
   std::optional<std::string> ClipboardText() override;
   bool SetClipboardText(const std::string& text) override;
   // A window of its own with a scroll bar, shown modally like the file chooser.

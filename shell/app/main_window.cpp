@@ -3,6 +3,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -103,6 +104,27 @@ void MainWindow::CountWalkTicks(bool walked) {
     TestLine("walk " + std::to_string(walk_ticks_) + " ticks");
     walk_ticks_ = 0;
   }
+}
+
+void MainWindow::ShowProgress(const std::string& what, double done) {
+  progress_what_ = what;
+  progress_done_ = done;
+  exposed_ = true;  // the chrome is painted again with the bar, or without it
+  if (done >= 0 && Visible()) Render();
+}
+
+void MainWindow::PaintOverlay(platform::Canvas& canvas) {
+  if (progress_done_ < 0) return;
+  // Over the title plate: the plate's dark brown, the share done in bronze, the task's
+  // words and its percentage in the plate's light letters.
+  const platform::Rect plate{14, 12, 266, 17};
+  canvas.FillRect(plate, platform::Rgb{36, 27, 20});
+  const int filled = static_cast<int>(plate.w * std::clamp(progress_done_, 0.0, 1.0));
+  canvas.FillRect(platform::Rect{plate.x, plate.y, filled, plate.h}, platform::Rgb{122, 88, 40});
+  canvas.FrameRect(plate, platform::Rgb{150, 120, 70});
+  const platform::TextFont& font = kit_.fonts.Get("sans-serif", 11);
+  const std::string text = progress_what_ + " " + std::to_string(static_cast<int>(progress_done_ * 100 + 0.5)) + " %";
+  canvas.DrawText(font, text, plate.x + 6, plate.y + (plate.h - font.LineHeight()) / 2, platform::Rgb{235, 222, 190});
 }
 
 void MainWindow::PresentChrome() {

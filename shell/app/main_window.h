@@ -52,6 +52,9 @@ class MainWindow : public HostedWindow {
   // The mixer whose songs end here.
   void SetMusicOutput(audio::MixerDevice* mixer);
   void OnExposed() override { exposed_ = true; }
+  // Draws a bar of a long task's progress over the title plate at once; a `done` below
+  // 0 takes it away at the next frame.
+  void ShowProgress(const std::string& what, double done);
   void OnFocusGained() override;
   void OnMouseDown(platform::MouseButton button, const platform::ShiftState& shift, int x, int y) override;
   void OnMouseMove(const platform::ShiftState& shift, int x, int y) override;
@@ -61,6 +64,7 @@ class MainWindow : public HostedWindow {
  protected:
   void SurfaceMouseDown(platform::MouseButton button, int x, int y) override;
   void PresentChrome() override;
+  void PaintOverlay(platform::Canvas& canvas) override;
 
  private:
   void SyncPlace();
@@ -81,6 +85,8 @@ class MainWindow : public HostedWindow {
   uint64_t renders_ = 0;
   double last_shown_ = 0.0;
   bool exposed_ = true;
+  std::string progress_what_;  // the long task under way
+  double progress_done_ = -1;  // its share done; below 0: no bar
   bool chrome_changed_ = false;  // the chrome was painted again since the last frame shown
   int walk_ticks_ = 0;
   ViewPace pace_;

@@ -162,6 +162,31 @@ TEST_F(CollectionPlayTest, TheLastLevelOfACollectionEndsTheCollection) {
   EXPECT_EQ(services.messages[1], "The last level is solved! Level 1 still waits.");
 }
 
+TEST_F(CollectionPlayTest, AnOpenThatTakesLongerThanAMomentShowsHowFarItHasCome) {
+  std::string many;
+  for (int i = 0; i < 600; ++i) many += "; Room " + std::to_string(i) + "\n#######\n#@ $ .#\n#######\n\n";
+  const std::string path = Write("many.xsb", many);
+  Open(path);  // on a fast machine
+  ASSERT_NE(Collection(), nullptr);
+  EXPECT_TRUE(services.progress.empty()) << "a quick open shows no bar";
+
+  session->Collections().PlayShippedLevels();
+  services.tick_step = 5;  // each look at the clock finds 5 ms gone
+  Open(path);
+  ASSERT_NE(Collection(), nullptr);
+  EXPECT_EQ(Collection()->Count(), 600);
+  const auto& shown = services.progress;
+  ASSERT_GE(shown.size(), 3u);
+  EXPECT_LT(shown.size(), 100u) << "the bar is drawn again only every few hundredths of a second";
+  EXPECT_EQ(shown.front().first, "Opening many.xsb\u2026");
+  for (size_t i = 1; i + 1 < shown.size(); ++i) {
+    EXPECT_GE(shown[i].second, shown[i - 1].second) << "the bar never goes back";
+    EXPECT_LE(shown[i].second, 1.0);
+  }
+  EXPECT_GT(shown[shown.size() - 2].second, 0.9) << "the bar ends nearly full";
+  EXPECT_LT(shown.back().second, 0.0) << "the bar is taken away at the end";
+}
+
 TEST_F(CollectionPlayTest, EveryPracticeBoardIsBuiltToPlay) {
   const std::string path = testing::PracticeBoardsPath();
   if (path.empty()) GTEST_SKIP() << "practice_boards.xsb is not beside the repository";

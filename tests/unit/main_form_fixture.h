@@ -42,7 +42,11 @@ class FakeServices : public shell::WindowServices {
   // A picture that is there loads; its contents are the desktop's.
   std::string LoadPanel(shell::TForm& form, const std::string& data_path) override;
   void RebuildWindowRgn(shell::TForm& form) override { shaped.push_back(form.Caption); }
-  uint32_t TickCount() override { return now_ms; }
+  uint32_t tick_step = 0;  // milliseconds each look at the clock moves it on (a slow machine)
+  uint32_t TickCount() override { return now_ms += tick_step; }
+  // Every progress bar shown: the task's words and its share done (below 0: taken away).
+  std::vector<std::pair<std::string, double>> progress;
+  void ShowProgress(const std::string& what, double done) override { progress.emplace_back(what, done); }
   void ShowModal(shell::TDialog& dialog) override;
   void ShowErrorBox(const std::string& text) override { errors.push_back(text); }
   void PlayEffect(audio::SoundEffect effect) override { effects.push_back(effect); }
