@@ -53,7 +53,7 @@ start_game
 grep -Eq '^CalcMoves *= *1' "$WORK/qst.ini" || fail "the data folder's qst.ini should switch the counter on"
 sleep 1
 COUNTER_BEFORE=$(region_mean "$MAIN_WIN" 23 47 100 12)
-WALL_BEFORE=$(region_mean "$MAIN_WIN" 165 290 30 30)
+WALL_BEFORE=$(region_mean "$MAIN_WIN" 228 222 30 30)  # level 1's wall left of the box
 
 open_options
 shown | grep -q 'CalcMoves=1 .* Speed=Normal Skin=Classic' || fail "the dialog does not show qst.ini: $(shown)"
@@ -81,7 +81,7 @@ counter_hidden() {
   [ "$(colour_distance "$COUNTER_BEFORE" "$COUNTER_AFTER")" -gt 10 ]
 }
 walls_changed() {
-  WALL_AFTER=$(region_mean "$MAIN_WIN" 165 290 30 30)
+  WALL_AFTER=$(region_mean "$MAIN_WIN" 228 222 30 30)
   [ "$(colour_distance "$WALL_BEFORE" "$WALL_AFTER")" -gt 30 ]
 }
 wait_until counter_hidden || fail "the move counter is still shown ($COUNTER_BEFORE, now $COUNTER_AFTER)"

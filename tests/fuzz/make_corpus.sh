@@ -54,6 +54,10 @@ printf 'quarrystep-progress 1\n# level best-moves best-pushes date\n1 12 3 2026-
   > "$OUT/player_files/origin.progress"
 printf 'quarrystep-progress 1\r\n\r\n7 5 5 2026-01-02\r\n3 9 2 2025-11-30\r\n' > "$OUT/player_files/crlf.progress"
 head -12 data/optimal_pushes.txt > "$OUT/player_files/optimal_pushes.txt"
+# Records by board (the key is level 1's fingerprint) and one whose key is not hex.
+key1=$(awk '$1 == 1 {print $3}' data/optimal_pushes.txt)
+printf 'quarrystep-progress 2\n# board level best-moves best-pushes date\n%s 1 9 5 2026-12-01\nlevel-140 140 30 8 2026-12-02\n' \
+  "$key1" > "$OUT/player_files/boards.progress"
 
 # Pictures: small crops of the shipped textures and the font, in the game's formats.
 convert data/MDL/wood.jpg -crop 16x16+0+0 +repage -quality 80 "$OUT/image/wood-16.jpg"

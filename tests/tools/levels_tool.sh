@@ -39,21 +39,21 @@ expect 2 'unknown option --fast' validate --fast three.dat
 expect 2 '--max-memory needs a positive number' validate --max-memory -5 three.dat
 
 # solve: the answer, its effort, the keys of the default camera, and the limits.
-expect 0 '^moves 7, pushes 5$' solve set.dat 7
-expect 0 '^CPU [0-9.]+ s, [0-9]+ positions, peak memory' solve set.dat 7
-# DDDDrdL: row + 1 is the Left key, column + 1 Down, column - 1 Up.
-expect 0 '^Left x4, Down, Left, Up$' solve --keys set.dat 7
-expect 0 'fewest pushes only' solve --pushes-only set.dat 7
+expect 0 '^moves 7, pushes 3$' solve set.dat 2
+expect 0 '^CPU [0-9.]+ s, [0-9]+ positions, peak memory' solve set.dat 2
+# RdrruLL: column + 1 is the Down key, row + 1 Left, row - 1 Right, column - 1 Up.
+expect 0 '^Down, Left, Down x2, Right, Up x2$' solve --keys set.dat 2
+expect 0 'fewest pushes only' solve --pushes-only set.dat 2
 expect 3 'set.dat:99: level 99 undecided: gave up within the limits' solve --max-memory 0.3 set.dat 99
 expect 2 'there is no level "101"' solve set.dat 101
 
-# audit on the shipped set (one run): each level's figures, the block means, and the
-# targets the set still misses, named.
+# audit on the shipped set (one run): each level's figures, the block means, and every
+# target met.
 audit=$("$tool" audit "$data/origin.dat" 2>&1)
 audit_code=$?
-[ "$audit_code" -eq 1 ] || { echo "FAIL: audit origin.dat -> exit $audit_code (wanted 1)"; failures=$((failures + 1)); }
-for pattern in '^ +100 +6 +61 +169 +16 +30 +0 +0 +[0-9]+$' '^ +91-100 +45\.4 +8\.2 +6\.0 ' \
-  'failing rules: block-pushes final-slack first-lesson idle-box last-level late-boxes slack$'; do
+[ "$audit_code" -eq 0 ] || { echo "FAIL: audit origin.dat -> exit $audit_code (wanted 0)"; failures=$((failures + 1)); }
+for pattern in '^ +1 +1 +5 +9 +4 +0 +0 +0 +[0-9]+$' '^ +100 +8 +105 +319 +96 +68 +5 +0 +[0-9]+$' \
+  '^ +91-100 +96\.1 +82\.8 +9\.2 ' '^100 level\(s\) audited: every target met$'; do
   if ! grep -qE -- "$pattern" <<<"$audit"; then
     echo "FAIL: audit origin.dat: no line matching '$pattern':"
     echo "$audit" | tail -20

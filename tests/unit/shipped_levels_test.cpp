@@ -1,6 +1,6 @@
 // The shipped level files: data/origin.dat passes the level checks, its stored
-// solutions replay to a win, its difficulty rises as promised and no level repeats
-// another up to rotation or mirroring; data/editor.dat is an empty walled room.
+// solutions replay to a win, it meets the targets the level audit checks and no level
+// repeats another up to rotation or mirroring; data/editor.dat is an empty walled room.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +10,9 @@
 
 #include "game/level_file.h"
 #include "solver/level_check.h"
+#include "solver/level_figures.h"
 #include "solver/level_set.h"
+#include "solver/set_targets.h"
 #include "solver/solver.h"
 #include "solver_test_support.h"
 
@@ -107,29 +109,37 @@ int BoxCount(const BoardMatrix& board) {
   return boxes;
 }
 
-TEST_F(ShippedLevels, DifficultyRisesFromAFirstLessonToAHardEnd) {
+// The set is held to the targets `quarrystep-levels audit` checks, measured on the
+// stored solutions (their pushes are the solver's fewest, checked above).
+TEST_F(ShippedLevels, TheSetMeetsEveryTargetOfTheAudit) {
   ASSERT_EQ(solutions_->size(), static_cast<size_t>(kLevelCount));
-  // The first lesson: one box, a few pushes.
+  std::vector<solver::LevelFigures> figures;
+  for (size_t i = 0; i < levels_->size(); ++i) {
+    solver::Solution stored;
+    stored.outcome = solver::Outcome::kSolved;
+    stored.pushes = (*solutions_)[i].pushes;
+    stored.moves = (*solutions_)[i].moves;
+    stored.lurd = (*solutions_)[i].lurd;
+    figures.push_back(solver::MeasureSolution((*levels_)[i], stored));
+  }
+  for (const solver::TargetFailure& failure : solver::CheckSetTargets(figures)) {
+    ADD_FAILURE() << failure.rule << ": " << failure.detail;
+  }
+  // The ends of the ramp, spelled out: a one-box lesson of a few pushes that uses the
+  // whole room, and a last level of many boxes and a hundred pushes or more.
   EXPECT_EQ(BoxCount(levels_->front()), 1);
   EXPECT_GE(solutions_->front().pushes, 3);
-  EXPECT_LE(solutions_->front().pushes, 5);
-  EXPECT_GE(BoxCount(levels_->back()), 6);
-  EXPECT_GE(solutions_->back().pushes, 60);
-  int last_twenty = 0;
-  for (int i = kLevelCount - 20; i < kLevelCount; ++i) last_twenty += (*solutions_)[i].pushes;
-  EXPECT_GE(last_twenty, 40 * 20);
-  // Smooth: averages of successive groups of ten never fall back.
+  EXPECT_LE(solutions_->front().pushes, 6);
+  EXPECT_EQ(figures.front().untouched_floor, 0);
+  EXPECT_GE(BoxCount(levels_->back()), 8);
+  EXPECT_GE(solutions_->back().pushes, 100);
+  // Each block of ten needs more pushes on average than the one before.
   int previous = 0;
   for (int group = 0; group < kLevelCount / 10; ++group) {
     int sum = 0;
     for (int i = group * 10; i < group * 10 + 10; ++i) sum += (*solutions_)[i].pushes;
-    EXPECT_GE(sum, previous) << "levels " << group * 10 + 1 << ".." << group * 10 + 10;
+    EXPECT_GT(sum, previous) << "levels " << group * 10 + 1 << ".." << group * 10 + 10;
     previous = sum;
-  }
-  // Boxes are added one at a time and never taken away.
-  for (size_t i = 1; i < levels_->size(); ++i) {
-    const int step = BoxCount((*levels_)[i]) - BoxCount((*levels_)[i - 1]);
-    EXPECT_TRUE(step == 0 || step == 1) << "level " << i + 1 << " changes the box count by " << step;
   }
 }
 
