@@ -54,6 +54,7 @@ PlaceGroups::PlaceGroups(const Puzzle& puzzle, const PushDistances& distances, s
     return sides;
   };
   std::vector<bool> taken(places, false);
+  group_of_place_.assign(places, -1);
   for (;;) {
     int start = -1;
     for (int i = 0; i < places; ++i) {
@@ -82,6 +83,7 @@ PlaceGroups::PlaceGroups(const Puzzle& puzzle, const PushDistances& distances, s
         group.distances.push_back(row);
       }
       SearchBack(puzzle, distances, group);
+      for (const int place : group.places) group_of_place_[place] = static_cast<int>(groups_.size());
       groups_.push_back(std::move(group));
     }
   }
@@ -173,24 +175,16 @@ void PlaceGroups::SearchBack(const Puzzle& puzzle, const PushDistances& distance
   }
 }
 
-int PlaceGroups::GroupGain(const Group& group, const MatchingDuals& duals, const int* live) const {
+int PlaceGroups::GroupGain(const Group& group, const MatchingDuals& duals, const int* live, int* chosen,
+                           int box_prices) const {
   const int count = static_cast<int>(group.places.size());
   int place_prices = 0;
   for (const int place : group.places) place_prices += duals.place_price[place];
-  // The boxes the matching sends to the group first: mostly they fill it at their prices.
-  std::array<int, kMostGroupPlaces> chosen{};
-  int box_prices = 0, found = 0;
-  for (int k = 0; k < duals.count && found < count; ++k) {
-    const int place = duals.place_of_box[k];
-    if (place >= 0 && std::find(group.places.begin(), group.places.end(), place) != group.places.end()) {
-      chosen[found++] = live[k];
-      box_prices += duals.box_price[k];
-    }
-  }
   int best = kNoMatching;  // the least gain met so far
-  if (found == count) {
-    std::sort(chosen.begin(), chosen.begin() + count);
-    const int fill = group.fill[Index(chosen.data(), count)];
+  {
+    // The boxes the matching sends to the group first: mostly they fill it at their prices.
+    std::sort(chosen, chosen + count);
+    const int fill = group.fill[Index(chosen, count)];
     if (fill != kUnreachable) best = fill - place_prices - box_prices;
     if (best == 0) return 0;
   }
@@ -236,13 +230,22 @@ int PlaceGroups::GroupGain(const Group& group, const MatchingDuals& duals, const
 
 int PlaceGroups::Penalty(const MatchingDuals& duals) const {
   std::array<int, kMaxMatchedBoxes> live{};
+  const int groups = static_cast<int>(groups_.size());
+  std::array<std::array<int, kMostGroupPlaces>, kMaxMatchedBoxes> chosen;
+  std::array<int, kMaxMatchedBoxes> found{}, box_prices{};
   for (int k = 0; k < duals.count; ++k) {
     live[k] = live_of_cell_[duals.box_cells[k]];
     if (live[k] < 0) return kNoMatching;  // a box no place can take
+    const int place = duals.place_of_box[k];
+    const int group = place >= 0 ? group_of_place_[place] : -1;
+    if (group < 0) continue;
+    chosen[group][found[group]++] = live[k];
+    box_prices[group] += duals.box_price[k];
   }
   int total = 0;
-  for (const Group& group : groups_) {
-    const int gain = GroupGain(group, duals, live.data());
+  for (int g = 0; g < groups; ++g) {
+    if (found[g] != static_cast<int>(groups_[g].places.size())) continue;  // not a perfect matching
+    const int gain = GroupGain(groups_[g], duals, live.data(), chosen[g].data(), box_prices[g]);
     if (gain >= kNoMatching) return kNoMatching;
     total += gain;
   }

@@ -50,12 +50,15 @@ class PlaceGroups {
   };
   size_t Index(const int* live_sorted, int count) const;
   void SearchBack(const Puzzle& puzzle, const PushDistances& distances, Group& group) const;
-  int GroupGain(const Group& group, const MatchingDuals& duals, const int* live) const;
+  // `chosen`: the live cells of the boxes the matching sends to the group (reordered),
+  // `box_prices` the sum of their prices.
+  int GroupGain(const Group& group, const MatchingDuals& duals, const int* live, int* chosen, int box_prices) const;
 
   std::vector<int> live_of_cell_;  // -1 for a dead cell or a wall
   int live_count_ = 0;
   std::vector<std::vector<size_t>> choose_;  // choose_[n][r]
   std::vector<Group> groups_;
+  std::vector<int> group_of_place_;  // -1 for a place in no group
 };
 
 }  // namespace qs::solver
