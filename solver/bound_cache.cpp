@@ -100,7 +100,7 @@ void BoundCache::BuildPlaceGroups(const PushDistances& distances) {
     return;
   }
   group_entries_ = group_most_entries_;
-  groups_after_ = std::max<size_t>(groups_after_, 1) * kLargerGroupsAfter;
+  groups_after_ = std::max(groups_after_ * 2, kLargerGroupsAfter);
 }
 
 void BoundCache::Insert(uint64_t hash, const CellSet& boxes, int bound) {

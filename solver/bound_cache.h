@@ -40,8 +40,8 @@ class BoundCache {
   // Adds place-group penalties (place_groups.h) to the bounds worked out after `after`
   // box sets, the larger of them and the pair penalties. The first tables hold at most
   // a quarter of `most_entries` sets of cells a group; once the box sets worked out
-  // reach kLargerGroupsAfter times `after`, and the penalties passed their trial, they
-  // are built again with up to `most_entries` (larger groups). Every box of `puzzle`
+  // reach kLargerGroupsAfter (or twice `after`), and the penalties passed their trial,
+  // they are built again with up to `most_entries` (larger groups). Every box of `puzzle`
   // must be needed on a place; `puzzle` must outlive the cache's use.
   void PlanPlaceGroups(const Puzzle& puzzle, size_t after, size_t most_entries) {
     groups_puzzle_ = &puzzle;
@@ -49,7 +49,7 @@ class BoundCache {
     group_entries_ = std::max<size_t>(1, most_entries / 4);
     group_most_entries_ = most_entries;
   }
-  static constexpr size_t kLargerGroupsAfter = 50;
+  static constexpr size_t kLargerGroupsAfter = 100'000;
   // Raises the bounds worked out after `after` box sets by a goal perimeter
   // (goal_perimeter.h): its exact pushes for the box sets within it, at least its depth
   // + 1 for the rest. It starts small and is deepened each time the box sets worked
@@ -123,8 +123,8 @@ class BoundCache {
   std::shared_ptr<const PlaceGroups> groups_;
   // The same trial for the group penalties, counting the bounds they raise beyond
   // the pair penalties.
-  static constexpr size_t kGroupTrial = 50'000;
-  static constexpr size_t kGroupsPayPercent = 2;
+  static constexpr size_t kGroupTrial = 20'000;
+  static constexpr size_t kGroupsPayPercent = 10;
   size_t group_bounds_ = 0;
   size_t group_raised_ = 0;
   // The last box set worked out: the next one is mostly a push or two away.

@@ -55,7 +55,7 @@ struct Prunings {
   // bounds; the larger of it and the pair penalties counts. Every box must be needed
   // on a place.
   bool place_groups = true;
-  int place_groups_after = 2000;
+  int place_groups_after = 40000;
   int place_group_entries = 200000;
   // Both searches: once `goal_perimeter_after` bounds are worked out, a backward search
   // of pulls from the solved position finds every box set within a few pushes of the
