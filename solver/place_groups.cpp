@@ -41,6 +41,7 @@ PlaceGroups::PlaceGroups(const Puzzle& puzzle, const PushDistances& distances, s
     choose_[n][0] = 1;
     for (int r = 1; r <= kMostGroupPlaces + 1 && r <= n; ++r) choose_[n][r] = choose_[n - 1][r - 1] + choose_[n - 1][r];
   }
+  group_of_place_.assign(static_cast<size_t>(distances.PlaceCount()), -1);
   int size = 0;
   while (size < kMostGroupPlaces && size + 1 <= live_count_ && choose_[live_count_][size + 1] <= most_entries) ++size;
   if (size < 2) return;
@@ -54,7 +55,6 @@ PlaceGroups::PlaceGroups(const Puzzle& puzzle, const PushDistances& distances, s
     return sides;
   };
   std::vector<bool> taken(places, false);
-  group_of_place_.assign(places, -1);
   for (;;) {
     int start = -1;
     for (int i = 0; i < places; ++i) {

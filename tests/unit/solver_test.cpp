@@ -2,6 +2,7 @@
 // unpruned reference search on random rooms, and box-line counting.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <map>
 #include <queue>
 #include <random>
@@ -582,11 +583,12 @@ BoardMatrix RoomWithPlacesTogether(std::mt19937& random) {
 }
 
 // The group tables against the unpruned reference on a board with only the group's
-// places and as many boxes on random open cells, the worker starting wherever suits best.
+// places and as many boxes on random open cells, the worker starting wherever suits
+// best; and the penalty against every choice of the room's boxes for the group.
 TEST(Solver, PlaceGroupTablesCountTheFewestPushesOfTheirBoxesAlone) {
   std::mt19937 random(4242);
-  int compared = 0, unreachable = 0;
-  for (int round = 0; round < 15; ++round) {
+  int compared = 0, unreachable = 0, penalised = 0;
+  for (int round = 0; round < 200; ++round) {
     const BoardMatrix board = RoomWithPlacesTogether(random);
     SCOPED_TRACE(solver::FormatXsb(board));
     solver::Puzzle puzzle;
@@ -604,7 +606,8 @@ TEST(Solver, PlaceGroupTablesCountTheFewestPushesOfTheirBoxesAlone) {
       ASSERT_EQ(groups.GroupCount(), 1);
       const std::vector<int>& places = groups.GroupPlaces(0);
       ASSERT_GE(places.size(), 2u);
-      for (int trial = 0; trial < 3; ++trial) {
+      // The reference is slow: on the first rooms only.
+      for (int trial = 0; trial < (round < 15 ? 3 : 0); ++trial) {
         std::vector<int> cells = open_cells;
         std::shuffle(cells.begin(), cells.end(), random);
         cells.resize(places.size());
@@ -627,8 +630,32 @@ TEST(Solver, PlaceGroupTablesCountTheFewestPushesOfTheirBoxesAlone) {
         ++compared;
         unreachable += fewest < 0 ? 1 : 0;
       }
+      // The penalty is the least, over every choice of boxes, of what they need to
+      // fill the group beyond their prices (rounded up to even).
+      solver::MatchingDuals duals;
+      if (solver::MatchingLowerBound(distances, puzzle.boxes, &duals) >= solver::kNoMatching) continue;
+      int place_prices = 0;
+      for (const int place : places) place_prices += duals.place_price[place];
+      int least = solver::kNoMatching;
+      for (int mask = 0; mask < (1 << duals.count); ++mask) {
+        if (std::popcount(static_cast<unsigned>(mask)) != static_cast<int>(places.size())) continue;
+        std::vector<int> chosen;
+        int prices = place_prices;
+        for (int k = 0; k < duals.count; ++k) {
+          if ((mask >> k) & 1) {
+            chosen.push_back(duals.box_cells[k]);
+            prices += duals.box_price[k];
+          }
+        }
+        const int fill = groups.Fill(0, chosen);
+        if (fill != solver::kUnreachable) least = std::min(least, fill - prices);
+      }
+      const int expected = least >= solver::kNoMatching ? least : least + (least & 1);
+      EXPECT_EQ(groups.Penalty(duals), expected);
+      penalised += expected > 0 && expected < solver::kNoMatching ? 1 : 0;
     }
   }
+  EXPECT_GT(penalised, 2);
   EXPECT_EQ(compared, 90);
   EXPECT_GT(unreachable, 5);
   EXPECT_LT(unreachable, 80);
@@ -653,7 +680,9 @@ TEST(Solver, BoundWithPlaceGroupsNeverOverestimatesOnRandomRooms) {
     // The fewest over every worker start: the bound does not depend on the worker.
     const int optimum = ReferenceOptimum(board, true).first;
     const uint64_t hash = solver::Zobrist::Keys().Boxes(puzzle.boxes);
-    for (const size_t entries : {size_t{1000}, size_t{100000}}) {
+    // Table sizes that give groups of two (whatever the room's live cells) as well as
+    // of three: with two, the boxes the matching sends may not be the cheapest to fill.
+    for (const size_t entries : {120, 240, 400, 600, 1000, 1600, 100000}) {
       for (const bool pairs : {false, true}) {
         solver::BoundCache bounds;
         if (pairs) bounds.PlanPairPenalties(puzzle, 0);
@@ -668,8 +697,8 @@ TEST(Solver, BoundWithPlaceGroupsNeverOverestimatesOnRandomRooms) {
       }
     }
   }
-  EXPECT_GT(checked, 80);
-  EXPECT_GT(lifted, 2);
+  EXPECT_GT(checked, 300);
+  EXPECT_GT(lifted, 5);
 }
 
 TEST(BoxLines, CountRunsOfOneBoxInOneDirection) {
