@@ -146,7 +146,8 @@ int Usage() {
                "       [--max-seconds S] [--pushes-only]\n"
                "       [--[no-]cheap-bound] [--[no-]closed-deadlocks] [--[no-]bipartite-deadlocks]\n"
                "       [--[no-]place-deadlocks] [--[no-]pi-corrals] [--[no-]tunnel-macros] [--[no-]pair-penalties]\n"
-               "       [--pair-penalties-after N] [--[no-]goal-perimeter] [--goal-perimeter-after N]\n"
+               "       [--pair-penalties-after N] [--[no-]place-groups] [--place-groups-after N]\n"
+               "       [--place-group-entries N] [--[no-]goal-perimeter] [--goal-perimeter-after N]\n"
                "       [--goal-perimeter-positions N]\n";
   return 2;
 }
@@ -184,6 +185,12 @@ int main(int argc, char** argv) {
       limits.prunings.pair_penalties = arg == "--pair-penalties";
     } else if (arg == "--pair-penalties-after" && i + 1 < argc) {
       limits.prunings.pair_penalties_after = std::stoi(argv[++i]);
+    } else if (arg == "--place-groups" || arg == "--no-place-groups") {
+      limits.prunings.place_groups = arg == "--place-groups";
+    } else if (arg == "--place-groups-after" && i + 1 < argc) {
+      limits.prunings.place_groups_after = std::stoi(argv[++i]);
+    } else if (arg == "--place-group-entries" && i + 1 < argc) {
+      limits.prunings.place_group_entries = std::stoi(argv[++i]);
     } else if (arg == "--goal-perimeter" || arg == "--no-goal-perimeter") {
       limits.prunings.goal_perimeter = arg == "--goal-perimeter";
     } else if (arg == "--goal-perimeter-after" && i + 1 < argc) {

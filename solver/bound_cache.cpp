@@ -64,21 +64,43 @@ int BoundCache::MatchingWithPairs(const PushDistances& distances, const CellSet&
   if (pair_puzzle_ != nullptr && pairs_ == nullptr && used_ >= pairs_after_) {
     pairs_ = std::make_shared<const PairPenalties>(*pair_puzzle_, distances);
   }
-  if (pairs_ == nullptr) return matching_.Bound(distances, boxes);
+  if (groups_puzzle_ != nullptr && used_ >= groups_after_) BuildPlaceGroups(distances);
+  if (pairs_ == nullptr && groups_ == nullptr) return matching_.Bound(distances, boxes);
   MatchingDuals duals;
   // The penalties depend on which of the optimal prices they get: a fresh solve's,
   // on the hardest boards tried, the repaired ones left more positions to search.
-  int bound = MatchingLowerBound(distances, boxes, &duals);
-  if (bound < kNoMatching) {
-    const int penalty = pairs_->Penalty(duals);
-    bound += penalty;
+  int bound = pairs_ != nullptr ? MatchingLowerBound(distances, boxes, &duals) : matching_.Bound(distances, boxes, &duals);
+  if (bound >= kNoMatching) return bound;
+  int penalty = 0;
+  if (pairs_ != nullptr) {
+    penalty = pairs_->Penalty(duals);
     pair_raised_ += penalty > 0 ? 1 : 0;
     if (++pair_bounds_ == kPairTrial && pair_raised_ * 100 < kPairTrial * kPairsPayPercent) {
       pairs_.reset();
       pair_puzzle_ = nullptr;
     }
   }
-  return bound;
+  // Both are sound on the same prices; the larger is kept (they may count one box twice).
+  if (groups_ != nullptr) {
+    const int group_penalty = groups_->Penalty(duals);
+    group_raised_ += group_penalty > penalty ? 1 : 0;
+    penalty = std::max(penalty, group_penalty);
+    if (++group_bounds_ == kGroupTrial && group_raised_ * 100 < kGroupTrial * kGroupsPayPercent) {
+      groups_.reset();
+      groups_puzzle_ = nullptr;
+    }
+  }
+  return penalty >= kNoMatching ? kNoMatching : bound + penalty;
+}
+
+void BoundCache::BuildPlaceGroups(const PushDistances& distances) {
+  groups_ = std::make_shared<const PlaceGroups>(*groups_puzzle_, distances, group_entries_);
+  if (group_entries_ >= group_most_entries_) {
+    groups_puzzle_ = nullptr;
+    return;
+  }
+  group_entries_ = group_most_entries_;
+  groups_after_ = std::max(groups_after_ * 2, kLargerGroupsAfter);
 }
 
 void BoundCache::Insert(uint64_t hash, const CellSet& boxes, int bound) {

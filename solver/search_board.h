@@ -26,6 +26,10 @@ struct SearchBoard {
     if (prunings.pair_penalties) {
       bounds.PlanPairPenalties(puzzle, static_cast<size_t>(std::max(0, prunings.pair_penalties_after)));
     }
+    if (prunings.place_groups) {
+      bounds.PlanPlaceGroups(puzzle, static_cast<size_t>(std::max(0, prunings.place_groups_after)),
+                             static_cast<size_t>(std::max(0, prunings.place_group_entries)));
+    }
     if (prunings.goal_perimeter) {
       bounds.PlanGoalPerimeter(puzzle, static_cast<size_t>(std::max(0, prunings.goal_perimeter_after)),
                                static_cast<size_t>(std::max(0, prunings.goal_perimeter_positions)));

@@ -48,6 +48,15 @@ struct Prunings {
   // small search). Every box must be needed on a place.
   bool pair_penalties = true;
   int pair_penalties_after = 2000;
+  // Both searches: the bound adds, for groups of neighbouring places, the pushes the
+  // cheapest boxes to fill each group need beyond the matching's prices, from a table
+  // of exact push counts for that many boxes alone (at most `place_group_entries`
+  // sets of cells a group), built once the search has worked out `place_groups_after`
+  // bounds; the larger of it and the pair penalties counts. Every box must be needed
+  // on a place.
+  bool place_groups = true;
+  int place_groups_after = 40000;
+  int place_group_entries = 200000;
   // Both searches: once `goal_perimeter_after` bounds are worked out, a backward search
   // of pulls from the solved position finds every box set within a few pushes of the
   // end, with its exact pushes; every other box set then needs more than that depth.

@@ -2,6 +2,7 @@
 // unpruned reference search on random rooms, and box-line counting.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <map>
 #include <queue>
 #include <random>
@@ -12,6 +13,7 @@
 #include "solver/matching_bound.h"
 #include "solver/goal_perimeter.h"
 #include "solver/pair_penalties.h"
+#include "solver/place_groups.h"
 #include "solver/solver.h"
 #include "solver/zobrist.h"
 #include "solver_test_support.h"
@@ -137,6 +139,7 @@ constexpr bool solver::Prunings::*kSwitches[] = {
     &solver::Prunings::tunnel_macros,
     &solver::Prunings::pair_penalties,
     &solver::Prunings::goal_perimeter,
+    &solver::Prunings::place_groups,
 };
 
 // With the pair tables and the goal perimeter built from the start, so that small
@@ -148,6 +151,7 @@ solver::SolveLimits AllSwitches(bool on) {
   limits.prunings.pair_penalties_after = 0;
   limits.prunings.goal_perimeter_after = 0;
   limits.prunings.goal_perimeter_positions = 60;
+  limits.prunings.place_groups_after = 0;
   return limits;
 }
 
@@ -533,6 +537,168 @@ TEST(Solver, BoundWithGoalPerimeterNeverOverestimatesOnRandomRooms) {
   EXPECT_GT(checked, 80);
   EXPECT_GT(exact_checked, 20);
   EXPECT_GT(lifted_by_parity, 0);
+}
+
+// A 7 x 7 room with a few random walls, three boxes and three places side by side,
+// so that boxes crowd into the places.
+BoardMatrix RoomWithPlacesTogether(std::mt19937& random) {
+  BoardMatrix board;
+  for (int r = 1; r <= 7; ++r) {
+    for (int c = 1; c <= 7; ++c) board(r, c) = (r == 1 || r == 7 || c == 1 || c == 7) ? ccWall : ccFloor;
+  }
+  auto free_cell = [&](int& r, int& c) {
+    do {
+      r = 2 + static_cast<int>(random() % 5);
+      c = 2 + static_cast<int>(random() % 5);
+    } while (board(r, c) != ccFloor);
+  };
+  int r = 0, c = 0;
+  for (int i = random() % 3; i > 0; --i) { free_cell(r, c); board(r, c) = ccWall; }
+  free_cell(r, c);
+  board(r, c) = ccPlace;
+  for (int placed = 1; placed < 3;) {
+    // Next to a place already laid.
+    const int steps[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    int pr = 0, pc = 0;
+    do {
+      pr = 2 + static_cast<int>(random() % 5);
+      pc = 2 + static_cast<int>(random() % 5);
+    } while (board(pr, pc) != ccPlace);
+    const auto& step = steps[random() % 4];
+    if (board(pr + step[0], pc + step[1]) != ccFloor) continue;
+    board(pr + step[0], pc + step[1]) = ccPlace;
+    ++placed;
+  }
+  // Boxes off the room's edge, where most would be stuck.
+  for (int i = 0; i < 3; ++i) {
+    do {
+      r = 3 + static_cast<int>(random() % 3);
+      c = 3 + static_cast<int>(random() % 3);
+    } while (board(r, c) != ccFloor && board(r, c) != ccPlace);
+    board(r, c) = board(r, c) == ccPlace ? ccBoxOnPlace : ccBox;
+  }
+  free_cell(r, c);
+  board(r, c) = ccWorker;
+  return board;
+}
+
+// The group tables against the unpruned reference on a board with only the group's
+// places and as many boxes on random open cells, the worker starting wherever suits
+// best; and the penalty against every choice of the room's boxes for the group.
+TEST(Solver, PlaceGroupTablesCountTheFewestPushesOfTheirBoxesAlone) {
+  std::mt19937 random(4242);
+  int compared = 0, unreachable = 0, penalised = 0;
+  for (int round = 0; round < 200; ++round) {
+    const BoardMatrix board = RoomWithPlacesTogether(random);
+    SCOPED_TRACE(solver::FormatXsb(board));
+    solver::Puzzle puzzle;
+    ASSERT_TRUE(solver::Puzzle::FromBoard(board, puzzle, nullptr));
+    const solver::PushDistances distances(puzzle);
+    std::vector<int> open_cells;
+    for (int r = 2; r <= 6; ++r) {
+      for (int c = 2; c <= 6; ++c) {
+        if (puzzle.Open(solver::CellOf(r, c))) open_cells.push_back(solver::CellOf(r, c));
+      }
+    }
+    // Groups of two (a place left out) or three, as the room's size allows.
+    for (const size_t entries : {size_t{300}, size_t{100000}}) {
+      const solver::PlaceGroups groups(puzzle, distances, entries);
+      ASSERT_EQ(groups.GroupCount(), 1);
+      const std::vector<int>& places = groups.GroupPlaces(0);
+      ASSERT_GE(places.size(), 2u);
+      // The reference is slow: on the first rooms only.
+      for (int trial = 0; trial < (round < 15 ? 3 : 0); ++trial) {
+        std::vector<int> cells = open_cells;
+        std::shuffle(cells.begin(), cells.end(), random);
+        cells.resize(places.size());
+        BoardMatrix alone;
+        for (int cell = 0; cell < kCellCount; ++cell) {
+          alone.Cell(cell + 1) = puzzle.Open(cell) ? ccFloor : ccWall;
+        }
+        for (const int place : places) alone.Cell(distances.PlaceCell(place) + 1) = ccPlace;
+        for (const int cell : cells) alone.Cell(cell + 1) = alone.Cell(cell + 1) == ccPlace ? ccBoxOnPlace : ccBox;
+        // Any start will do: the reference tries every one.
+        for (const int cell : open_cells) {
+          if (alone.Cell(cell + 1) == ccFloor) {
+            alone.Cell(cell + 1) = ccWorker;
+            break;
+          }
+        }
+        const int fewest = ReferenceOptimum(alone, true).first;
+        const int fill = groups.Fill(0, cells);
+        EXPECT_EQ(fill == solver::kUnreachable ? -1 : fill, fewest) << solver::FormatXsb(alone);
+        ++compared;
+        unreachable += fewest < 0 ? 1 : 0;
+      }
+      // The penalty is the least, over every choice of boxes, of what they need to
+      // fill the group beyond their prices (rounded up to even).
+      solver::MatchingDuals duals;
+      if (solver::MatchingLowerBound(distances, puzzle.boxes, &duals) >= solver::kNoMatching) continue;
+      int place_prices = 0;
+      for (const int place : places) place_prices += duals.place_price[place];
+      int least = solver::kNoMatching;
+      for (int mask = 0; mask < (1 << duals.count); ++mask) {
+        if (std::popcount(static_cast<unsigned>(mask)) != static_cast<int>(places.size())) continue;
+        std::vector<int> chosen;
+        int prices = place_prices;
+        for (int k = 0; k < duals.count; ++k) {
+          if ((mask >> k) & 1) {
+            chosen.push_back(duals.box_cells[k]);
+            prices += duals.box_price[k];
+          }
+        }
+        const int fill = groups.Fill(0, chosen);
+        if (fill != solver::kUnreachable) least = std::min(least, fill - prices);
+      }
+      const int expected = least >= solver::kNoMatching ? least : least + (least & 1);
+      EXPECT_EQ(groups.Penalty(duals), expected);
+      penalised += expected > 0 && expected < solver::kNoMatching ? 1 : 0;
+    }
+  }
+  EXPECT_GT(penalised, 2);
+  EXPECT_EQ(compared, 90);
+  EXPECT_GT(unreachable, 5);
+  EXPECT_LT(unreachable, 80);
+}
+
+TEST(Solver, BoundWithPlaceGroupsNeverOverestimatesOnRandomRooms) {
+  std::mt19937 random(99);
+  std::vector<BoardMatrix> boards = {
+      // Places in a row at the end of a corridor: the far one must be filled first.
+      BoardFromXsb("########\n#@     #\n# $$$  #\n#  #...#\n#  #####\n########\n"),
+      BoardFromXsb("#######\n#@    #\n# $$  #\n# #..##\n# $ . #\n#######\n"),
+  };
+  for (int round = 0; round < 40; ++round) boards.push_back(RoomWithPlacesTogether(random));
+  int checked = 0, lifted = 0;
+  for (const BoardMatrix& board : boards) {
+    SCOPED_TRACE(solver::FormatXsb(board));
+    solver::Puzzle puzzle;
+    ASSERT_TRUE(solver::Puzzle::FromBoard(board, puzzle, nullptr));
+    const solver::PushDistances distances(puzzle);
+    const int matching = solver::MatchingLowerBound(distances, puzzle.boxes);
+    if (matching >= solver::kNoMatching) continue;
+    // The fewest over every worker start: the bound does not depend on the worker.
+    const int optimum = ReferenceOptimum(board, true).first;
+    const uint64_t hash = solver::Zobrist::Keys().Boxes(puzzle.boxes);
+    // Table sizes that give groups of two (whatever the room's live cells) as well as
+    // of three: with two, the boxes the matching sends may not be the cheapest to fill.
+    for (const size_t entries : {120, 240, 400, 600, 1000, 1600, 100000}) {
+      for (const bool pairs : {false, true}) {
+        solver::BoundCache bounds;
+        if (pairs) bounds.PlanPairPenalties(puzzle, 0);
+        bounds.PlanPlaceGroups(puzzle, 0, entries);
+        const int bound = bounds.Matching(distances, puzzle.boxes, hash);
+        if (optimum < 0) continue;  // the bound may be anything
+        ++checked;
+        EXPECT_GE(bound, matching);
+        EXPECT_LE(bound, optimum);
+        EXPECT_EQ((bound - optimum) % 2, 0);
+        if (bound > matching && !pairs) ++lifted;
+      }
+    }
+  }
+  EXPECT_GT(checked, 300);
+  EXPECT_GT(lifted, 5);
 }
 
 TEST(BoxLines, CountRunsOfOneBoxInOneDirection) {
