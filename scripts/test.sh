@@ -32,7 +32,8 @@ start_displays() {
   while [ ${#ids[@]} -lt "$count" ]; do
     n=$((n + 1))
     if [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; then continue; fi
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp > "/tmp/qs-xvfb-$n.log" 2>&1 &
+    # Large enough for the game's window at twice its size, which the scale tests need.
+    Xvfb ":$n" -screen 0 1920x1200x24 -nolisten tcp > "/tmp/qs-xvfb-$n.log" 2>&1 &
     PIDS+=($!)
     ids+=("$n")
   done
