@@ -173,6 +173,15 @@ wait_until() {
 
 log_count() { grep -c -- "$1" "$LOG" 2>/dev/null || true; }
 
+# Waits until the log holds a line `count` times.
+wait_count() {  # expression count
+  for _ in $(seq 1 $((WAIT_SECONDS * 10))); do
+    [ "$(log_count "$1")" = "$2" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # Sets WX WY WW WH for a window.
 window_geometry() {
   eval "$(xdotool getwindowgeometry --shell "$1")"

@@ -12,15 +12,6 @@ start_game
 TOOL="$(dirname "$GAME")/tools/levels/quarrystep-levels"
 [ -x "$TOOL" ] || fail "the level tool $TOOL is missing"
 
-# Waits until the log holds a line `count` times.
-wait_count() {  # expression count
-  for _ in $(seq 1 $((WAIT_SECONDS * 10))); do
-    [ "$(log_count "$1")" = "$2" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
 # Plays a LURD solution one key at a time, each once the step before has ended (the
 # game logs every finished step), so a slow machine drops no key.
 play_steps() {

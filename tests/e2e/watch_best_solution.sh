@@ -17,13 +17,6 @@ shot() {  # name
   mkdir -p "$QS_SHOTS"
   import -window root "$QS_SHOTS/$1.png"
 }
-wait_count() {  # expression count
-  for _ in $(seq 1 $((WAIT_SECONDS * 10))); do
-    [ "$(log_count "$1")" = "$2" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
 go_to_level() {  # number
   click_at "$MAIN_WIN" 502 319 3
   local goto

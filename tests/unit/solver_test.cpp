@@ -206,20 +206,35 @@ std::pair<int, int> ReferenceOptimum(const BoardMatrix& start, bool any_worker =
   return {-1, -1};
 }
 
-// A 7 x 7 room with a few random walls, two or three boxes and places.
-BoardMatrix RandomRoom(std::mt19937& random) {
+// A 7 x 7 room walled round with up to two random walls inside, and a way to pick a
+// random free floor cell of it.
+struct WalledRoom {
   BoardMatrix board;
-  for (int r = 1; r <= 7; ++r) {
-    for (int c = 1; c <= 7; ++c) board(r, c) = (r == 1 || r == 7 || c == 1 || c == 7) ? ccWall : ccFloor;
+  std::mt19937& random;
+  explicit WalledRoom(std::mt19937& rng) : random(rng) {
+    for (int r = 1; r <= 7; ++r) {
+      for (int c = 1; c <= 7; ++c) board(r, c) = (r == 1 || r == 7 || c == 1 || c == 7) ? ccWall : ccFloor;
+    }
+    int r = 0, c = 0;
+    for (int i = random() % 3; i > 0; --i) {
+      FreeCell(r, c);
+      board(r, c) = ccWall;
+    }
   }
-  auto free_cell = [&](int& r, int& c) {
+  void FreeCell(int& r, int& c) {
     do {
       r = 2 + static_cast<int>(random() % 5);
       c = 2 + static_cast<int>(random() % 5);
     } while (board(r, c) != ccFloor);
-  };
+  }
+};
+
+// A 7 x 7 room with a few random walls, two or three boxes and places.
+BoardMatrix RandomRoom(std::mt19937& random) {
+  WalledRoom room(random);
+  BoardMatrix& board = room.board;
+  auto free_cell = [&room](int& r, int& c) { room.FreeCell(r, c); };
   int r = 0, c = 0;
-  for (int i = random() % 3; i > 0; --i) { free_cell(r, c); board(r, c) = ccWall; }
   const int boxes = 2 + static_cast<int>(random() % 2);
   for (int i = 0; i < boxes; ++i) { free_cell(r, c); board(r, c) = ccPlace; }
   for (int i = 0; i < boxes; ++i) {
@@ -542,18 +557,10 @@ TEST(Solver, BoundWithGoalPerimeterNeverOverestimatesOnRandomRooms) {
 // A 7 x 7 room with a few random walls, three boxes and three places side by side,
 // so that boxes crowd into the places.
 BoardMatrix RoomWithPlacesTogether(std::mt19937& random) {
-  BoardMatrix board;
-  for (int r = 1; r <= 7; ++r) {
-    for (int c = 1; c <= 7; ++c) board(r, c) = (r == 1 || r == 7 || c == 1 || c == 7) ? ccWall : ccFloor;
-  }
-  auto free_cell = [&](int& r, int& c) {
-    do {
-      r = 2 + static_cast<int>(random() % 5);
-      c = 2 + static_cast<int>(random() % 5);
-    } while (board(r, c) != ccFloor);
-  };
+  WalledRoom room(random);
+  BoardMatrix& board = room.board;
+  auto free_cell = [&room](int& r, int& c) { room.FreeCell(r, c); };
   int r = 0, c = 0;
-  for (int i = random() % 3; i > 0; --i) { free_cell(r, c); board(r, c) = ccWall; }
   free_cell(r, c);
   board(r, c) = ccPlace;
   for (int placed = 1; placed < 3;) {
